@@ -1,0 +1,140 @@
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+
+TApplication Application;
+
+namespace {
+
+// Exceptions must not unwind through the toolkit's own code; handlers are run
+// through TApplication::Dispatch, and this catches whatever else gets here.
+class GuardedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            Application.ShowException(std::current_exception());
+            return true;
+        }
+    }
+};
+
+bool displayAvailable()
+{
+    // An explicit platform (offscreen, a VNC server, ...) needs no display of ours.
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char *value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+QString messageOf(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc &) {
+        return QStringLiteral("Out of memory.");
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error.");
+    }
+}
+
+} // namespace
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication()
+{
+    Finalize();
+}
+
+void TApplication::Initialize(int &argc, char **argv)
+{
+    if (!displayAvailable()) {
+        std::fprintf(stderr,
+                     "%s: no display to open the window on (DISPLAY is not set); "
+                     "run it under a virtual display: xvfb-run -a %s\n",
+                     argv[0], argv[0]);
+        std::exit(EXIT_FAILURE);
+    }
+    app_ = std::make_unique<GuardedApplication>(argc, argv);
+
+    // The window font ships inside the binary when the build found it.
+    if (QFileInfo::exists(QStringLiteral(":/fonts/tahoma.ttf")))
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
+}
+
+int TApplication::Run()
+{
+    int code = 0;
+    if (QWidget *main = MainForm()) {
+        main->show();
+        code = QApplication::exec();
+    }
+    Finalize();
+    return code;
+}
+
+void TApplication::Finalize()
+{
+    forms_.clear();
+    app_.reset();
+}
+
+void TApplication::Dispatch(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        ShowException(std::current_exception());
+    }
+}
+
+void TApplication::ShowException(std::exception_ptr error)
+{
+    QMessageBox box(QMessageBox::Critical, Title(), messageOf(error), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+QString TApplication::Title() const
+{
+    return TitleFromPath(QCoreApplication::applicationFilePath());
+}
+
+QString TApplication::TitleFromPath(const QString &programPath)
+{
+    const QString name = QFileInfo(programPath).completeBaseName();
+    if (name.isEmpty())
+        return name;
+    return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+QWidget *TApplication::MainForm() const
+{
+    return forms_.empty() ? nullptr : forms_.front().get();
+}
+
+void TApplication::adoptForm(std::unique_ptr<QWidget> form)
+{
+    forms_.push_back(std::move(form));
+}

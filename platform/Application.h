@@ -1,0 +1,65 @@
+#pragma once
+// The application object: starts the toolkit, creates forms, runs the message
+// loop, and turns an exception that escapes an event handler into an error box.
+
+#include "platform/System.h"
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QApplication;
+class QWidget;
+
+class TApplication
+{
+public:
+    TApplication();
+    ~TApplication();
+
+    // Starts the toolkit. Without any display to show a window on, prints one
+    // line that says how to start the program under a virtual display, and exits.
+    void Initialize(int &argc, char **argv);
+
+    // Creates a form, stores it in `ref` and keeps it until exit. The first form
+    // created is the main window.
+    template <class TFormClass>
+    void CreateForm(TFormClass *&ref)
+    {
+        auto form = std::make_unique<TFormClass>();
+        ref = form.get();
+        adoptForm(std::move(form));
+    }
+
+    // Shows the main window and dispatches messages until it is closed, then
+    // finalises.
+    int Run();
+
+    // Destroys the forms and the toolkit; Run does this when the loop ends.
+    void Finalize();
+
+    // Runs an event handler. An exception it throws is shown in an error box
+    // and goes no further, so the message loop carries on.
+    void Dispatch(const std::function<void()> &handler);
+
+    // Shows the message of the exception in an error box titled with Title().
+    void ShowException(std::exception_ptr error);
+
+    // The program file's name without folder and extension, with the first
+    // letter in upper case and every other in lower case.
+    QString Title() const;
+    static QString TitleFromPath(const QString &programPath);
+
+    QWidget *MainForm() const;
+
+private:
+    void adoptForm(std::unique_ptr<QWidget> form);
+
+    std::unique_ptr<QApplication> app_;
+    std::vector<std::unique_ptr<QWidget>> forms_;
+};
+
+extern TApplication Application;

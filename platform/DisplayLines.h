@@ -1,0 +1,35 @@
+#pragma once
+// Splits a plain text into the lines a word-wrapping text box displays.
+
+#include <QFont>
+#include <QString>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <vector>
+
+// One displayed line: a stretch of the text, without its line break.
+struct DisplayLine
+{
+    int start;
+    int length;
+};
+
+class LineBreaker
+{
+public:
+    // `lineWidth` is the width that lines are broken at; 0 or less breaks
+    // nowhere but at line breaks.
+    LineBreaker(const QFont &font, const QTextOption &option, qreal lineWidth);
+
+    // `text` holds paragraphs separated by U+2029 (a document's raw text). An
+    // empty last paragraph, the one after a final line break, is not a line,
+    // so an empty text has no lines.
+    std::vector<DisplayLine> split(const QString &text);
+
+private:
+    void splitParagraph(const QString &text, int start, int end, std::vector<DisplayLine> &out);
+
+    QTextLayout layout_;
+    qreal lineWidth_;
+};

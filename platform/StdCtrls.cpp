@@ -1,0 +1,147 @@
+#include "platform/StdCtrls.h"
+
+#include "platform/Application.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QResizeEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <climits>
+#include <stdexcept>
+
+TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setMaxLength(INT_MAX);
+}
+
+::Text TEdit::Text() const
+{
+    return text().toStdString();
+}
+
+TButton::TButton(QWidget *parent) : QPushButton(parent)
+{
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        Application.Dispatch([this] {
+            if (OnClick)
+                OnClick(this);
+        });
+    });
+}
+
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(document(), &QTextDocument::contentsChange, this, [this] { invalidate(); });
+}
+
+void TMemo::Clear()
+{
+    closeBatch();
+    clear();
+}
+
+bool TMemo::event(QEvent *event)
+{
+    closeBatch();
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::Polish:
+        invalidate();
+        break;
+    default:
+        break;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+bool TMemo::viewportEvent(QEvent *event)
+{
+    closeBatch();
+    return QPlainTextEdit::viewportEvent(event);
+}
+
+void TMemo::ensureSized()
+{
+    // A widget that was never shown has not received its resize event yet, and
+    // its document does not know the width it wraps at.
+    ensurePolished();
+    if (testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent resize(size(), QSize());
+        QCoreApplication::sendEvent(this, &resize);
+        setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+}
+
+qreal TMemo::lineWidth() const
+{
+    // As the document layout of a plain-text edit breaks its lines.
+    return viewport()->width() - 2 * document()->documentMargin();
+}
+
+const TMemo::Display &TMemo::display()
+{
+    if (!displayValid_) {
+        ensureSized();
+        const QTextDocument *doc = document();
+        display_.text = doc->toRawText();
+        display_.lines = LineBreaker(doc->defaultFont(), doc->defaultTextOption(), lineWidth())
+                             .split(display_.text);
+        displayValid_ = true;
+    }
+    return display_;
+}
+
+void TMemo::append(const QString &line)
+{
+    if (!batchOpen_) {
+        batch_ = QTextCursor(document());
+        batch_.beginEditBlock();
+        batchOpen_ = true;
+        QMetaObject::invokeMethod(this, &TMemo::closeBatch, Qt::QueuedConnection);
+    }
+    batch_.movePosition(QTextCursor::End);
+    // The new line starts on a line of its own.
+    const bool atLineStart = document()->lastBlock().length() == 1;
+    batch_.insertText(atLineStart ? line + QChar::LineFeed
+                                  : QChar::LineFeed + line + QChar::LineFeed);
+    invalidate();
+}
+
+void TMemo::closeBatch()
+{
+    if (!batchOpen_)
+        return;
+    batchOpen_ = false;
+    batch_.endEditBlock();
+    batch_ = QTextCursor();
+}
+
+int TMemoLines::Count() const
+{
+    return int(memo_.display().lines.size());
+}
+
+::Text TMemoLines::operator[](int i) const
+{
+    const TMemo::Display &d = memo_.display();
+    if (i < 0 || i >= int(d.lines.size()))
+        throw std::out_of_range("List index out of bounds (" + std::to_string(i) + ")");
+    const DisplayLine &line = d.lines[std::size_t(i)];
+    return QStringView(d.text).mid(line.start, line.length).toUtf8().toStdString();
+}
+
+void TMemoLines::Add(const ::Text &s)
+{
+    memo_.append(QString::fromStdString(s));
+}

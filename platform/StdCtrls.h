@@ -1,0 +1,103 @@
+#pragma once
+// The standard controls: label, single-line edit, button and memo.
+
+#include "platform/DisplayLines.h"
+#include "platform/System.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include <vector>
+
+// A caption that sizes itself to its text (see TForm::Loaded).
+class TLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+};
+
+// A single-line edit with no length limit.
+class TEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget *parent = nullptr);
+
+    // The text as typed, untrimmed.
+    ::Text Text() const;
+};
+
+class TButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit TButton(QWidget *parent = nullptr);
+
+    // Runs on every press, through the application object.
+    TNotifyEvent OnClick;
+};
+
+class TMemo;
+
+// A memo's lines as the memo displays them: a line that wraps at the box's
+// width counts as one line per displayed piece.
+class TMemoLines
+{
+public:
+    // An empty last line after a final line break is not counted.
+    int Count() const;
+    // Line i (0-based) without its line break.
+    ::Text operator[](int i) const;
+    // Appends s as a new last line; afterwards the text ends with a line break.
+    void Add(const ::Text &s);
+
+private:
+    friend class TMemo;
+    explicit TMemoLines(TMemo &memo) : memo_(memo) {}
+    TMemo &memo_;
+};
+
+// A multi-line, word-wrapping, editable box without scroll bars.
+class TMemo : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget *parent = nullptr);
+
+    TMemoLines Lines{*this};
+    void Clear();
+
+protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    friend class TMemoLines;
+
+    // The text and its displayed lines, measured once per change of text,
+    // width or font.
+    struct Display
+    {
+        QString text;
+        std::vector<DisplayLine> lines;
+    };
+    const Display &display();
+    void invalidate() { displayValid_ = false; }
+    void ensureSized();
+    qreal lineWidth() const;
+
+    void append(const QString &line);
+    void closeBatch();
+
+    Display display_;
+    bool displayValid_ = false;
+
+    // Appends go into one open edit block until control returns to the event
+    // loop: the document stays current, but is laid out once, not per line.
+    QTextCursor batch_;
+    bool batchOpen_ = false;
+};

@@ -1,0 +1,125 @@
+// "создание списка": the lines of Memo1 become the list, which Memo1 then shows reversed.
+
+#include "Fixture.h"
+
+class CreationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reversesLines_data();
+    void reversesLines();
+    void pressingTwiceRestoresOrder();
+    void wrappedLineComesBackAsPieces();
+    void stateAfterPress();
+    void emptyMemoKeepsLineNo();
+    void newListReplacesOld();
+    void releasesLongListWithoutRecursion();
+};
+
+void CreationTest::reversesLines_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << "" << QStringList{} << "";
+    QTest::newRow("a b c") << "a\nb\nc" << QStringList{"c", "b", "a"} << "c\nb\na\n";
+    QTest::newRow("final break adds no node") << "a\nb\n" << QStringList{"b", "a"} << "b\na\n";
+    QTest::newRow("empty line mirrored") << "a\n\nb\nc" << QStringList{"c", "b", "", "a"} << "c\nb\n\na\n";
+    QTest::newRow("duplicates") << "x\nx\ny" << QStringList{"y", "x", "x"} << "y\nx\nx\n";
+    QTest::newRow("blanks kept") << " a\nb " << QStringList{"b ", " a"} << "b \n a\n";
+    QTest::newRow("cyrillic") << QString::fromUtf8("один\nдва") << QStringList{QString::fromUtf8("два"), QString::fromUtf8("один")} << QString::fromUtf8("два\nодин\n");
+}
+
+void CreationTest::reversesLines()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, list);
+    QFETCH(QString, shown);
+    FreshForm form;
+    form->Memo1->setPlainText(typed);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+    std::vector<Text> expected;
+    for (const QString &v : list)
+        expected.push_back(v.toStdString());
+    QCOMPARE(listValues(), expected);
+    QCOMPARE(form->Memo1->toPlainText(), shown);
+    QVERIFY(form->Memo2->toPlainText().isEmpty());
+}
+
+void CreationTest::pressingTwiceRestoresOrder()
+{
+    FreshForm form;
+    form->Memo1->setPlainText("a\nb\nc");
+    form->Button1->click();
+    form->Button1->click();
+    QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("a\nb\nc\n"));
+    QCOMPARE(listValues(), (std::vector<Text>{"a", "b", "c"}));
+}
+
+void CreationTest::wrappedLineComesBackAsPieces()
+{
+    FreshForm form;
+    const QString wide = QStringLiteral("one two three four five six seven");
+    form->Memo1->setPlainText(QStringLiteral("top\n") + wide);
+    QStringList pieces;
+    for (int i = 1; i < form->Memo1->Lines.Count(); ++i)
+        pieces << QString::fromStdString(form->Memo1->Lines[i]);
+    QVERIFY2(pieces.size() >= 2, "the line must wrap in a box this narrow");
+    QCOMPARE(pieces.join(QString()), wide);
+
+    form->Button1->click();
+    QStringList reversed(pieces.rbegin(), pieces.rend());
+    QCOMPARE(form->Memo1->toPlainText(), reversed.join('\n') + "\ntop\n");
+    QCOMPARE(int(listValues().size()), pieces.size() + 1);
+
+    // Each piece now stands on a line of its own: the second press gives them back in order.
+    form->Button1->click();
+    QCOMPARE(form->Memo1->toPlainText(), "top\n" + pieces.join('\n') + "\n");
+}
+
+void CreationTest::stateAfterPress()
+{
+    FreshForm form;
+    form->Memo1->setPlainText("a\nb\nc\nd");
+    form->Button1->click();
+    QCOMPARE(lineNo, 5);
+    QVERIFY(cursor == nullptr);
+    QCOMPARE(form->Memo1->Lines.Count(), 4);
+}
+
+void CreationTest::emptyMemoKeepsLineNo()
+{
+    FreshForm form;
+    form->Memo1->setPlainText("a\nb");
+    form->Button1->click();
+    QCOMPARE(lineNo, 3);
+    form->Memo1->clear();
+    form->Button1->click();
+    QCOMPARE(lineNo, 3);
+    QVERIFY(head == nullptr);
+    QVERIFY(form->Memo1->toPlainText().isEmpty());
+}
+
+void CreationTest::newListReplacesOld()
+{
+    FreshForm form;
+    form->Memo1->setPlainText("a\nb");
+    form->Button1->click();
+    form->Memo1->setPlainText("x");
+    form->Button1->click();
+    QCOMPARE(listValues(), std::vector<Text>{"x"});
+}
+
+void CreationTest::releasesLongListWithoutRecursion()
+{
+    emptyList();
+    for (int i = 0; i < 10'000'000; ++i)
+        head = new zveno{Text(), head};
+    emptyList();
+    QVERIFY(head == nullptr);
+}
+
+LISTLAB_TEST_MAIN(CreationTest)
+#include "tst_creation.moc"

@@ -1,0 +1,196 @@
+// A memo's Lines: counted, read and appended as the box displays them.
+
+#include "Fixture.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace {
+
+// What the shown widget draws: every block laid out by the widget's own
+// document layout, one string per drawn line.
+QStringList drawnLines(TMemo *memo)
+{
+    QStringList lines;
+    QTextDocument *doc = memo->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        doc->documentLayout()->blockBoundingRect(block); // lays the block out
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << block.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    // The empty block after a final line break is drawn but is not a line.
+    if (doc->blockCount() > 0 && doc->lastBlock().length() == 1)
+        lines.removeLast();
+    return lines;
+}
+
+QStringList readLines(TMemo *memo)
+{
+    QStringList lines;
+    for (int i = 0; i < memo->Lines.Count(); ++i)
+        lines << QString::fromStdString(memo->Lines[i]);
+    return lines;
+}
+
+const char *const wideWord = "Антидисэстаблишментарианство_и_ещё_длиннее";
+
+} // namespace
+
+class MemoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void count_data();
+    void count();
+    void agreesWithWhatIsDrawn_data();
+    void agreesWithWhatIsDrawn();
+    void measuresBeforeFirstShow();
+    void remeasuresAfterEditAndResize();
+    void add_data();
+    void add();
+    void readingOutOfRangeThrows();
+};
+
+void MemoTest::count_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("one line") << "a" << QStringList{"a"};
+    QTest::newRow("final break not counted") << "a\n" << QStringList{"a"};
+    QTest::newRow("lone break") << "\n" << QStringList{""};
+    QTest::newRow("two breaks") << "\n\n" << QStringList{"", ""};
+    QTest::newRow("empty line inside") << "a\n\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("untrimmed") << " a \nb\t" << QStringList{" a ", "b\t"};
+    QTest::newRow("cyrillic") << QString::fromUtf8("один\nдва") << QStringList{QString::fromUtf8("один"), QString::fromUtf8("два")};
+    QTest::newRow("words wrap") << "alpha beta gamma delta epsilon"
+                                << QStringList{"alpha beta gamma ", "delta epsilon"};
+}
+
+void MemoTest::count()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    FreshForm form;
+    form->Memo1->setPlainText(text);
+    QCOMPARE(form->Memo1->Lines.Count(), lines.size());
+    QCOMPARE(readLines(form->Memo1), lines);
+}
+
+void MemoTest::agreesWithWhatIsDrawn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << "a\nb\nc";
+    QTest::newRow("prose") << "The quick brown fox jumps over the lazy dog and keeps running far away";
+    QTest::newRow("wide word") << QString::fromUtf8(wideWord);
+    QTest::newRow("cyrillic prose") << QString::fromUtf8("Съешь же ещё этих мягких французских булок, да выпей чаю\nещё");
+    QTest::newRow("mixed") << QString::fromUtf8("abc где 123 ёжик WWWWWWWWWWWWWWWWWWWWWWWWWWW x\n\n  spaced   out  words  \n");
+    QTest::newRow("tabs") << "a\tb\tc\td\te\tf\tg\th";
+    QTest::newRow("many blanks") << QString(300, QLatin1Char(' ')) + "x";
+}
+
+void MemoTest::agreesWithWhatIsDrawn()
+{
+    QFETCH(QString, text);
+    FreshForm form;
+    for (TMemo *memo : {form->Memo1, form->Memo2}) {
+        memo->setPlainText(text);
+        QCoreApplication::processEvents();
+        const QStringList drawn = drawnLines(memo);
+        QCOMPARE(readLines(memo), drawn);
+        QCOMPARE(memo->Lines.Count(), drawn.size());
+    }
+}
+
+void MemoTest::measuresBeforeFirstShow()
+{
+    // A window that was never shown has had no resize event yet.
+    emptyList();
+    TForm1 hidden;
+    hidden.Memo1->setPlainText(QString::fromUtf8(wideWord));
+    const QStringList unshown = readLines(hidden.Memo1);
+    QVERIFY(unshown.size() > 1);
+
+    hidden.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+    QCOMPARE(readLines(hidden.Memo1), drawnLines(hidden.Memo1));
+    QCOMPARE(readLines(hidden.Memo1), unshown);
+}
+
+void MemoTest::remeasuresAfterEditAndResize()
+{
+    FreshForm form;
+    TMemo *memo = form->Memo1;
+    memo->setPlainText("alpha beta gamma delta");
+    QCOMPARE(memo->Lines.Count(), 2);
+
+    // Typing changes the lines.
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, "z");
+    QCOMPARE(memo->Lines.Count(), 3);
+    QCOMPARE(QString::fromStdString(memo->Lines[2]), QStringLiteral("z"));
+
+    // So does the box's width.
+    memo->resize(400, memo->height());
+    QCOMPARE(memo->Lines.Count(), 2);
+    memo->resize(121, memo->height());
+    QCOMPARE(memo->Lines.Count(), 3);
+
+    // And its font.
+    QFont big = memo->font();
+    big.setPixelSize(30);
+    memo->setFont(big);
+    QCoreApplication::processEvents();
+    QCOMPARE(readLines(memo), drawnLines(memo));
+}
+
+void MemoTest::add_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("to empty") << "" << QStringList{"x"} << "x\n";
+    QTest::newRow("after final break") << "a\n" << QStringList{"x"} << "a\nx\n";
+    QTest::newRow("after unfinished line") << "a" << QStringList{"x", "y"} << "a\nx\ny\n";
+    QTest::newRow("empty text adds a line") << "" << QStringList{"", "b", ""} << "\nb\n\n";
+    QTest::newRow("cyrillic") << "" << QStringList{QString::fromUtf8("ёж")} << QString::fromUtf8("ёж\n");
+}
+
+void MemoTest::add()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, added);
+    QFETCH(QString, after);
+    FreshForm form;
+    TMemo *memo = form->Memo2;
+    memo->setPlainText(before);
+    const int count = memo->Lines.Count();
+    for (const QString &line : added)
+        memo->Lines.Add(line.toStdString());
+    // The text is current at once, before control returns to the event loop.
+    QCOMPARE(memo->toPlainText(), after);
+    QCOMPARE(memo->Lines.Count(), count + added.size());
+    QCoreApplication::processEvents();
+    QCOMPARE(memo->toPlainText(), after);
+    QCOMPARE(readLines(memo), drawnLines(memo));
+    // Appending is one undo step.
+    memo->undo();
+    QCOMPARE(memo->toPlainText(), before);
+}
+
+void MemoTest::readingOutOfRangeThrows()
+{
+    FreshForm form;
+    form->Memo1->setPlainText("a\nb");
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, form->Memo1->Lines[2]);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, form->Memo1->Lines[-1]);
+}
+
+LISTLAB_TEST_MAIN(MemoTest)
+#include "tst_memo.moc"

@@ -1,0 +1,206 @@
+// The main window as it opens: controls, captions, geometry, font, focus and start-up.
+
+#include "Fixture.h"
+
+#include <QFontInfo>
+#include <QProcess>
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controls_data();
+    void controls();
+    void window();
+    void fontIsTahomaAt11Pixels();
+    void startsEmpty();
+    void tabOrderAndFirstFocus();
+    void controlDefaults();
+    void resizingMovesNothing();
+    void errorTitle_data();
+    void errorTitle();
+    void withoutDisplaySaysHowToRun();
+};
+
+void WindowTest::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+
+    auto row = [](const char *name, const char *cls, QRect r, const char *caption) {
+        QTest::newRow(name) << name << cls << r << QString::fromUtf8(caption);
+    };
+    row("Label1", "TLabel", {40, 8, 87, 13}, "исходный список");
+    row("Label2", "TLabel", {472, 24, 155, 13}, " список после преобразования");
+    row("Label3", "TLabel", {232, 152, 92, 13}, "Новый элемент E1");
+    row("Label4", "TLabel", {232, 216, 121, 13}, "проверяемый элемент E");
+    row("Edit1", "TEdit", {224, 176, 121, 21}, "");
+    row("Edit2", "TEdit", {224, 248, 121, 21}, "");
+    row("Button1", "TButton", {224, 24, 137, 25}, "создание списка");
+    row("Memo1", "TMemo", {24, 24, 121, 145}, "");
+    row("Memo2", "TMemo", {472, 56, 137, 161}, "");
+    row("Button2", "TButton", {224, 72, 153, 25}, "Преобразование списка");
+}
+
+void WindowTest::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+
+    FreshForm form;
+    auto *w = form->findChild<QWidget *>(name);
+    QVERIFY(w);
+    QCOMPARE(w->metaObject()->className(), className);
+    QCOMPARE(w->pos(), geometry.topLeft());
+
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        QCOMPARE(label->text(), caption);
+        // Labels size themselves to their captions in the window's font.
+        QVERIFY2(qAbs(w->width() - geometry.width()) <= 2, qPrintable(QString::number(w->width())));
+        QVERIFY2(qAbs(w->height() - geometry.height()) <= 2, qPrintable(QString::number(w->height())));
+    } else {
+        QCOMPARE(w->size(), geometry.size());
+        if (auto *button = qobject_cast<QPushButton *>(w))
+            QCOMPARE(button->text(), caption);
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            QCOMPARE(edit->text(), caption);
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+            QCOMPARE(memo->toPlainText(), caption);
+    }
+}
+
+void WindowTest::window()
+{
+    FreshForm form;
+    QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(form->pos(), QPoint(192, 152));
+    // No window manager frames an offscreen window: its outer size is its client size.
+    QCOMPARE(form->frameGeometry().size(), QSize(696, 375));
+    QCOMPARE(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
+
+    // The controls are made in the layout's order.
+    QStringList order;
+    for (QObject *child : form->children())
+        if (child->isWidgetType())
+            order << child->objectName();
+    QCOMPARE(order, QStringList({"Label1", "Label2", "Label3", "Label4", "Edit1", "Edit2",
+                                 "Button1", "Memo1", "Memo2", "Button2"}));
+}
+
+void WindowTest::fontIsTahomaAt11Pixels()
+{
+    FreshForm form;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        const QFontInfo info(w->font());
+        QCOMPARE(info.family(), QStringLiteral("Tahoma"));
+        QCOMPARE(info.pixelSize(), 11);
+    }
+}
+
+void WindowTest::startsEmpty()
+{
+    FreshForm form;
+    QVERIFY(form->Memo1->toPlainText().isEmpty());
+    QVERIFY(form->Memo2->toPlainText().isEmpty());
+    QVERIFY(form->Edit1->text().isEmpty());
+    QVERIFY(form->Edit2->text().isEmpty());
+    QCOMPARE(form->Memo1->Lines.Count(), 0);
+    QVERIFY(head == nullptr);
+}
+
+void WindowTest::tabOrderAndFirstFocus()
+{
+    FreshForm form;
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.form.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), form->Edit1);
+
+    const QList<QWidget *> order = {form->Edit2, form->Button1, form->Memo1,
+                                    form->Memo2, form->Button2, form->Edit1};
+    for (QWidget *expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+}
+
+void WindowTest::controlDefaults()
+{
+    FreshForm form;
+    for (TMemo *memo : {form->Memo1, form->Memo2}) {
+        QVERIFY(!memo->isReadOnly());
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(memo->tabChangesFocus());
+    }
+    // Return makes a new line in a memo.
+    form->Memo1->setFocus();
+    QTest::keyClicks(form->Memo1, "a");
+    QTest::keyClick(form->Memo1, Qt::Key_Return);
+    QTest::keyClicks(form->Memo1, "b");
+    QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("a\nb"));
+
+    // Edits take far more than Qt's usual 32767 characters.
+    const QString longText(100000, QLatin1Char('x'));
+    for (TEdit *edit : {form->Edit1, form->Edit2}) {
+        edit->setText(longText);
+        QCOMPARE(edit->Text().size(), std::size_t(100000));
+    }
+}
+
+void WindowTest::resizingMovesNothing()
+{
+    FreshForm form;
+    QList<QRect> before;
+    const auto controls = form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *w : controls)
+        before << w->geometry();
+    for (QSize size : {QSize(300, 200), QSize(1200, 900)}) {
+        form->resize(size);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < controls.size(); ++i)
+            QCOMPARE(controls[i]->geometry(), before[i]);
+    }
+}
+
+void WindowTest::errorTitle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "/usr/bin/listlab" << "Listlab";
+    QTest::newRow("mixed case") << "/opt/ListLab" << "Listlab";
+    QTest::newRow("extension") << "C:/apps/PROJECT1.EXE" << "Project1";
+    QTest::newRow("dots") << "/tmp/list.lab.bin" << "List.lab";
+}
+
+void WindowTest::errorTitle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(TApplication::TitleFromPath(path), title);
+}
+
+void WindowTest::withoutDisplaySaysHowToRun()
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(env);
+    program.start(qEnvironmentVariable("LISTLAB_BINARY"), {});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY(program.exitCode() != 0);
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError()).trimmed();
+    QVERIFY2(!said.contains(QLatin1Char('\n')), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("xvfb-run")), qPrintable(said));
+}
+
+LISTLAB_TEST_MAIN(WindowTest)
+#include "tst_window.moc"
