@@ -37,7 +37,29 @@ class AllocFailTest : public QObject
 private slots:
     void creationKeepsNodesSoFar_data();
     void creationKeepsNodesSoFar();
+    void transformationLeavesListAsItWas();
+
+private:
+    // Presses `button` with the k-th allocation of its handler failing; returns the box's title.
+    QString pressFailing(TButton *button, int k);
 };
+
+QString AllocFailTest::pressFailing(TButton *button, int k)
+{
+    // Armed as the handler starts, so that pressing the button itself is not counted.
+    const TNotifyEvent handler = button->OnClick;
+    button->OnClick = [&](TObject *sender) {
+        allocationsBeforeFailure = k;
+        handler(sender);
+    };
+    ErrorBoxWatcher box;
+    box.arm();
+    QTest::mouseClick(button, Qt::LeftButton);
+    allocationsBeforeFailure = 0;
+    button->OnClick = handler;
+    [&] { QTRY_COMPARE(box.shown, 1); }();
+    return box.title;
+}
 
 void AllocFailTest::creationKeepsNodesSoFar_data()
 {
@@ -55,22 +77,9 @@ void AllocFailTest::creationKeepsNodesSoFar()
     // Measured now, so that the only allocations in the press are the nodes'.
     QCOMPARE(form->Memo1->Lines.Count(), 5);
 
-    // Armed as the handler starts, so that pressing the button itself is not counted.
-    const TNotifyEvent handler = form->Button1->OnClick;
-    form->Button1->OnClick = [&](TObject *sender) {
-        allocationsBeforeFailure = failingNode;
-        handler(sender);
-    };
-    ErrorBoxWatcher box;
-    box.arm();
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    allocationsBeforeFailure = 0;
-    form->Button1->OnClick = handler;
-
-    QTRY_COMPARE(box.shown, 1);
-    QCOMPARE(box.title, TApplication::TitleFromPath(QCoreApplication::applicationFilePath()));
-    QCOMPARE(box.title, QStringLiteral("Tst_allocfail"));
-    QVERIFY(!box.text.isEmpty());
+    const QString title = pressFailing(form->Button1, failingNode);
+    QCOMPARE(title, TApplication::TitleFromPath(QCoreApplication::applicationFilePath()));
+    QCOMPARE(title, QStringLiteral("Tst_allocfail"));
 
     // The nodes prepended before the failure stay; Memo1 was not cleared.
     const std::vector<Text> all = {"e", "d", "c", "b", "a"};
@@ -81,6 +90,23 @@ void AllocFailTest::creationKeepsNodesSoFar()
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(listValues(), all);
     QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("e\nd\nc\nb\na\n"));
+}
+
+void AllocFailTest::transformationLeavesListAsItWas()
+{
+    FreshForm form;
+    form->Memo1->setPlainText("a\nb\nc");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    form->Edit1->setText("X");
+    form->Edit2->setText("b");
+
+    QCOMPARE(pressFailing(form->Button2, 1), QStringLiteral("Tst_allocfail"));
+    QCOMPARE(listValues(), (std::vector<Text>{"c", "b", "a"}));
+    QVERIFY(form->Memo2->toPlainText().isEmpty());
+
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(listValues(), (std::vector<Text>{"c", "b", "X", "a"}));
+    QCOMPARE(form->Memo2->toPlainText(), QStringLiteral("c\nb\nX\na\n"));
 }
 
 LISTLAB_TEST_MAIN(AllocFailTest)

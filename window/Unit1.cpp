@@ -91,4 +91,23 @@ void TForm1::Button1Click(TObject *)
 
 void TForm1::Button2Click(TObject *)
 {
+    probe = head;
+    E = Edit2->Text();
+    E1 = Edit1->Text();
+    searching = true;
+    // ::cursor walks in step with probe, so the new node goes directly after
+    // the first node equal to E.
+    ::cursor = head;
+    while (probe && searching) {
+        if (probe->value != E) {
+            probe = probe->next;
+            ::cursor = ::cursor->next;
+        } else {
+            searching = false;
+            // Made in full before it is linked in, so a failure leaves the list as it was.
+            newNode = new zveno{E1, ::cursor->next};
+            ::cursor->next = newNode;
+        }
+    }
+    writeList(Memo2, head);
 }
