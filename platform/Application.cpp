@@ -64,7 +64,12 @@ TApplication::TApplication() = default;
 
 TApplication::~TApplication()
 {
-    Finalize();
+    // Run or the owner of the loop finalises. Tearing the toolkit down while
+    // static objects are being destroyed is not safe, so whatever is left is
+    // left to the end of the process.
+    (void)app_.release();
+    for (auto &form : forms_)
+        (void)form.release();
 }
 
 void TApplication::Initialize(int &argc, char **argv)

@@ -2,10 +2,12 @@
 // Splits a plain text into the lines a word-wrapping text box displays.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <array>
 #include <vector>
 
 // One displayed line: a stretch of the text, without its line break.
@@ -27,9 +29,22 @@ public:
     // so an empty text has no lines.
     std::vector<DisplayLine> split(const QString &text);
 
+    // Lays out every paragraph, even one that plainly fits on a line; for
+    // checking the shortcut against the real thing.
+    void setAlwaysLayOut(bool on) { alwaysLayOut_ = on; }
+
 private:
-    void splitParagraph(const QString &text, int start, int end, std::vector<DisplayLine> &out);
+    bool plainlyFits(QStringView paragraph);
+    void layOut(const QString &text, int start, int end, std::vector<DisplayLine> &out);
 
     QTextLayout layout_;
+    QFontMetricsF metrics_;
     qreal lineWidth_;
+    qreal fitLimit_;
+    bool alwaysLayOut_ = false;
+
+    // Advances of the characters the shortcut handles, measured on first use;
+    // negative until then.
+    static constexpr char16_t cachedChars = 0x0500; // Latin and Cyrillic
+    std::array<float, cachedChars> advance_;
 };

@@ -89,6 +89,14 @@ qreal TMemo::lineWidth() const
     return viewport()->width() - 2 * document()->documentMargin();
 }
 
+void TMemo::invalidate()
+{
+    if (displayValid_) {
+        displayValid_ = false;
+        display_ = Display(); // its copy of a large text is not kept
+    }
+}
+
 const TMemo::Display &TMemo::display()
 {
     if (!displayValid_) {
@@ -105,16 +113,28 @@ const TMemo::Display &TMemo::display()
 void TMemo::append(const QString &line)
 {
     if (!batchOpen_) {
+        // A program's appends are not undoable, as when the program rewrites
+        // the memo; keeping undo steps for a million lines would cost far more
+        // than the lines.
+        document()->setUndoRedoEnabled(false);
         batch_ = QTextCursor(document());
         batch_.beginEditBlock();
         batchOpen_ = true;
+        batchLength_ = -1;
         QMetaObject::invokeMethod(this, &TMemo::closeBatch, Qt::QueuedConnection);
     }
-    batch_.movePosition(QTextCursor::End);
+    // Each append leaves the cursor at the end, after a line break; looking
+    // the end up again per line would double the cost of appending, so it is
+    // done only when something else has changed the text.
+    if (document()->characterCount() != batchLength_) {
+        batch_.movePosition(QTextCursor::End);
+        batchAtLineStart_ = batch_.atBlockStart();
+    }
     // The new line starts on a line of its own.
-    const bool atLineStart = document()->lastBlock().length() == 1;
-    batch_.insertText(atLineStart ? line + QChar::LineFeed
-                                  : QChar::LineFeed + line + QChar::LineFeed);
+    batch_.insertText(batchAtLineStart_ ? line + QChar::LineFeed
+                                        : QChar::LineFeed + line + QChar::LineFeed);
+    batchAtLineStart_ = true;
+    batchLength_ = document()->characterCount();
     invalidate();
 }
 
@@ -125,6 +145,7 @@ void TMemo::closeBatch()
     batchOpen_ = false;
     batch_.endEditBlock();
     batch_ = QTextCursor();
+    document()->setUndoRedoEnabled(true);
 }
 
 int TMemoLines::Count() const

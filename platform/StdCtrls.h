@@ -86,7 +86,7 @@ private:
         std::vector<DisplayLine> lines;
     };
     const Display &display();
-    void invalidate() { displayValid_ = false; }
+    void invalidate();
     void ensureSized();
     qreal lineWidth() const;
 
@@ -100,4 +100,6 @@ private:
     // loop: the document stays current, but is laid out once, not per line.
     QTextCursor batch_;
     bool batchOpen_ = false;
+    bool batchAtLineStart_ = false;
+    int batchLength_ = -1;
 };

@@ -53,7 +53,9 @@ private slots:
     void remeasuresAfterEditAndResize();
     void add_data();
     void add();
+    void addAfterTextReplacedByCode();
     void readingOutOfRangeThrows();
+    void shortcutAgreesWithLayout();
 };
 
 void MemoTest::count_data()
@@ -179,9 +181,19 @@ void MemoTest::add()
     QCoreApplication::processEvents();
     QCOMPARE(memo->toPlainText(), after);
     QCOMPARE(readLines(memo), drawnLines(memo));
-    // Appending is one undo step.
+    // The program's appends are not the user's edits: undo leaves them.
     memo->undo();
-    QCOMPARE(memo->toPlainText(), before);
+    QCOMPARE(memo->toPlainText(), after);
+}
+
+void MemoTest::addAfterTextReplacedByCode()
+{
+    FreshForm form;
+    TMemo *memo = form->Memo2;
+    memo->Lines.Add("x");
+    memo->setPlainText("abc"); // while the appends are still gathered
+    memo->Lines.Add("y");
+    QCOMPARE(memo->toPlainText(), QStringLiteral("abc\ny\n"));
 }
 
 void MemoTest::readingOutOfRangeThrows()
@@ -190,6 +202,33 @@ void MemoTest::readingOutOfRangeThrows()
     form->Memo1->setPlainText("a\nb");
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, form->Memo1->Lines[2]);
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, form->Memo1->Lines[-1]);
+}
+
+void MemoTest::shortcutAgreesWithLayout()
+{
+    // Lines that plainly fit skip the layout; right at the box's width the two
+    // must still agree, whatever the letters.
+    FreshForm form;
+    TMemo *memo = form->Memo1;
+    QTextDocument *doc = memo->document();
+    const qreal width = memo->viewport()->width() - 2 * doc->documentMargin();
+    const QStringList alphabets = {"W", "i", "il", "Ж", "ы ", "aé", "0123456789", "W i", "AV", "f.", "ÿ "};
+    QString text;
+    for (const QString &letters : alphabets)
+        for (int length = 1; length <= 60; ++length) {
+            for (int i = 0; i < length; ++i)
+                text += letters.at(i % letters.size());
+            text += QChar::ParagraphSeparator;
+        }
+    LineBreaker quick(doc->defaultFont(), doc->defaultTextOption(), width);
+    LineBreaker full(doc->defaultFont(), doc->defaultTextOption(), width);
+    full.setAlwaysLayOut(true);
+    const std::vector<DisplayLine> a = quick.split(text), b = full.split(text);
+    QCOMPARE(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        QCOMPARE(a[i].start, b[i].start);
+        QCOMPARE(a[i].length, b[i].length);
+    }
 }
 
 LISTLAB_TEST_MAIN(MemoTest)

@@ -1,0 +1,222 @@
+// Measures both commands on large inputs against what the toolkit itself needs
+// to show the same text. Prints microseconds per line and ratios; run headless:
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/listlab-bench
+//
+// With --peak WHAT N the process runs one operation once and prints its peak
+// resident memory; the main run starts such processes to compare memory.
+
+#include "platform/Application.h"
+#include "window/Unit1.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTextCursor>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Kind { Short, Wrapping };
+
+// N lines of about ten characters; with Wrapping, every third line is long
+// enough to wrap in Memo1.
+QString makeText(int n, Kind kind)
+{
+    QString text;
+    text.reserve(qsizetype(n) * 16);
+    for (int i = 0; i < n; ++i) {
+        text += QStringLiteral("line %1").arg(i, 7, 10, QLatin1Char('0'));
+        if (kind == Kind::Wrapping && i % 3 == 2)
+            text += QStringLiteral(" with words that wrap");
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+// Lets the memos finish their work the way the event loop would.
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+// Microseconds per line of each operation and of its floor, by number of lines.
+struct Figures
+{
+    std::map<int, double> cmd, floor;
+};
+std::map<std::string, Figures> results;
+
+void report(const std::string &name, int lines, int n, double cmd, double floor)
+{
+    results[name].cmd[n] = cmd;
+    results[name].floor[n] = floor;
+    std::printf("%-34s %9d %10.3f %10.3f %7.2f\n", name.c_str(), lines, cmd, floor, cmd / floor);
+    std::fflush(stdout);
+}
+
+// Median of `runs` timings of `op`, each after its own `setup`.
+double medianUs(int runs, int lines, const std::function<void()> &setup, const std::function<void()> &op)
+{
+    std::vector<double> us;
+    for (int r = 0; r < runs; ++r) {
+        setup();
+        settle();
+        QElapsedTimer t;
+        t.start();
+        op();
+        settle();
+        us.push_back(double(t.nsecsElapsed()) / 1e3 / lines);
+    }
+    std::sort(us.begin(), us.end());
+    return us[us.size() / 2];
+}
+
+struct Bench
+{
+    TForm1 form;
+    TMemo &twin1; // a memo like Memo1, for the floors
+    TMemo &twin2; // a memo like Memo2
+
+    Bench()
+        : twin1(*new TMemo(&form)), twin2(*new TMemo(&form))
+    {
+        twin1.setGeometry(form.Memo1->geometry());
+        twin2.setGeometry(form.Memo2->geometry());
+        form.show();
+        QTest::qWaitForWindowExposed(&form);
+    }
+
+    // The toolkit's own cost of replacing a memo's text with the same amount
+    // and reading it back once.
+    void floorCreate(const QString &text)
+    {
+        twin1.setPlainText(text);
+        volatile qsizetype keep = twin1.toPlainText().size();
+        (void)keep;
+    }
+
+    QString listText() const
+    {
+        QString s;
+        for (zveno *n = head; n; n = n->next)
+            s += QString::fromStdString(n->value) + QLatin1Char('\n');
+        return s;
+    }
+
+    void floorTransform(const QString &listing)
+    {
+        QTextCursor c(twin2.document());
+        c.movePosition(QTextCursor::End);
+        c.insertText(listing);
+    }
+};
+
+long peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+int runPeak(const QString &what, int n)
+{
+    Bench b;
+    const QString text = makeText(n, Kind::Short);
+    if (what == QLatin1String("create")) {
+        b.form.Memo1->setPlainText(text);
+        settle();
+        b.form.Button1Click(&b.form);
+    } else {
+        b.twin1.setPlainText(text);
+        settle();
+        b.floorCreate(text);
+    }
+    settle();
+    std::printf("%ld\n", peakKiB());
+    return 0;
+}
+
+long peakOf(const QString &what, int n)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), what, QString::number(n)});
+    p.waitForFinished(-1);
+    return p.readAllStandardOutput().trimmed().toLong();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    Application.Initialize(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--peak"))
+        return runPeak(args[2], args[3].toInt());
+
+    std::vector<int> sizes = {10'000, 100'000, 1'000'000};
+    if (args.size() == 2)
+        sizes = {args[1].toInt()};
+
+    std::printf("%-34s %9s %10s %10s %7s\n", "operation", "lines", "us/line", "floor", "ratio");
+    for (int n : sizes) {
+        const int runs = n >= 1'000'000 ? 3 : 5;
+        Bench b;
+        for (Kind kind : {Kind::Short, Kind::Wrapping}) {
+            const QString text = makeText(n, kind);
+            const double cmd = medianUs(runs, n, [&] { b.form.Memo1->setPlainText(text); },
+                                        [&] { b.form.Button1Click(&b.form); });
+            const double floor = medianUs(runs, n, [&] { b.twin1.setPlainText(text); },
+                                          [&] { b.floorCreate(text); });
+            report(kind == Kind::Short ? "Button1Click, short lines" : "Button1Click, a third wrap",
+                   n, n, cmd, floor);
+        }
+
+        // Button2Click on the list of short lines; E near the end, or nowhere.
+        b.form.Memo1->setPlainText(makeText(n, Kind::Short));
+        b.form.Button1Click(&b.form);
+        const QString listing = b.listText();
+        const int lines = int(listing.count(QLatin1Char('\n')));
+        const std::string nearEnd = "line 0000002";
+        struct Case { const char *name; std::string e; };
+        for (const Case &c : {Case{"Button2Click, E near the end", nearEnd}, Case{"Button2Click, E nowhere", "absent"}}) {
+            b.form.Edit1->setText(QStringLiteral("new"));
+            b.form.Edit2->setText(QString::fromStdString(c.e));
+            const double cmd = medianUs(runs, lines, [&] { b.form.Memo2->Clear(); },
+                                        [&] { b.form.Button2Click(&b.form); });
+            const double floor = medianUs(runs, lines, [&] { b.twin2.clear(); },
+                                          [&] { b.floorTransform(listing); });
+            report(c.name, lines, n, cmd, floor);
+        }
+    }
+
+    // Linear work keeps its time per line: ten times the lines, ten times the time.
+    if (sizes.size() > 1) {
+        const int small = sizes[sizes.size() - 2], large = sizes.back();
+        std::printf("\ngrowth from %d to %d lines (time ratio)\n", small, large);
+        for (const auto &[name, f] : results)
+            std::printf("%-34s %10.1fx %9.1fx\n", name.c_str(),
+                        f.cmd.at(large) * large / (f.cmd.at(small) * small),
+                        f.floor.at(large) * large / (f.floor.at(small) * small));
+    }
+
+    const int peakN = sizes.back();
+    const long cmdPeak = peakOf(QStringLiteral("create"), peakN);
+    const long floorPeak = peakOf(QStringLiteral("floor"), peakN);
+    std::printf("%-34s %9d %9ld KiB %7ld KiB %6.2f\n", "peak memory, Button1Click", peakN, cmdPeak,
+                floorPeak, double(cmdPeak) / double(floorPeak));
+    Application.Finalize();
+    return 0;
+}
