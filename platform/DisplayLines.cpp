@@ -29,6 +29,8 @@ std::vector<DisplayLine> LineBreaker::split(const QString &text)
             break; // the empty paragraph after a final line break
         if (plainlyFits(QStringView(text).mid(start, end - start)))
             lines.push_back({start, end - start});
+        else if (end - start > longParagraph && !alwaysLayOut_)
+            layOutInWindows(text, start, end, lines);
         else
             layOut(text, start, end, lines);
         if (end == size)
@@ -71,11 +73,43 @@ void LineBreaker::layOut(const QString &text, int start, int end, std::vector<Di
     layout_.beginLayout();
     for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
         line.setLineWidth(lineWidth_);
-        int length = line.textLength();
-        // A forced line break ends its line; it is not part of the line's text.
-        if (length > 0 && text.at(start + line.textStart() + length - 1) == QChar::LineSeparator)
-            --length;
-        out.push_back({start + line.textStart(), length});
+        addLine(text, start + line.textStart(), line.textLength(), out);
     }
     layout_.endLayout();
+}
+
+// Qt's layout looks for the end of the current word before it breaks a line,
+// so a long run without a break opportunity costs time quadratic in its
+// length: minutes for a million letters. Here each line is found by laying out
+// only a window of text from the line's start, wide enough that the line ends
+// well inside it; the line is then the one the whole paragraph would give.
+void LineBreaker::layOutInWindows(const QString &text, int start, int end,
+                                  std::vector<DisplayLine> &out)
+{
+    constexpr int margin = 64; // characters after the line that its break may look at
+    int window = 256;
+    int pos = start;
+    while (end - pos > window) {
+        layout_.setText(text.mid(pos, window));
+        layout_.beginLayout();
+        QTextLine line = layout_.createLine();
+        line.setLineWidth(lineWidth_);
+        const int length = line.textLength();
+        layout_.endLayout();
+        if (length == 0 || length + margin > window) {
+            window *= 2; // a wide line: look further
+            continue;
+        }
+        addLine(text, pos, length, out);
+        pos += length;
+    }
+    layOut(text, pos, end, out);
+}
+
+void LineBreaker::addLine(const QString &text, int start, int length, std::vector<DisplayLine> &out)
+{
+    // A forced line break ends its line; it is not part of the line's text.
+    if (length > 0 && text.at(start + length - 1) == QChar::LineSeparator)
+        --length;
+    out.push_back({start, length});
 }

@@ -29,13 +29,18 @@ public:
     // so an empty text has no lines.
     std::vector<DisplayLine> split(const QString &text);
 
-    // Lays out every paragraph, even one that plainly fits on a line; for
-    // checking the shortcut against the real thing.
+    // Lays out every paragraph whole, even one that plainly fits on a line or
+    // is long; for checking the shortcuts against the real thing.
     void setAlwaysLayOut(bool on) { alwaysLayOut_ = on; }
+
+    // Paragraphs longer than this are laid out a window at a time.
+    static constexpr int longParagraph = 8192;
 
 private:
     bool plainlyFits(QStringView paragraph);
     void layOut(const QString &text, int start, int end, std::vector<DisplayLine> &out);
+    void layOutInWindows(const QString &text, int start, int end, std::vector<DisplayLine> &out);
+    void addLine(const QString &text, int start, int length, std::vector<DisplayLine> &out);
 
     QTextLayout layout_;
     QFontMetricsF metrics_;

@@ -20,7 +20,7 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 
 ::Text TEdit::Text() const
 {
-    return text().toStdString();
+    return toText(text());
 }
 
 TButton::TButton(QWidget *parent) : QPushButton(parent)
@@ -130,9 +130,11 @@ void TMemo::append(const QString &line)
         batch_.movePosition(QTextCursor::End);
         batchAtLineStart_ = batch_.atBlockStart();
     }
-    // The new line starts on a line of its own.
-    batch_.insertText(batchAtLineStart_ ? line + QChar::LineFeed
-                                        : QChar::LineFeed + line + QChar::LineFeed);
+    // The new line starts on a line of its own. Lines end in a paragraph
+    // separator: a line feed would merge with a carriage return that ends the
+    // line's own text, and the line would lose it.
+    const QChar end = QChar::ParagraphSeparator;
+    batch_.insertText(batchAtLineStart_ ? line + end : end + line + end);
     batchAtLineStart_ = true;
     batchLength_ = document()->characterCount();
     invalidate();
@@ -159,10 +161,10 @@ int TMemoLines::Count() const
     if (i < 0 || i >= int(d.lines.size()))
         throw std::out_of_range("List index out of bounds (" + std::to_string(i) + ")");
     const DisplayLine &line = d.lines[std::size_t(i)];
-    return QStringView(d.text).mid(line.start, line.length).toUtf8().toStdString();
+    return toText(QStringView(d.text).mid(line.start, line.length));
 }
 
 void TMemoLines::Add(const ::Text &s)
 {
-    memo_.append(QString::fromStdString(s));
+    memo_.append(fromText(s));
 }

@@ -1,4 +1,5 @@
-// Running out of memory inside a command: an error box, and the program goes on.
+// Running out of memory inside a command: an error box, the program goes on,
+// and the list holds what it held when the allocation failed.
 
 #include "Fixture.h"
 
@@ -30,6 +31,22 @@ void operator delete(void *p, std::size_t) noexcept
     std::free(p);
 }
 
+namespace {
+// Lines too long in UTF-8 to be stored inside the string object, yet short
+// enough not to wrap: each costs two allocations, its text and its node.
+const QStringList longLines = {QString::fromUtf8("строка один"), QString::fromUtf8("строка два"),
+                               QString::fromUtf8("строка три")};
+const QString newElement = QString::fromUtf8("новый элемент");
+
+std::vector<Text> texts(const QStringList &list)
+{
+    std::vector<Text> out;
+    for (const QString &s : list)
+        out.push_back(toText(s));
+    return out;
+}
+} // namespace
+
 class AllocFailTest : public QObject
 {
     Q_OBJECT
@@ -37,6 +54,7 @@ class AllocFailTest : public QObject
 private slots:
     void creationKeepsNodesSoFar_data();
     void creationKeepsNodesSoFar();
+    void transformationLeavesListAsItWas_data();
     void transformationLeavesListAsItWas();
 
 private:
@@ -63,50 +81,62 @@ QString AllocFailTest::pressFailing(TButton *button, int k)
 
 void AllocFailTest::creationKeepsNodesSoFar_data()
 {
-    QTest::addColumn<int>("failingNode");
-    QTest::newRow("first node") << 1;
-    QTest::newRow("third node") << 3;
-    QTest::newRow("last node") << 5;
+    // Every allocation of the loop that builds the list; the memo's own
+    // allocations come after it, inside Qt.
+    QTest::addColumn<int>("failing");
+    for (int k = 1; k <= 2 * longLines.size(); ++k)
+        QTest::addRow("allocation %d", k) << k;
 }
 
 void AllocFailTest::creationKeepsNodesSoFar()
 {
-    QFETCH(int, failingNode);
+    QFETCH(int, failing);
     FreshForm form;
-    form->Memo1->setPlainText("a\nb\nc\nd\ne");
-    // Measured now, so that the only allocations in the press are the nodes'.
-    QCOMPARE(form->Memo1->Lines.Count(), 5);
+    const QString typed = longLines.join('\n');
+    form->Memo1->setPlainText(typed);
+    // Measured now, so that the press reads the lines without allocating.
+    QCOMPARE(form->Memo1->Lines.Count(), longLines.size());
 
-    const QString title = pressFailing(form->Button1, failingNode);
+    const QString title = pressFailing(form->Button1, failing);
     QCOMPARE(title, TApplication::TitleFromPath(QCoreApplication::applicationFilePath()));
     QCOMPARE(title, QStringLiteral("Tst_allocfail"));
 
     // The nodes prepended before the failure stay; Memo1 was not cleared.
-    const std::vector<Text> all = {"e", "d", "c", "b", "a"};
-    QCOMPARE(listValues(), std::vector<Text>(all.end() - (failingNode - 1), all.end()));
-    QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("a\nb\nc\nd\ne"));
+    const int made = (failing - 1) / 2;
+    const QStringList madeLines = longLines.mid(0, made);
+    QCOMPARE(listValues(), texts(QStringList(madeLines.rbegin(), madeLines.rend())));
+    QCOMPARE(form->Memo1->toPlainText(), typed);
 
     // The program goes on: the next press works.
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QCOMPARE(listValues(), all);
-    QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("e\nd\nc\nb\na\n"));
+    QCOMPARE(listValues(), texts(QStringList(longLines.rbegin(), longLines.rend())));
+}
+
+void AllocFailTest::transformationLeavesListAsItWas_data()
+{
+    // Reading E, reading E1, the node, and the node's copy of E1.
+    QTest::addColumn<int>("failing");
+    for (int k = 1; k <= 4; ++k)
+        QTest::addRow("allocation %d", k) << k;
 }
 
 void AllocFailTest::transformationLeavesListAsItWas()
 {
+    QFETCH(int, failing);
     FreshForm form;
-    form->Memo1->setPlainText("a\nb\nc");
+    form->Memo1->setPlainText(longLines.join('\n'));
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    form->Edit1->setText("X");
-    form->Edit2->setText("b");
+    const std::vector<Text> before = listValues();
+    form->Edit1->setText(newElement);
+    form->Edit2->setText(longLines[1]);
 
-    QCOMPARE(pressFailing(form->Button2, 1), QStringLiteral("Tst_allocfail"));
-    QCOMPARE(listValues(), (std::vector<Text>{"c", "b", "a"}));
+    QCOMPARE(pressFailing(form->Button2, failing), QStringLiteral("Tst_allocfail"));
+    QCOMPARE(listValues(), before);
     QVERIFY(form->Memo2->toPlainText().isEmpty());
 
     QTest::mouseClick(form->Button2, Qt::LeftButton);
-    QCOMPARE(listValues(), (std::vector<Text>{"c", "b", "X", "a"}));
-    QCOMPARE(form->Memo2->toPlainText(), QStringLiteral("c\nb\nX\na\n"));
+    QCOMPARE(listValues(), texts({longLines[2], longLines[1], newElement, longLines[0]}));
+    QCOMPARE(form->Memo2->Lines.Count(), 4);
 }
 
 LISTLAB_TEST_MAIN(AllocFailTest)

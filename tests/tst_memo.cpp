@@ -56,6 +56,8 @@ private slots:
     void addAfterTextReplacedByCode();
     void readingOutOfRangeThrows();
     void shortcutAgreesWithLayout();
+    void longParagraphAgreesWithLayout_data();
+    void longParagraphAgreesWithLayout();
 };
 
 void MemoTest::count_data()
@@ -162,6 +164,9 @@ void MemoTest::add_data()
     QTest::newRow("after unfinished line") << "a" << QStringList{"x", "y"} << "a\nx\ny\n";
     QTest::newRow("empty text adds a line") << "" << QStringList{"", "b", ""} << "\nb\n\n";
     QTest::newRow("cyrillic") << "" << QStringList{QString::fromUtf8("ёж")} << QString::fromUtf8("ёж\n");
+    // A carriage return at the end of a line's own text is kept, not merged
+    // with the line's break.
+    QTest::newRow("carriage return kept") << "" << QStringList{"a\r", "b"} << "a\n\nb\n";
 }
 
 void MemoTest::add()
@@ -172,12 +177,11 @@ void MemoTest::add()
     FreshForm form;
     TMemo *memo = form->Memo2;
     memo->setPlainText(before);
-    const int count = memo->Lines.Count();
     for (const QString &line : added)
         memo->Lines.Add(line.toStdString());
     // The text is current at once, before control returns to the event loop.
     QCOMPARE(memo->toPlainText(), after);
-    QCOMPARE(memo->Lines.Count(), count + added.size());
+    QCOMPARE(memo->Lines.Count(), after.count('\n'));
     QCoreApplication::processEvents();
     QCOMPARE(memo->toPlainText(), after);
     QCOMPARE(readLines(memo), drawnLines(memo));
@@ -224,6 +228,40 @@ void MemoTest::shortcutAgreesWithLayout()
     LineBreaker full(doc->defaultFont(), doc->defaultTextOption(), width);
     full.setAlwaysLayOut(true);
     const std::vector<DisplayLine> a = quick.split(text), b = full.split(text);
+    QCOMPARE(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        QCOMPARE(a[i].start, b[i].start);
+        QCOMPARE(a[i].length, b[i].length);
+    }
+}
+
+void MemoTest::longParagraphAgreesWithLayout_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("one endless word") << "abcdefghijklmnopqrstuvwxyz";
+    QTest::newRow("prose") << "The quick brown fox jumps over the lazy dog. ";
+    QTest::newRow("cyrillic and wide letters") << QString::fromUtf8("Съешь ещё ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ, да выпей чаю! ");
+    QTest::newRow("tabs and punctuation") << "a\tb (c) [d]-e/f \"g\" 12,345.67 ";
+    QTest::newRow("forced breaks") << QString("word word") + QChar::LineSeparator;
+    QTest::newRow("long words and blanks") << "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW      i ";
+}
+
+void MemoTest::longParagraphAgreesWithLayout()
+{
+    // Long paragraphs are laid out a window at a time; the lines must be those
+    // of the whole paragraph laid out at once.
+    QFETCH(QString, pattern);
+    FreshForm form;
+    QTextDocument *doc = form->Memo1->document();
+    const qreal width = form->Memo1->viewport()->width() - 2 * doc->documentMargin();
+    QString text = "x";
+    while (text.size() < 3 * LineBreaker::longParagraph)
+        text += pattern;
+
+    LineBreaker windowed(doc->defaultFont(), doc->defaultTextOption(), width);
+    LineBreaker whole(doc->defaultFont(), doc->defaultTextOption(), width);
+    whole.setAlwaysLayOut(true);
+    const std::vector<DisplayLine> a = windowed.split(text), b = whole.split(text);
     QCOMPARE(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
         QCOMPARE(a[i].start, b[i].start);
