@@ -82,6 +82,7 @@ void TApplication::Initialize(int &argc, char **argv)
         std::exit(EXIT_FAILURE);
     }
     app_ = std::make_unique<GuardedApplication>(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("listlab"));
 
     // The window font ships inside the binary when the build found it.
     if (QFileInfo::exists(QStringLiteral(":/fonts/tahoma.ttf")))
@@ -105,9 +106,21 @@ void TApplication::Finalize()
     app_.reset();
 }
 
+namespace {
+// The busy cursor for as long as a handler runs, however it ends.
+struct BusyCursor
+{
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+} // namespace
+
 void TApplication::Dispatch(const std::function<void()> &handler)
 {
     try {
+        BusyCursor busy;
         handler();
     } catch (...) {
         ShowException(std::current_exception());

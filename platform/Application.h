@@ -41,8 +41,8 @@ public:
     // Destroys the forms and the toolkit; Run does this when the loop ends.
     void Finalize();
 
-    // Runs an event handler. An exception it throws is shown in an error box
-    // and goes no further, so the message loop carries on.
+    // Runs an event handler under the busy cursor. An exception it throws is
+    // shown in an error box and goes no further, so the message loop carries on.
     void Dispatch(const std::function<void()> &handler);
 
     // Shows the message of the exception in an error box titled with Title().

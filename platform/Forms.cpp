@@ -23,8 +23,12 @@ void TForm::Loaded()
     f.setStyleHint(QFont::SansSerif);
     setFont(f);
 
-    for (TLabel *label : findChildren<TLabel *>())
+    for (TLabel *label : findChildren<TLabel *>()) {
         label->adjustSize();
+        QWidget *named = label->buddy();
+        if (named && named->accessibleName().isEmpty())
+            named->setAccessibleName(label->text().trimmed());
+    }
 
     const QVariant left = property("Left"), top = property("Top");
     if (left.isValid() && top.isValid())

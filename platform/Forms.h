@@ -15,8 +15,9 @@ public:
 
 protected:
     // Finishes a form after its layout has been loaded: the font's size from
-    // points at 96 pixels per inch, self-sizing labels, the position from the
-    // layout's Left and Top, and the keyboard focus in the first control in tab order.
+    // points at 96 pixels per inch, self-sizing labels that also name their
+    // controls to screen readers, the position from the layout's Left and Top,
+    // and the keyboard focus in the first control in tab order.
     void Loaded();
 
     bool event(QEvent *event) override;

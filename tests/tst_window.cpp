@@ -2,6 +2,7 @@
 
 #include "Fixture.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QProcess>
 
@@ -21,6 +22,9 @@ private slots:
     void errorTitle_data();
     void errorTitle();
     void withoutDisplaySaysHowToRun();
+    void screenReaderNames_data();
+    void screenReaderNames();
+    void busyCursorWhileCommandRuns();
 };
 
 void WindowTest::controls_data()
@@ -200,6 +204,57 @@ void WindowTest::withoutDisplaySaysHowToRun()
     const QString said = QString::fromLocal8Bit(program.readAllStandardError()).trimmed();
     QVERIFY2(!said.contains(QLatin1Char('\n')), qPrintable(said));
     QVERIFY2(said.contains(QStringLiteral("xvfb-run")), qPrintable(said));
+}
+
+void WindowTest::screenReaderNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("announced");
+    // Edits and memos by the label that names them, buttons by their captions.
+    QTest::newRow("Edit1") << "Edit1" << QString::fromUtf8("Новый элемент E1");
+    QTest::newRow("Edit2") << "Edit2" << QString::fromUtf8("проверяемый элемент E");
+    QTest::newRow("Memo1") << "Memo1" << QString::fromUtf8("исходный список");
+    QTest::newRow("Memo2") << "Memo2" << QString::fromUtf8("список после преобразования");
+    QTest::newRow("Button1") << "Button1" << QString::fromUtf8("создание списка");
+    QTest::newRow("Button2") << "Button2" << QString::fromUtf8("Преобразование списка");
+    QTest::newRow("window") << "Form1" << "Form1";
+}
+
+void WindowTest::screenReaderNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, announced);
+    FreshForm form;
+    QWidget *w = form->objectName() == name ? form.form.get() : form->findChild<QWidget *>(name);
+    QVERIFY(w);
+    QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(a11y);
+    QCOMPARE(a11y->text(QAccessible::Name), announced);
+}
+
+void WindowTest::busyCursorWhileCommandRuns()
+{
+    FreshForm form;
+    QVERIFY(!QGuiApplication::overrideCursor());
+    Qt::CursorShape during = Qt::ArrowCursor;
+    form->Button1->OnClick = [&](TObject *) {
+        during = QGuiApplication::overrideCursor()->shape();
+    };
+    form->Button1->click();
+    QCOMPARE(during, Qt::WaitCursor);
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    // Restored when the command fails, before the error box shows.
+    QCursor *atBox = reinterpret_cast<QCursor *>(1);
+    form->Button1->OnClick = [](TObject *) { throw std::runtime_error("failed on purpose"); };
+    ErrorBoxWatcher box;
+    box.arm();
+    QTimer::singleShot(0, [&] { atBox = QGuiApplication::overrideCursor(); });
+    form->Button1->click();
+    QTRY_COMPARE(box.shown, 1);
+    QCOMPARE(box.text, QStringLiteral("failed on purpose"));
+    QVERIFY(!atBox);
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 LISTLAB_TEST_MAIN(WindowTest)

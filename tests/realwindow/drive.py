@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""Runs the real listlab binary on a private Xvfb display and drives it with real
+key and mouse events (xdotool) and the real clipboard (xclip).
+
+usage: drive.py LISTLAB XCLOSE SCREENSHOT.png
+
+Every wait is bounded and polls; every process started here is ended here.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+LISTLAB, XCLOSE, SCREENSHOT = sys.argv[1:4]
+WAIT = 15  # seconds, for anything we wait for
+
+# The controls' client-area rectangles, as the window's layout gives them.
+CONTROLS = {
+    "Edit1": (224, 176, 121, 21),
+    "Edit2": (224, 248, 121, 21),
+    "Button1": (224, 24, 137, 25),
+    "Memo1": (24, 24, 121, 145),
+    "Memo2": (472, 56, 137, 161),
+    "Button2": (224, 72, 153, 25),
+}
+
+
+def wait_for(what, probe, timeout=WAIT):
+    """Polls probe() until it returns something true; returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+class Display:
+    """A private Xvfb server, numbered by the server itself."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            self.server.kill()
+            raise AssertionError("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=":" + number)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+
+    def run(self, *args, data=None):
+        result = subprocess.run(args, input=data, capture_output=True, env=self.env,
+                                timeout=WAIT, check=True)
+        return result.stdout.decode()
+
+    def close(self):
+        self.server.terminate()
+        try:
+            self.server.wait(WAIT)
+        except subprocess.TimeoutExpired:
+            self.server.kill()
+
+
+class App:
+    """The program in its window, with the user's means of input."""
+
+    def __init__(self, display):
+        self.x = display
+        self.process = subprocess.Popen([LISTLAB], env=display.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = wait_for("the window", self.find_window)
+        wait_for("the window to be mapped", lambda: "IsViewable" in self.x.run(
+            "xwininfo", "-id", self.window))
+        self.x.run("xdotool", "windowfocus", "--sync", self.window)
+
+    def find_window(self):
+        found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Form1$"],
+                               capture_output=True, env=self.x.env, timeout=WAIT)
+        ids = found.stdout.decode().split()
+        return ids[-1] if ids else None
+
+    # Input, through the X server.
+    def key(self, *keys):
+        self.x.run("xdotool", "key", "--clearmodifiers", *keys)
+
+    def type(self, text):
+        # xdotool drops a typed "\n": lines are ended with the Return key.
+        for i, line in enumerate(text.split("\n")):
+            if i:
+                self.key("Return")
+            if line:
+                self.x.run("xdotool", "type", "--delay", "15", line)
+
+    def click_at(self, x, y):
+        self.x.run("xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1")
+
+    def click(self, control):
+        left, top, width, height = CONTROLS[control]
+        self.click_at(left + width // 2, top + height // 2)
+
+    # The clipboard.
+    def set_clipboard(self, text):
+        # xclip stays behind to serve the selection: its output is not waited for.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       env=self.x.env, timeout=WAIT, check=True)
+
+    def clipboard(self):
+        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+                              env=self.x.env, timeout=WAIT).stdout.decode()
+
+    def paste_into(self, control, text):
+        self.set_clipboard(text)
+        self.click(control)
+        self.key("ctrl+a")
+        self.key("ctrl+v")
+
+    def read(self, control):
+        """The control's whole text, copied out the way a user would."""
+        sentinel = "\u2400nothing copied yet"
+        self.set_clipboard(sentinel)
+        wait_for("the clipboard to take the sentinel", lambda: self.clipboard() == sentinel)
+        self.click(control)
+        self.key("ctrl+a")
+        self.key("ctrl+c")
+        # An empty control copies nothing, and the sentinel stays.
+        try:
+            return wait_for(f"{control}'s text on the clipboard",
+                            lambda: (lambda t: None if t == sentinel else [t])(self.clipboard()),
+                            timeout=1.5)[0]
+        except AssertionError:
+            return ""
+
+    def clear(self, control):
+        self.click(control)
+        self.key("ctrl+a")
+        self.key("Delete")
+
+    def read_until(self, control, expected):
+        """Reads the control until it shows `expected` (the program may still be working)."""
+        deadline = time.monotonic() + WAIT
+        while True:
+            text = self.read(control)
+            if text == expected or time.monotonic() > deadline:
+                return text
+            time.sleep(0.1)
+
+    def geometry(self):
+        info = self.x.run("xwininfo", "-id", self.window)
+        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                                "Width", "Height"))
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait(WAIT)
+
+
+results = []
+
+
+def check(name, actual, expected):
+    ok = actual == expected
+    results.append(ok)
+    shown = lambda v: repr(v) if len(repr(v)) < 200 else repr(v)[:200] + "..."
+    print(("PASS " if ok else "FAIL ") + name + ("" if ok else f": got {shown(actual)}, expected {shown(expected)}"))
+    sys.stdout.flush()
+
+
+def scenario(app):
+    check("window frame at 192,152, 696x375 (no window manager: no frame)", app.geometry(), (192, 152, 696, 375))
+
+    # Focus starts in Edit1; Tab walks Edit1, Edit2, Button1, Memo1, Memo2, Button2.
+    app.type("X")                      # Edit1
+    app.key("Tab"); app.type("b")      # Edit2
+    app.key("Tab"); app.key("Tab")     # Button1, then Memo1
+    app.type("a\nb\nc")
+    app.key("shift+Tab"); app.key("space")   # back to Button1: "создание списка"
+    app.key("Tab"); app.key("Tab"); app.key("Tab"); app.key("space")  # Memo1, Memo2, Button2
+    app.key("Tab"); app.type("Y")      # round to Edit1
+    check("typed lines come back reversed in Memo1", app.read_until("Memo1", "c\nb\na\n"), "c\nb\na\n")
+    check("Memo2 shows the list with X after b", app.read_until("Memo2", "c\nb\nX\na\n"), "c\nb\nX\na\n")
+    # Tab into an edit selects its text, so the typed Y replaced the X.
+    check("focus came round to Edit1", app.read("Edit1"), "Y")
+    check("Edit2 got the second control's text", app.read("Edit2"), "b")
+
+    # A click at each control's described position reaches that control.
+    for name in ("Edit1", "Edit2", "Memo1", "Memo2"):
+        app.click(name)
+        app.key("ctrl+a")
+        app.type(name.lower())
+        check(f"a click reaches {name}", app.read(name), name.lower())
+
+    # Pasted Cyrillic goes through both commands.
+    app.paste_into("Memo1", "один\nдва\nтри")
+    app.click("Button1")
+    check("pasted Cyrillic comes back reversed", app.read_until("Memo1", "три\nдва\nодин\n"), "три\nдва\nодин\n")
+    app.paste_into("Edit1", "ёж")
+    app.paste_into("Edit2", "два")
+    app.clear("Memo2")
+    app.click("Button2")
+    check("Cyrillic E and E1 find and link", app.read_until("Memo2", "три\nдва\nёж\nодин\n"), "три\nдва\nёж\nодин\n")
+
+    for name in ("Memo1", "Memo2", "Edit1"):  # no selection left from reading
+        app.click(name)
+        app.key("ctrl+End")
+    app.x.run("import", "-window", app.window, SCREENSHOT)
+
+    # An edit takes far more than 32767 characters.
+    long_text = "x" * 40000
+    app.paste_into("Edit2", long_text)
+    check("an edit holds 40000 characters", len(app.read("Edit2")), len(long_text))
+
+    # Resizing moves nothing: the controls are still where the layout puts them.
+    for size in (("420", "300"), ("1100", "800")):
+        app.x.run("xdotool", "windowsize", app.window, *size)
+        wait_for("the new size", lambda: app.geometry()[2:] == (int(size[0]), int(size[1])))
+        app.click("Memo1")
+        app.key("ctrl+a")
+        app.type("p\nq")
+        app.click("Button1")
+        check(f"controls in place at {size[0]}x{size[1]}", app.read_until("Memo1", "q\np\n"), "q\np\n")
+
+    # Closing the window ends the program.
+    app.x.run(XCLOSE, app.window)
+    try:
+        code = app.process.wait(WAIT)
+    except subprocess.TimeoutExpired:
+        code = None
+    check("closing the window ends the program", code, 0)
+
+
+def main():
+    started = time.monotonic()
+    display = Display()
+    app = None
+    try:
+        app = App(display)
+        scenario(app)
+    except Exception as error:  # a failed wait or command is a failed test, not a crash
+        results.append(False)
+        print(f"FAIL scenario stopped: {error}")
+    finally:
+        if app:
+            app.end()
+        display.close()
+    passed = sum(results)
+    print(f"real-window tier took {time.monotonic() - started:.1f} s")
+    print(f"{passed} passed, {len(results) - passed} failed")
+    return 0 if results and all(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
