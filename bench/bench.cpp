@@ -92,7 +92,8 @@ struct Bench
         twin1.setGeometry(form.Memo1->geometry());
         twin2.setGeometry(form.Memo2->geometry());
         form.show();
-        QTest::qWaitForWindowExposed(&form);
+        if (!QTest::qWaitForWindowExposed(&form))
+            std::fprintf(stderr, "the window was not exposed; memos may lack their width\n");
     }
 
     // The toolkit's own cost of replacing a memo's text with the same amount

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +81,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // List creation.
     form->Memo1->setPlainText(typed);
     const std::vector<Text> shown = displayedLines(form->Memo1);
+    {
+        // The memo's shortcuts give the lines a whole layout gives.
+        const QString raw = form->Memo1->document()->toRawText();
+        LineBreaker quick = form->Memo1->lineBreaker(), whole = form->Memo1->lineBreaker();
+        whole.setAlwaysLayOut(true);
+        const std::vector<DisplayLine> a = quick.split(raw), b = whole.split(raw);
+        check(a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](auto &x, auto &y) {
+                  return x.start == y.start && x.length == y.length;
+              }),
+              "measured lines agree with a whole layout");
+    }
     form->Button1->click();
     std::vector<Text> list = listValues();
     check(list == std::vector<Text>(shown.rbegin(), shown.rend()), "the list is the displayed lines, last first");

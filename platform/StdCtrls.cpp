@@ -83,10 +83,13 @@ void TMemo::ensureSized()
     }
 }
 
-qreal TMemo::lineWidth() const
+LineBreaker TMemo::lineBreaker()
 {
-    // As the document layout of a plain-text edit breaks its lines.
-    return viewport()->width() - 2 * document()->documentMargin();
+    ensureSized();
+    const QTextDocument *doc = document();
+    // The width that the document layout of a plain-text edit breaks lines at.
+    const qreal width = viewport()->width() - 2 * doc->documentMargin();
+    return LineBreaker(doc->defaultFont(), doc->defaultTextOption(), width);
 }
 
 void TMemo::invalidate()
@@ -100,11 +103,9 @@ void TMemo::invalidate()
 const TMemo::Display &TMemo::display()
 {
     if (!displayValid_) {
-        ensureSized();
-        const QTextDocument *doc = document();
-        display_.text = doc->toRawText();
-        display_.lines = LineBreaker(doc->defaultFont(), doc->defaultTextOption(), lineWidth())
-                             .split(display_.text);
+        LineBreaker breaker = lineBreaker();
+        display_.text = document()->toRawText();
+        display_.lines = breaker.split(display_.text);
         displayValid_ = true;
     }
     return display_;

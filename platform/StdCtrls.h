@@ -71,6 +71,10 @@ public:
     TMemoLines Lines{*this};
     void Clear();
 
+    // Breaks text into lines the way this memo displays it, at its present
+    // width and font.
+    LineBreaker lineBreaker();
+
 protected:
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
@@ -88,7 +92,6 @@ private:
     const Display &display();
     void invalidate();
     void ensureSized();
-    qreal lineWidth() const;
 
     void append(const QString &line);
     void closeBatch();

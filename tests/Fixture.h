@@ -26,6 +26,14 @@
         return rc;                                                                                  \
     }
 
+inline std::vector<Text> texts(const QStringList &list)
+{
+    std::vector<Text> out;
+    for (const QString &s : list)
+        out.push_back(toText(s));
+    return out;
+}
+
 // The list from head, in list order.
 inline std::vector<Text> listValues()
 {

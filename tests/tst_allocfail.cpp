@@ -38,13 +38,6 @@ const QStringList longLines = {QString::fromUtf8("строка один"), QStri
                                QString::fromUtf8("строка три")};
 const QString newElement = QString::fromUtf8("новый элемент");
 
-std::vector<Text> texts(const QStringList &list)
-{
-    std::vector<Text> out;
-    for (const QString &s : list)
-        out.push_back(toText(s));
-    return out;
-}
 } // namespace
 
 class AllocFailTest : public QObject

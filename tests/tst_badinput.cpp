@@ -5,13 +5,6 @@
 #include <QClipboard>
 
 namespace {
-std::vector<Text> texts(const QStringList &list)
-{
-    std::vector<Text> out;
-    for (const QString &s : list)
-        out.push_back(toText(s));
-    return out;
-}
 
 const QChar loneSurrogate(0xD800);
 const QString replacement(QChar::ReplacementCharacter);

@@ -36,6 +36,21 @@ QStringList readLines(TMemo *memo)
     return lines;
 }
 
+// The memo's line breaking, shortcuts and all, gives the lines that laying
+// out each paragraph whole gives.
+void compareWithWholeLayout(TMemo *memo, const QString &text)
+{
+    LineBreaker quick = memo->lineBreaker();
+    LineBreaker whole = memo->lineBreaker();
+    whole.setAlwaysLayOut(true);
+    const std::vector<DisplayLine> a = quick.split(text), b = whole.split(text);
+    QCOMPARE(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        QCOMPARE(a[i].start, b[i].start);
+        QCOMPARE(a[i].length, b[i].length);
+    }
+}
+
 const char *const wideWord = "Антидисэстаблишментарианство_и_ещё_длиннее";
 
 } // namespace
@@ -213,9 +228,6 @@ void MemoTest::shortcutAgreesWithLayout()
     // Lines that plainly fit skip the layout; right at the box's width the two
     // must still agree, whatever the letters.
     FreshForm form;
-    TMemo *memo = form->Memo1;
-    QTextDocument *doc = memo->document();
-    const qreal width = memo->viewport()->width() - 2 * doc->documentMargin();
     const QStringList alphabets = {"W", "i", "il", "Ж", "ы ", "aé", "0123456789", "W i", "AV", "f.", "ÿ "};
     QString text;
     for (const QString &letters : alphabets)
@@ -224,15 +236,7 @@ void MemoTest::shortcutAgreesWithLayout()
                 text += letters.at(i % letters.size());
             text += QChar::ParagraphSeparator;
         }
-    LineBreaker quick(doc->defaultFont(), doc->defaultTextOption(), width);
-    LineBreaker full(doc->defaultFont(), doc->defaultTextOption(), width);
-    full.setAlwaysLayOut(true);
-    const std::vector<DisplayLine> a = quick.split(text), b = full.split(text);
-    QCOMPARE(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        QCOMPARE(a[i].start, b[i].start);
-        QCOMPARE(a[i].length, b[i].length);
-    }
+    compareWithWholeLayout(form->Memo1, text);
 }
 
 void MemoTest::longParagraphAgreesWithLayout_data()
@@ -252,21 +256,10 @@ void MemoTest::longParagraphAgreesWithLayout()
     // of the whole paragraph laid out at once.
     QFETCH(QString, pattern);
     FreshForm form;
-    QTextDocument *doc = form->Memo1->document();
-    const qreal width = form->Memo1->viewport()->width() - 2 * doc->documentMargin();
     QString text = "x";
     while (text.size() < 3 * LineBreaker::longParagraph)
         text += pattern;
-
-    LineBreaker windowed(doc->defaultFont(), doc->defaultTextOption(), width);
-    LineBreaker whole(doc->defaultFont(), doc->defaultTextOption(), width);
-    whole.setAlwaysLayOut(true);
-    const std::vector<DisplayLine> a = windowed.split(text), b = whole.split(text);
-    QCOMPARE(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        QCOMPARE(a[i].start, b[i].start);
-        QCOMPARE(a[i].length, b[i].length);
-    }
+    compareWithWholeLayout(form->Memo1, text);
 }
 
 LISTLAB_TEST_MAIN(MemoTest)

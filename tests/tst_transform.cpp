@@ -3,13 +3,6 @@
 #include "Fixture.h"
 
 namespace {
-std::vector<Text> texts(const QStringList &list)
-{
-    std::vector<Text> out;
-    for (const QString &s : list)
-        out.push_back(s.toStdString());
-    return out;
-}
 
 // Builds the list from `lines` with "создание списка", as a user would.
 void create(TForm1 *form, const QString &lines)
