@@ -2,10 +2,8 @@
 
 #include "platform/Application.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QResizeEvent>
-#include <QTextBlock>
 #include <QTextDocument>
 
 #include <climits>

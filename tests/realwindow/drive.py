@@ -14,6 +14,7 @@ import time
 
 LISTLAB, XCLOSE, SCREENSHOT = sys.argv[1:4]
 WAIT = 15  # seconds, for anything we wait for
+START_WAIT = 90  # seconds for the window to appear: a sanitized build starts slowly when cold
 
 # The controls' client-area rectangles, as the window's layout gives them.
 CONTROLS = {
@@ -75,14 +76,20 @@ class App:
 
     def __init__(self, display):
         self.x = display
+        self.log = open(SCREENSHOT + ".log", "w+")
         self.process = subprocess.Popen([LISTLAB], env=display.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.window = wait_for("the window", self.find_window)
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        started = time.monotonic()
+        self.window = wait_for("the window", self.find_window, timeout=START_WAIT)
+        print(f"the window appeared after {time.monotonic() - started:.1f} s")
         wait_for("the window to be mapped", lambda: "IsViewable" in self.x.run(
             "xwininfo", "-id", self.window))
         self.x.run("xdotool", "windowfocus", "--sync", self.window)
 
     def find_window(self):
+        if self.process.poll() is not None:
+            self.log.seek(0)
+            raise AssertionError(f"the program ended with {self.process.returncode}: {self.log.read()[-2000:]}")
         found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Form1$"],
                                capture_output=True, env=self.x.env, timeout=WAIT)
         ids = found.stdout.decode().split()
@@ -164,6 +171,7 @@ class App:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait(WAIT)
+        self.log.close()
 
 
 results = []
