@@ -248,20 +248,60 @@ def scenario(app):
     check("closing the window ends the program", code, 0)
 
 
-def main():
-    started = time.monotonic()
-    display = Display()
-    app = None
+def frame_extents(app):
+    """(left, right, top, bottom) of the window manager's frame, once it has framed the window."""
+    said = app.x.run("xprop", "-id", app.window, "_NET_FRAME_EXTENTS")
+    if "=" not in said:
+        return None
+    return tuple(int(v) for v in said.split("=")[1].split(","))
+
+
+def framed_scenario(app):
+    # Under a window manager the outer size, frame included, is the layout's.
+    left, right, top, bottom = wait_for("the window manager's frame", lambda: frame_extents(app))
+    def outer():
+        x, y, width, height = app.geometry()
+        return (x - left, y - top, width + left + right, height + top + bottom)
+    try:  # the program fits its size once it knows the frame
+        wait_for("the outer size", lambda: outer()[2:] == (696, 375), timeout=5)
+    except AssertionError:
+        pass  # the check below says what it is
+    check("framed window: frame at 192,152, outer size 696x375", outer(), (192, 152, 696, 375))
+    app.x.run(XCLOSE, app.window)
     try:
+        code = app.process.wait(WAIT)
+    except subprocess.TimeoutExpired:
+        code = None
+    check("framed window: closing ends the program", code, 0)
+
+
+def run(name, body, window_manager=False):
+    display = Display()
+    manager = app = None
+    try:
+        if window_manager:
+            manager = subprocess.Popen(["openbox", "--sm-disable"], env=display.env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in display.run(
+                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
         app = App(display)
-        scenario(app)
+        body(app)
     except Exception as error:  # a failed wait or command is a failed test, not a crash
         results.append(False)
-        print(f"FAIL scenario stopped: {error}")
+        print(f"FAIL {name} stopped: {error}")
     finally:
         if app:
             app.end()
+        if manager:
+            manager.terminate()
+            manager.wait(WAIT)
         display.close()
+
+
+def main():
+    started = time.monotonic()
+    run("scenario", scenario)
+    run("framed scenario", framed_scenario, window_manager=True)
     passed = sum(results)
     print(f"real-window tier took {time.monotonic() - started:.1f} s")
     print(f"{passed} passed, {len(results) - passed} failed")
