@@ -167,6 +167,14 @@ class App:
         return tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
                                                 "Width", "Height"))
 
+    def close(self):
+        """Closes the window as a window manager's close button does; returns the exit code."""
+        self.x.run(XCLOSE, self.window)
+        try:
+            return self.process.wait(WAIT)
+        except subprocess.TimeoutExpired:
+            return None
+
     def end(self):
         if self.process.poll() is None:
             self.process.kill()
@@ -239,13 +247,7 @@ def scenario(app):
         app.click("Button1")
         check(f"controls in place at {size[0]}x{size[1]}", app.read_until("Memo1", "q\np\n"), "q\np\n")
 
-    # Closing the window ends the program.
-    app.x.run(XCLOSE, app.window)
-    try:
-        code = app.process.wait(WAIT)
-    except subprocess.TimeoutExpired:
-        code = None
-    check("closing the window ends the program", code, 0)
+    check("closing the window ends the program", app.close(), 0)
 
 
 def frame_extents(app):
@@ -267,12 +269,7 @@ def framed_scenario(app):
     except AssertionError:
         pass  # the check below says what it is
     check("framed window: frame at 192,152, outer size 696x375", outer(), (192, 152, 696, 375))
-    app.x.run(XCLOSE, app.window)
-    try:
-        code = app.process.wait(WAIT)
-    except subprocess.TimeoutExpired:
-        code = None
-    check("framed window: closing ends the program", code, 0)
+    check("framed window: closing ends the program", app.close(), 0)
 
 
 def run(name, body, window_manager=False):
