@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/DisplayCheck.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 TApplication Application;
 
@@ -33,17 +36,6 @@ public:
         }
     }
 };
-
-bool displayAvailable()
-{
-    // An explicit platform (offscreen, a VNC server, ...) needs no display of ours.
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char *value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
-}
 
 QString messageOf(std::exception_ptr error)
 {
@@ -74,11 +66,12 @@ TApplication::~TApplication()
 
 void TApplication::Initialize(int &argc, char **argv)
 {
-    if (!displayAvailable()) {
+    const std::string missing = missingDisplay();
+    if (!missing.empty()) {
         std::fprintf(stderr,
-                     "%s: no display to open the window on (DISPLAY is not set); "
+                     "%s: no display to open the window on (%s); "
                      "run it under a virtual display: xvfb-run -a %s\n",
-                     argv[0], argv[0]);
+                     argv[0], missing.c_str(), argv[0]);
         std::exit(EXIT_FAILURE);
     }
     app_ = std::make_unique<GuardedApplication>(argc, argv);

@@ -21,6 +21,7 @@ private slots:
     void resizingMovesNothing();
     void errorTitle_data();
     void errorTitle();
+    void withoutDisplaySaysHowToRun_data();
     void withoutDisplaySaysHowToRun();
     void screenReaderNames_data();
     void screenReaderNames();
@@ -190,12 +191,22 @@ void WindowTest::errorTitle()
     QCOMPARE(TApplication::TitleFromPath(path), title);
 }
 
+void WindowTest::withoutDisplaySaysHowToRun_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::newRow("DISPLAY not set") << QString();
+    QTest::newRow("no server at DISPLAY") << ":987";
+}
+
 void WindowTest::withoutDisplaySaysHowToRun()
 {
+    QFETCH(QString, display);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
+    if (!display.isEmpty())
+        env.insert("DISPLAY", display);
     program.setProcessEnvironment(env);
     program.start(qEnvironmentVariable("LISTLAB_BINARY"), {});
     QVERIFY(program.waitForFinished(10000));
