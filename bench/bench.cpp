@@ -183,6 +183,14 @@ int main(int argc, char *argv[])
                                           [&] { b.floorCreate(text); });
             report(kind == Kind::Short ? "Button1Click, short lines" : "Button1Click, a third wrap",
                    n, n, cmd, floor);
+            if (kind == Kind::Wrapping) {
+                // Each wrapped line comes back as its pieces, each a line of its
+                // own: the same command against the floor of the text it leaves.
+                const QString shown = b.form.Memo1->toPlainText();
+                const double shownFloor = medianUs(runs, n, [&] { b.twin1.setPlainText(shown); },
+                                                   [&] { b.floorCreate(shown); });
+                report("  the same, floor of its result", n, n, cmd, shownFloor);
+            }
         }
 
         // Button2Click on the list of short lines; E near the end, or nowhere.
