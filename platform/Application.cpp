@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/DisplayCheck.h"
+#include "platform/StdCtrls.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -112,12 +113,18 @@ struct BusyCursor
 
 void TApplication::Dispatch(const std::function<void()> &handler)
 {
+    std::exception_ptr error;
     try {
         BusyCursor busy;
         handler();
     } catch (...) {
-        ShowException(std::current_exception());
+        error = std::current_exception();
     }
+    // What the handler wrote is in the boxes before anything else happens,
+    // the error box included.
+    TMemo::ApplyAllAdds();
+    if (error)
+        ShowException(error);
 }
 
 void TApplication::ShowException(std::exception_ptr error)

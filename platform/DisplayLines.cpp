@@ -2,10 +2,15 @@
 
 #include <QTextLine>
 
+#include <algorithm>
 #include <climits>
+#include <future>
+#include <thread>
 
 LineBreaker::LineBreaker(const QFont &font, const QTextOption &option, qreal lineWidth)
-    : metrics_(font)
+    : font_(font)
+    , option_(option)
+    , metrics_(font)
     , lineWidth_(lineWidth > 0 ? lineWidth : qreal(INT_MAX))
     // Room for the last glyph overhanging its advance.
     , fitLimit_(lineWidth_ - metrics_.maxWidth())
@@ -16,28 +21,78 @@ LineBreaker::LineBreaker(const QFont &font, const QTextOption &option, qreal lin
     advance_.fill(-1.0f);
 }
 
+namespace {
+
+// A copy of `font` with data of its own. A font caches its engine in data that
+// copies share, and a thread that finds an engine of another thread's there
+// replaces it, so copies for other threads must not share.
+QFont unsharedCopy(const QFont &font)
+{
+    QFont copy = font;
+    copy.setKerning(!font.kerning()); // any change makes the copy detach
+    copy.setKerning(font.kerning());
+    copy.setResolveMask(font.resolveMask());
+    return copy;
+}
+
+} // namespace
+
 std::vector<DisplayLine> LineBreaker::split(const QString &text)
 {
-    std::vector<DisplayLine> lines;
     const int size = int(text.size());
-    int start = 0;
-    for (;;) {
+    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<DisplayLine> lines;
+    if (size < parallelText || threads == 1) {
+        splitRange(text, 0, size, lines);
+        return lines;
+    }
+
+    // Equal shares of the text, each ending after a line break; the first is
+    // measured here, the others by threads with breakers of their own.
+    std::vector<int> cut{0};
+    for (int k = 1; k < threads; ++k) {
+        const int from = std::max(cut.back(), int(qint64(size) * k / threads));
+        const int breakAt = int(text.indexOf(QChar::ParagraphSeparator, from));
+        cut.push_back(breakAt < 0 ? size : breakAt + 1);
+    }
+    cut.push_back(size);
+    std::vector<std::future<std::vector<DisplayLine>>> shares;
+    for (int k = 1; k < threads; ++k) {
+        shares.push_back(std::async(std::launch::async,
+                                    [&text, from = cut[k], to = cut[k + 1], font = unsharedCopy(font_),
+                                     option = option_, width = lineWidth_, always = alwaysLayOut_] {
+                                        LineBreaker breaker(font, option, width);
+                                        breaker.setAlwaysLayOut(always);
+                                        std::vector<DisplayLine> out;
+                                        breaker.splitRange(text, from, to, out);
+                                        return out;
+                                    }));
+    }
+    splitRange(text, cut[0], cut[1], lines);
+    for (auto &share : shares) {
+        const std::vector<DisplayLine> more = share.get();
+        lines.insert(lines.end(), more.begin(), more.end());
+    }
+    return lines;
+}
+
+void LineBreaker::splitRange(const QString &text, int from, int to, std::vector<DisplayLine> &out)
+{
+    const int size = int(text.size());
+    // A paragraph starting at the text's end is the empty one after a final
+    // line break: it is not a line.
+    for (int start = from; start < to;) {
         int end = int(text.indexOf(QChar::ParagraphSeparator, start));
         if (end < 0)
             end = size;
-        if (end == size && start == end)
-            break; // the empty paragraph after a final line break
         if (plainlyFits(QStringView(text).mid(start, end - start)))
-            lines.push_back({start, end - start});
+            out.push_back({start, end - start});
         else if (end - start > longParagraph && !alwaysLayOut_)
-            layOutInWindows(text, start, end, lines);
+            layOutInWindows(text, start, end, out);
         else
-            layOut(text, start, end, lines);
-        if (end == size)
-            break;
+            layOut(text, start, end, out);
         start = end + 1;
     }
-    return lines;
 }
 
 // True when the paragraph cannot need a second line: it has only characters

@@ -26,7 +26,7 @@ public:
 
     // `text` holds paragraphs separated by U+2029 (a document's raw text). An
     // empty last paragraph, the one after a final line break, is not a line,
-    // so an empty text has no lines.
+    // so an empty text has no lines. A large text is measured on every core.
     std::vector<DisplayLine> split(const QString &text);
 
     // Lays out every paragraph whole, even one that plainly fits on a line or
@@ -35,13 +35,20 @@ public:
 
     // Paragraphs longer than this are laid out a window at a time.
     static constexpr int longParagraph = 8192;
+    // Texts from this size on are shared out among threads.
+    static constexpr int parallelText = 1 << 16;
 
 private:
+    // The lines of the paragraphs that start in [from, to); `from` starts a
+    // paragraph, `to` starts one or is the text's end.
+    void splitRange(const QString &text, int from, int to, std::vector<DisplayLine> &out);
     bool plainlyFits(QStringView paragraph);
     void layOut(const QString &text, int start, int end, std::vector<DisplayLine> &out);
     void layOutInWindows(const QString &text, int start, int end, std::vector<DisplayLine> &out);
     void addLine(const QString &text, int start, int length, std::vector<DisplayLine> &out);
 
+    QFont font_;
+    QTextOption option_;
     QTextLayout layout_;
     QFontMetricsF metrics_;
     qreal lineWidth_;

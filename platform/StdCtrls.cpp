@@ -2,12 +2,14 @@
 
 #include "platform/Application.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QResizeEvent>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <climits>
 #include <stdexcept>
+#include <utility>
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
 
@@ -38,18 +40,19 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(document(), &QTextDocument::contentsChange, this, [this] { invalidate(); });
+    connect(document(), &QTextDocument::contentsChange, this, &TMemo::onContentsChange);
 }
 
 void TMemo::Clear()
 {
-    closeBatch();
+    adds_ = QString();
+    addsPending_ = false;
     clear();
 }
 
 bool TMemo::event(QEvent *event)
 {
-    closeBatch();
+    applyAdds();
     switch (event->type()) {
     case QEvent::Resize:
     case QEvent::FontChange:
@@ -65,7 +68,7 @@ bool TMemo::event(QEvent *event)
 
 bool TMemo::viewportEvent(QEvent *event)
 {
-    closeBatch();
+    applyAdds();
     return QPlainTextEdit::viewportEvent(event);
 }
 
@@ -100,6 +103,7 @@ void TMemo::invalidate()
 
 const TMemo::Display &TMemo::display()
 {
+    applyAdds();
     if (!displayValid_) {
         LineBreaker breaker = lineBreaker();
         display_.text = document()->toRawText();
@@ -111,42 +115,59 @@ const TMemo::Display &TMemo::display()
 
 void TMemo::append(const QString &line)
 {
-    if (!batchOpen_) {
-        // A program's appends are not undoable, as when the program rewrites
-        // the memo; keeping undo steps for a million lines would cost far more
-        // than the lines.
-        document()->setUndoRedoEnabled(false);
-        batch_ = QTextCursor(document());
-        batch_.beginEditBlock();
-        batchOpen_ = true;
-        batchLength_ = -1;
-        QMetaObject::invokeMethod(this, &TMemo::closeBatch, Qt::QueuedConnection);
+    if (!addsPending_) {
+        addsPending_ = true;
+        QMetaObject::invokeMethod(this, &TMemo::applyAdds, Qt::QueuedConnection);
     }
-    // Each append leaves the cursor at the end, after a line break; looking
-    // the end up again per line would double the cost of appending, so it is
-    // done only when something else has changed the text.
-    if (document()->characterCount() != batchLength_) {
-        batch_.movePosition(QTextCursor::End);
-        batchAtLineStart_ = batch_.atBlockStart();
-    }
-    // The new line starts on a line of its own. Lines end in a paragraph
-    // separator: a line feed would merge with a carriage return that ends the
-    // line's own text, and the line would lose it.
-    const QChar end = QChar::ParagraphSeparator;
-    batch_.insertText(batchAtLineStart_ ? line + end : end + line + end);
-    batchAtLineStart_ = true;
-    batchLength_ = document()->characterCount();
-    invalidate();
+    // Lines end in a paragraph separator: a line feed would merge with a
+    // carriage return that ends the line's own text, and the line would lose it.
+    adds_ += line;
+    adds_ += QChar::ParagraphSeparator;
+    // Bounded, so that a million lines are not held twice at once.
+    constexpr qsizetype chunk = qsizetype(1) << 20;
+    if (adds_.size() >= chunk)
+        applyAdds();
 }
 
-void TMemo::closeBatch()
+void TMemo::applyAdds()
 {
-    if (!batchOpen_)
+    if (!addsPending_)
         return;
-    batchOpen_ = false;
-    batch_.endEditBlock();
-    batch_ = QTextCursor();
-    document()->setUndoRedoEnabled(true);
+    addsPending_ = false;
+    const QString lines = std::exchange(adds_, QString());
+    QTextDocument *doc = document();
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    // A program's appends are not undoable, as when the program rewrites the
+    // memo; undo steps for a million lines would cost far more than the lines.
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    applyingAdds_ = true;
+    // The first new line starts on a line of its own.
+    if (!end.atBlockStart())
+        end.insertText(QString(QChar::ParagraphSeparator));
+    end.insertText(lines);
+    applyingAdds_ = false;
+    doc->setUndoRedoEnabled(undo);
+}
+
+void TMemo::ApplyAllAdds()
+{
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *memo = qobject_cast<TMemo *>(widget))
+            memo->applyAdds();
+}
+
+void TMemo::onContentsChange(int from, int charsRemoved, int charsAdded)
+{
+    invalidate();
+    // Code that replaces the whole text while lines are gathered replaces
+    // them too; other edits by code keep them, and they go in at the end.
+    if (addsPending_ && !applyingAdds_ && from == 0 && charsRemoved > 0
+        && document()->characterCount() - charsAdded <= 1) {
+        adds_ = QString();
+        addsPending_ = false;
+    }
 }
 
 int TMemoLines::Count() const

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 
 #include <vector>
 
@@ -71,6 +70,10 @@ public:
     TMemoLines Lines{*this};
     void Clear();
 
+    // Puts the lines that Lines.Add gathered in every memo into the documents;
+    // the application object calls it when an event handler ends.
+    static void ApplyAllAdds();
+
     // Breaks text into lines the way this memo displays it, at its present
     // width and font.
     LineBreaker lineBreaker();
@@ -94,15 +97,17 @@ private:
     void ensureSized();
 
     void append(const QString &line);
-    void closeBatch();
+    void applyAdds();
+    void onContentsChange(int from, int charsRemoved, int charsAdded);
 
     Display display_;
     bool displayValid_ = false;
 
-    // Appends go into one open edit block until control returns to the event
-    // loop: the document stays current, but is laid out once, not per line.
-    QTextCursor batch_;
-    bool batchOpen_ = false;
-    bool batchAtLineStart_ = false;
-    int batchLength_ = -1;
+    // Lines appended by Add wait here and go into the document as one change:
+    // inserting them one by one costs Qt more than the lines themselves. They
+    // go in before the memo handles any event or is read through Lines, when
+    // the handler that added them ends, and when control returns to the loop.
+    QString adds_;
+    bool addsPending_ = false;
+    bool applyingAdds_ = false;
 };

@@ -6,6 +6,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <functional>
+
 namespace {
 
 // What the shown widget draws: every block laid out by the widget's own
@@ -68,7 +70,9 @@ private slots:
     void remeasuresAfterEditAndResize();
     void add_data();
     void add();
-    void addAfterTextReplacedByCode();
+    void addedLinesShowWhenTheHandlerEnds();
+    void addAroundTextChangedByCode_data();
+    void addAroundTextChangedByCode();
     void readingOutOfRangeThrows();
     void shortcutAgreesWithLayout();
     void longParagraphAgreesWithLayout_data();
@@ -111,6 +115,15 @@ void MemoTest::agreesWithWhatIsDrawn_data()
     QTest::newRow("mixed") << QString::fromUtf8("abc где 123 ёжик WWWWWWWWWWWWWWWWWWWWWWWWWWW x\n\n  spaced   out  words  \n");
     QTest::newRow("tabs") << "a\tb\tc\td\te\tf\tg\th";
     QTest::newRow("many blanks") << QString(300, QLatin1Char(' ')) + "x";
+    // Large enough to be measured in shares, one per thread; the shares must
+    // join without a line lost, doubled or split differently.
+    const QString mixture = QString::fromUtf8("short\nThe quick brown fox jumps over the lazy dog\n\n"
+                                              "Съешь же ещё этих мягких французских булок\na\tb\tc\td\te\n")
+                            + QString::fromUtf8(wideWord) + "\n";
+    QString large;
+    while (large.size() < 2 * LineBreaker::parallelText)
+        large += mixture;
+    QTest::newRow("large, measured in shares") << large;
 }
 
 void MemoTest::agreesWithWhatIsDrawn()
@@ -182,6 +195,11 @@ void MemoTest::add_data()
     // A carriage return at the end of a line's own text is kept, not merged
     // with the line's break.
     QTest::newRow("carriage return kept") << "" << QStringList{"a\r", "b"} << "a\n\nb\n";
+    // More than the memo gathers before it puts lines in, in order.
+    QStringList many;
+    for (int i = 0; i < 200'000; ++i)
+        many << QString::number(i);
+    QTest::newRow("200,000 lines") << "a" << many << "a\n" + many.join('\n') + "\n";
 }
 
 void MemoTest::add()
@@ -194,9 +212,9 @@ void MemoTest::add()
     memo->setPlainText(before);
     for (const QString &line : added)
         memo->Lines.Add(line.toStdString());
-    // The text is current at once, before control returns to the event loop.
-    QCOMPARE(memo->toPlainText(), after);
+    // Reading the lines sees every line added.
     QCOMPARE(memo->Lines.Count(), after.count('\n'));
+    QCOMPARE(memo->toPlainText(), after);
     QCoreApplication::processEvents();
     QCOMPARE(memo->toPlainText(), after);
     QCOMPARE(readLines(memo), drawnLines(memo));
@@ -205,14 +223,53 @@ void MemoTest::add()
     QCOMPARE(memo->toPlainText(), after);
 }
 
-void MemoTest::addAfterTextReplacedByCode()
+void MemoTest::addedLinesShowWhenTheHandlerEnds()
 {
     FreshForm form;
     TMemo *memo = form->Memo2;
+    form->Button2->OnClick = [memo](TObject *) {
+        memo->Lines.Add("x");
+        memo->Lines.Add("y");
+    };
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(memo->toPlainText(), QStringLiteral("x\ny\n"));
+
+    // Outside a handler, before the memo handles its next event.
+    memo->Lines.Add("z");
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(memo->toPlainText(), QStringLiteral("x\ny\nz\n"));
+    // And when control returns to the loop.
+    memo->Lines.Add("w");
+    QCoreApplication::processEvents();
+    QCOMPARE(memo->toPlainText(), QStringLiteral("x\ny\nz\nw\n"));
+}
+
+void MemoTest::addAroundTextChangedByCode_data()
+{
+    QTest::addColumn<std::function<void(TMemo *)>>("change");
+    QTest::addColumn<QString>("after");
+    // Replacing the whole text replaces the lines added before too.
+    QTest::newRow("replaced") << std::function<void(TMemo *)>([](TMemo *m) { m->setPlainText("abc"); })
+                              << "abc\ny\n";
+    QTest::newRow("cleared") << std::function<void(TMemo *)>([](TMemo *m) { m->clear(); }) << "y\n";
+    // Other edits keep them; they follow the edited text.
+    QTest::newRow("inserted at the start")
+        << std::function<void(TMemo *)>([](TMemo *m) { QTextCursor(m->document()).insertText("s"); })
+        << "sq\nx\ny\n";
+}
+
+void MemoTest::addAroundTextChangedByCode()
+{
+    QFETCH(std::function<void(TMemo *)>, change);
+    QFETCH(QString, after);
+    FreshForm form;
+    TMemo *memo = form->Memo2;
+    memo->setPlainText("q");
     memo->Lines.Add("x");
-    memo->setPlainText("abc"); // while the appends are still gathered
+    change(memo); // while the added line is still gathered
     memo->Lines.Add("y");
-    QCOMPARE(memo->toPlainText(), QStringLiteral("abc\ny\n"));
+    QCOMPARE(memo->Lines.Count(), after.count('\n'));
+    QCOMPARE(memo->toPlainText(), after);
 }
 
 void MemoTest::readingOutOfRangeThrows()
