@@ -1,10 +1,13 @@
 #include "platform/DisplayLines.h"
 
+#include <QGlyphRun>
 #include <QTextLine>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <future>
+#include <limits>
 #include <thread>
 
 LineBreaker::LineBreaker(const QFont &font, const QTextOption &option, qreal lineWidth)
@@ -18,7 +21,10 @@ LineBreaker::LineBreaker(const QFont &font, const QTextOption &option, qreal lin
     layout_.setFont(font);
     layout_.setTextOption(option);
     layout_.setCacheEnabled(false);
+    probe_.setFont(font);
+    probe_.setCacheEnabled(false);
     advance_.fill(-1.0f);
+    overhang_.fill(-1.0f);
 }
 
 namespace {
@@ -85,12 +91,17 @@ void LineBreaker::splitRange(const QString &text, int from, int to, std::vector<
         int end = int(text.indexOf(QChar::ParagraphSeparator, start));
         if (end < 0)
             end = size;
-        if (plainlyFits(QStringView(text).mid(start, end - start)))
-            out.push_back({start, end - start});
-        else if (end - start > longParagraph && !alwaysLayOut_)
-            layOutInWindows(text, start, end, out);
-        else
+        const QStringView paragraph = QStringView(text).mid(start, end - start);
+        if (alwaysLayOut_)
             layOut(text, start, end, out);
+        else if (plainlyFits(paragraph))
+            out.push_back({start, end - start});
+        else if (!breakByAdvances(paragraph, start, out)) {
+            if (end - start > longParagraph)
+                layOutInWindows(text, start, end, out);
+            else
+                layOut(text, start, end, out);
+        }
         start = end + 1;
     }
 }
@@ -101,8 +112,6 @@ void LineBreaker::splitRange(const QString &text, int from, int to, std::vector<
 // costly; most lines people type are far shorter than the box.
 bool LineBreaker::plainlyFits(QStringView paragraph)
 {
-    if (alwaysLayOut_)
-        return false;
     qreal width = 0;
     for (QChar c : paragraph) {
         const char16_t u = c.unicode();
@@ -114,6 +123,153 @@ bool LineBreaker::plainlyFits(QStringView paragraph)
         width += a + 1;
         if (width > fitLimit_)
             return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The script of a paragraph made only of blanks, digits and letters of one
+// script among Latin, Greek and Cyrillic; -1 for any other paragraph. Such a
+// paragraph is shaped as one run, and its lines can break only after blanks.
+int simpleScript(QStringView paragraph)
+{
+    int script = QChar::Script_Common;
+    for (QChar c : paragraph) {
+        const char16_t u = c.unicode();
+        if (u == u' ' || (u >= u'0' && u <= u'9'))
+            continue;
+        if (u >= 0x0500)
+            return -1;
+        switch (c.category()) {
+        case QChar::Letter_Uppercase:
+        case QChar::Letter_Lowercase:
+        case QChar::Letter_Titlecase:
+        case QChar::Letter_Other:
+            break;
+        default:
+            return -1;
+        }
+        const int s = c.script();
+        if (s != QChar::Script_Latin && s != QChar::Script_Greek && s != QChar::Script_Cyrillic)
+            return -1;
+        if (script != QChar::Script_Common && s != script)
+            return -1;
+        script = s;
+    }
+    return script;
+}
+
+// A letter of the script that puts a probed pair in the paragraph's context.
+QChar contextLetter(int script)
+{
+    switch (script) {
+    case QChar::Script_Latin: return u'x';
+    case QChar::Script_Greek: return u'\u03b1';
+    case QChar::Script_Cyrillic: return u'\u0436';
+    default: return u'0';
+    }
+}
+
+} // namespace
+
+float LineBreaker::advanceBefore(int script, char16_t c, char16_t next)
+{
+    const quint64 key = quint64(script) << 32 | quint64(c) << 16 | next;
+    const auto found = pairAdvance_.find(key);
+    if (found != pairAdvance_.end())
+        return found->second;
+    QString probe(contextLetter(script));
+    probe += QChar(c);
+    if (next)
+        probe += QChar(next);
+    probe_.setText(probe);
+    probe_.beginLayout();
+    QTextLine line = probe_.createLine();
+    line.setLineWidth(qreal(INT_MAX));
+    probe_.endLayout();
+    qsizetype glyphs = 0;
+    for (const QGlyphRun &run : line.glyphRuns())
+        glyphs += run.glyphIndexes().size();
+    const float advance = glyphs == probe.size() ? float(line.cursorToX(2) - line.cursorToX(1))
+                                                 : std::numeric_limits<float>::quiet_NaN();
+    pairAdvance_.emplace(key, advance);
+    return advance;
+}
+
+// How far the character's glyph reaches past its advance, 0 or more.
+float LineBreaker::overhang(char16_t c)
+{
+    float &o = overhang_[c];
+    if (o < 0)
+        o = float(std::max(-metrics_.rightBearing(QChar(c)), 0.0));
+    return o;
+}
+
+// Breaks a paragraph of simple text into lines from the advances of its
+// characters, each measured before the next, the way the layout breaks it:
+// words are the stretches between blanks; a line takes words while they fit,
+// counting the last glyph's overhang; blanks after a line's last word stay on
+// that line; a word too wide for a line of its own is broken anywhere. Only
+// decisions that hold with a pixel to spare on either side are taken here;
+// the others, and words too wide, are left to the layout (returns false).
+bool LineBreaker::breakByAdvances(QStringView paragraph, int start, std::vector<DisplayLine> &out)
+{
+    constexpr qreal spare = 1.0;
+    constexpr qsizetype longest = 1000; // the layout splits long runs of text
+    if (paragraph.size() > longest || option_.wrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere
+        || option_.flags() != QTextOption::Flags())
+        return false;
+    const int script = simpleScript(paragraph);
+    if (script < 0)
+        return false;
+    const int n = int(paragraph.size());
+    auto advanceAt = [&](int i) {
+        return advanceBefore(script, paragraph[i].unicode(), i + 1 < n ? paragraph[i + 1].unicode() : 0);
+    };
+    const std::size_t before = out.size();
+    auto giveUp = [&] {
+        out.resize(before);
+        return false;
+    };
+    if (overhang(u' ') > 0)
+        return giveUp();
+
+    int pos = 0;
+    while (pos < n) {
+        const int lineStart = pos;
+        qreal width = 0;  // of the words taken and the blanks between them
+        qreal blanks = 0; // after the last word taken
+        bool hasWord = false;
+        while (pos < n) {
+            if (paragraph[pos] == u' ') {
+                while (pos < n && paragraph[pos] == u' ')
+                    blanks += advanceAt(pos++);
+                if (std::abs(blanks - lineWidth_) <= spare)
+                    return giveUp();
+                if (blanks > lineWidth_)
+                    break; // blanks wider than the line end it
+                continue;
+            }
+            const int wordStart = pos;
+            qreal word = 0;
+            while (pos < n && paragraph[pos] != u' ')
+                word += advanceAt(pos++);
+            if (std::isnan(word))
+                return giveUp(); // letters joined into one glyph
+            const qreal extended = width + blanks + word;
+            if (extended + overhang(paragraph[pos - 1].unicode()) <= lineWidth_ - spare) {
+                width = extended;
+                blanks = 0;
+                hasWord = true;
+            } else if (hasWord && extended > lineWidth_ + spare) {
+                pos = wordStart; // the word starts the next line
+                break;
+            } else {
+                return giveUp(); // too close to call, or a word wider than a line
+            }
+        }
+        out.push_back({start + lineStart, pos - lineStart});
     }
     return true;
 }

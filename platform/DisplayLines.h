@@ -8,6 +8,7 @@
 #include <QTextOption>
 
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 // One displayed line: a stretch of the text, without its line break.
@@ -29,8 +30,9 @@ public:
     // so an empty text has no lines. A large text is measured on every core.
     std::vector<DisplayLine> split(const QString &text);
 
-    // Lays out every paragraph whole, even one that plainly fits on a line or
-    // is long; for checking the shortcuts against the real thing.
+    // Lays out every paragraph whole, even one that plainly fits on a line, is
+    // simple enough to break from advances, or is long; for checking the
+    // shortcuts against the real thing.
     void setAlwaysLayOut(bool on) { alwaysLayOut_ = on; }
 
     // Paragraphs longer than this are laid out a window at a time.
@@ -43,6 +45,9 @@ private:
     // paragraph, `to` starts one or is the text's end.
     void splitRange(const QString &text, int from, int to, std::vector<DisplayLine> &out);
     bool plainlyFits(QStringView paragraph);
+    bool breakByAdvances(QStringView paragraph, int start, std::vector<DisplayLine> &out);
+    float advanceBefore(int context, char16_t c, char16_t next);
+    float overhang(char16_t c);
     void layOut(const QString &text, int start, int end, std::vector<DisplayLine> &out);
     void layOutInWindows(const QString &text, int start, int end, std::vector<DisplayLine> &out);
     void addLine(const QString &text, int start, int length, std::vector<DisplayLine> &out);
@@ -55,8 +60,15 @@ private:
     qreal fitLimit_;
     bool alwaysLayOut_ = false;
 
-    // Advances of the characters the shortcut handles, measured on first use;
+    // Advances of the characters the shortcuts handle, measured on first use;
     // negative until then.
-    static constexpr char16_t cachedChars = 0x0500; // Latin and Cyrillic
+    static constexpr char16_t cachedChars = 0x0500; // Latin, Greek and Cyrillic
     std::array<float, cachedChars> advance_;
+    std::array<float, cachedChars> overhang_;
+
+    // A character's advance as shaped before the next one, by script of the
+    // paragraph, character and next character; NaN where the two join into
+    // one glyph.
+    QTextLayout probe_;
+    std::unordered_map<quint64, float> pairAdvance_;
 };

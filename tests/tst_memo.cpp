@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QRandomGenerator>
 #include <QTextLayout>
 
 #include <functional>
@@ -75,6 +76,7 @@ private slots:
     void addAroundTextChangedByCode();
     void readingOutOfRangeThrows();
     void shortcutAgreesWithLayout();
+    void wrappingByAdvancesAgreesWithLayout();
     void longParagraphAgreesWithLayout_data();
     void longParagraphAgreesWithLayout();
 };
@@ -294,6 +296,34 @@ void MemoTest::shortcutAgreesWithLayout()
             text += QChar::ParagraphSeparator;
         }
     compareWithWholeLayout(form->Memo1, text);
+}
+
+void MemoTest::wrappingByAdvancesAgreesWithLayout()
+{
+    // Simple text that wraps is broken from measured advances instead of a
+    // layout. Random paragraphs of it, at several widths, must break where a
+    // layout of each whole paragraph breaks.
+    FreshForm form;
+    const QStringList alphabets = {
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,:;    ffiflTAVWYLj",
+        QString::fromUtf8("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ0123456789.,:;    "),
+        QString::fromUtf8("αβγδεζηθικλμνξοπρστυφχψωΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩάέήίόύώ0123456789.,    "),
+        "0123456789.,:;  ",
+    };
+    QRandomGenerator random(20261215);
+    TMemo *memo = form->Memo1;
+    for (int width : {60, 121, 137, 200, 333}) {
+        memo->resize(width, memo->height());
+        QString text;
+        for (int i = 0; i < 3000; ++i) {
+            const QString &letters = alphabets[random.bounded(alphabets.size())];
+            const int length = 1 + random.bounded(i % 10 == 0 ? 200 : 60);
+            for (int k = 0; k < length; ++k)
+                text += letters.at(random.bounded(letters.size()));
+            text += QChar::ParagraphSeparator;
+        }
+        compareWithWholeLayout(memo, text);
+    }
 }
 
 void MemoTest::longParagraphAgreesWithLayout_data()
