@@ -63,21 +63,40 @@ void report(const std::string &name, int lines, int n, double cmd, double floor)
     std::fflush(stdout);
 }
 
-// Median of `runs` timings of `op`, each after its own `setup`.
-double medianUs(int runs, int lines, const std::function<void()> &setup, const std::function<void()> &op)
+// One timing of `op` after its own `setup`, in microseconds per line.
+double timeUs(int lines, const std::function<void()> &setup, const std::function<void()> &op)
 {
-    std::vector<double> us;
+    setup();
+    settle();
+    QElapsedTimer t;
+    t.start();
+    op();
+    settle();
+    return double(t.nsecsElapsed()) / 1e3 / lines;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// An operation: what prepares it and what is timed.
+struct Timed
+{
+    std::function<void()> setup, op;
+};
+
+// Medians of `runs` timings of a command and of its floor, taken in turns so
+// that the shared machine's changing load falls on both alike.
+std::pair<double, double> medianUs(int runs, int lines, const Timed &cmd, const Timed &floor)
+{
+    std::vector<double> c, f;
     for (int r = 0; r < runs; ++r) {
-        setup();
-        settle();
-        QElapsedTimer t;
-        t.start();
-        op();
-        settle();
-        us.push_back(double(t.nsecsElapsed()) / 1e3 / lines);
+        c.push_back(timeUs(lines, cmd.setup, cmd.op));
+        f.push_back(timeUs(lines, floor.setup, floor.op));
     }
-    std::sort(us.begin(), us.end());
-    return us[us.size() / 2];
+    return {median(c), median(f)};
 }
 
 struct Bench
@@ -177,19 +196,18 @@ int main(int argc, char *argv[])
         Bench b;
         for (Kind kind : {Kind::Short, Kind::Wrapping}) {
             const QString text = makeText(n, kind);
-            const double cmd = medianUs(runs, n, [&] { b.form.Memo1->setPlainText(text); },
-                                        [&] { b.form.Button1Click(&b.form); });
-            const double floor = medianUs(runs, n, [&] { b.twin1.setPlainText(text); },
-                                          [&] { b.floorCreate(text); });
+            const Timed create{[&] { b.form.Memo1->setPlainText(text); }, [&] { b.form.Button1Click(&b.form); }};
+            const auto [cmd, floor] = medianUs(runs, n, create, {[&] { b.twin1.setPlainText(text); },
+                                                                 [&] { b.floorCreate(text); }});
             report(kind == Kind::Short ? "Button1Click, short lines" : "Button1Click, a third wrap",
                    n, n, cmd, floor);
             if (kind == Kind::Wrapping) {
                 // Each wrapped line comes back as its pieces, each a line of its
                 // own: the same command against the floor of the text it leaves.
                 const QString shown = b.form.Memo1->toPlainText();
-                const double shownFloor = medianUs(runs, n, [&] { b.twin1.setPlainText(shown); },
-                                                   [&] { b.floorCreate(shown); });
-                report("  the same, floor of its result", n, n, cmd, shownFloor);
+                const auto [again, shownFloor] = medianUs(runs, n, create, {[&] { b.twin1.setPlainText(shown); },
+                                                                            [&] { b.floorCreate(shown); }});
+                report("  the same, floor of its result", n, n, again, shownFloor);
             }
         }
 
@@ -203,10 +221,9 @@ int main(int argc, char *argv[])
         for (const Case &c : {Case{"Button2Click, E near the end", nearEnd}, Case{"Button2Click, E nowhere", "absent"}}) {
             b.form.Edit1->setText(QStringLiteral("new"));
             b.form.Edit2->setText(QString::fromStdString(c.e));
-            const double cmd = medianUs(runs, lines, [&] { b.form.Memo2->Clear(); },
-                                        [&] { b.form.Button2Click(&b.form); });
-            const double floor = medianUs(runs, lines, [&] { b.twin2.clear(); },
-                                          [&] { b.floorTransform(listing); });
+            const auto [cmd, floor] = medianUs(runs, lines,
+                                               {[&] { b.form.Memo2->Clear(); }, [&] { b.form.Button2Click(&b.form); }},
+                                               {[&] { b.twin2.clear(); }, [&] { b.floorTransform(listing); }});
             report(c.name, lines, n, cmd, floor);
         }
     }
