@@ -1,6 +1,7 @@
 #include "platform/DisplayLines.h"
 
 #include <QGlyphRun>
+#include <QTextBoundaryFinder>
 #include <QTextLine>
 
 #include <algorithm>
@@ -129,28 +130,20 @@ bool LineBreaker::plainlyFits(QStringView paragraph)
 
 namespace {
 
-// The script of a paragraph made only of blanks, digits and letters of one
-// script among Latin, Greek and Cyrillic; -1 for any other paragraph. Such a
-// paragraph is shaped as one run, and its lines can break only after blanks.
+// The script of a paragraph that is shaped as one run of one font's glyphs, one
+// per character: printable characters below U+0500, no blank but U+0020, no
+// combining mark, and letters of one script among Latin, Greek and Cyrillic;
+// Common for a paragraph without letters, and -1 for any other paragraph.
 int simpleScript(QStringView paragraph)
 {
     int script = QChar::Script_Common;
     for (QChar c : paragraph) {
         const char16_t u = c.unicode();
-        if (u == u' ' || (u >= u'0' && u <= u'9'))
-            continue;
-        if (u >= 0x0500)
+        if (u >= 0x0500 || u < 0x20 || (u >= 0x7F && u <= 0xA0) || u == 0xAD || c.isMark())
             return -1;
-        switch (c.category()) {
-        case QChar::Letter_Uppercase:
-        case QChar::Letter_Lowercase:
-        case QChar::Letter_Titlecase:
-        case QChar::Letter_Other:
-            break;
-        default:
-            return -1;
-        }
         const int s = c.script();
+        if (s == QChar::Script_Common)
+            continue;
         if (s != QChar::Script_Latin && s != QChar::Script_Greek && s != QChar::Script_Cyrillic)
             return -1;
         if (script != QChar::Script_Common && s != script)
@@ -208,11 +201,12 @@ float LineBreaker::overhang(char16_t c)
 
 // Breaks a paragraph of simple text into lines from the advances of its
 // characters, each measured before the next, the way the layout breaks it:
-// words are the stretches between blanks; a line takes words while they fit,
-// counting the last glyph's overhang; blanks after a line's last word stay on
-// that line; a word too wide for a line of its own is broken anywhere. Only
-// decisions that hold with a pixel to spare on either side are taken here;
-// the others, and words too wide, are left to the layout (returns false).
+// words end at blanks and where Qt's rules allow a line break; a line takes
+// words while they fit, counting the last glyph's overhang; blanks after a
+// line's last word stay on that line; a word too wide for a line of its own is
+// broken anywhere. Only decisions that hold with a pixel to spare on either
+// side are taken here; the others, and words too wide, are left to the layout
+// (returns false).
 bool LineBreaker::breakByAdvances(QStringView paragraph, int start, std::vector<DisplayLine> &out)
 {
     constexpr qreal spare = 1.0;
@@ -234,6 +228,11 @@ bool LineBreaker::breakByAdvances(QStringView paragraph, int start, std::vector<
     };
     if (overhang(u' ') > 0)
         return giveUp();
+    // Where Qt allows a line to end besides after blanks, e.g. after a hyphen.
+    std::vector<bool> breakBefore(std::size_t(n) + 1, false);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph);
+    for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary())
+        breakBefore[std::size_t(at)] = true;
 
     int pos = 0;
     while (pos < n) {
@@ -253,17 +252,23 @@ bool LineBreaker::breakByAdvances(QStringView paragraph, int start, std::vector<
             }
             const int wordStart = pos;
             qreal word = 0;
-            while (pos < n && paragraph[pos] != u' ')
+            do
                 word += advanceAt(pos++);
+            while (pos < n && paragraph[pos] != u' ' && !breakBefore[std::size_t(pos)]);
             if (std::isnan(word))
-                return giveUp(); // letters joined into one glyph
+                return giveUp(); // characters joined into one glyph
             const qreal extended = width + blanks + word;
             if (extended + overhang(paragraph[pos - 1].unicode()) <= lineWidth_ - spare) {
                 width = extended;
                 blanks = 0;
                 hasWord = true;
             } else if (hasWord && extended > lineWidth_ + spare) {
-                pos = wordStart; // the word starts the next line
+                // The word starts the next line. The line ends in the glyph
+                // before it; should that overhang the edge, Qt breaks the line
+                // anywhere instead.
+                if (width + overhang(paragraph[wordStart - 1].unicode()) > lineWidth_ - spare)
+                    return giveUp();
+                pos = wordStart;
                 break;
             } else {
                 return giveUp(); // too close to call, or a word wider than a line

@@ -304,11 +304,14 @@ void MemoTest::wrappingByAdvancesAgreesWithLayout()
     // layout. Random paragraphs of it, at several widths, must break where a
     // layout of each whole paragraph breaks.
     FreshForm form;
+    const QString punctuation = QString::fromUtf8(".,:;!?'\"()[]{}-/«»%$#@&*+=<>_|~^`§©°±×÷¿¡");
     const QStringList alphabets = {
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,:;    ffiflTAVWYLj",
-        QString::fromUtf8("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ0123456789.,:;    "),
-        QString::fromUtf8("αβγδεζηθικλμνξοπρστυφχψωΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩάέήίόύώ0123456789.,    "),
-        "0123456789.,:;  ",
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789     ffiflTAVWYLj" + punctuation,
+        QString::fromUtf8("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ0123456789     ") + punctuation,
+        QString::fromUtf8("αβγδεζηθικλμνξοπρστυφχψωΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩάέήίόύώ0123456789    ") + punctuation,
+        "0123456789  " + punctuation,
+        "abcdefghijklmnopqrstuvwxyz      ",
+        QString::fromUtf8("abc def – ghi — jkl… €5 \u00a0 soft\u00adhyphen"), // left to the layout
     };
     QRandomGenerator random(20261215);
     TMemo *memo = form->Memo1;
