@@ -46,7 +46,7 @@ private:
     void splitRange(const QString &text, int from, int to, std::vector<DisplayLine> &out);
     bool plainlyFits(QStringView paragraph);
     bool breakByAdvances(QStringView paragraph, int start, std::vector<DisplayLine> &out);
-    float advanceBefore(int context, char16_t c, char16_t next);
+    float advanceBefore(int script, char16_t c, char16_t next);
     float overhang(char16_t c);
     void layOut(const QString &text, int start, int end, std::vector<DisplayLine> &out);
     void layOutInWindows(const QString &text, int start, int end, std::vector<DisplayLine> &out);
