@@ -9,6 +9,7 @@
 #include <cmath>
 #include <future>
 #include <limits>
+#include <system_error>
 #include <thread>
 
 LineBreaker::LineBreaker(const QFont &font, const QTextOption &option, qreal lineWidth)
@@ -64,22 +65,28 @@ std::vector<DisplayLine> LineBreaker::split(const QString &text)
     }
     cut.push_back(size);
     std::vector<std::future<std::vector<DisplayLine>>> shares;
-    for (int k = 1; k < threads; ++k) {
-        shares.push_back(std::async(std::launch::async,
-                                    [&text, from = cut[k], to = cut[k + 1], font = unsharedCopy(font_),
-                                     option = option_, width = lineWidth_, always = alwaysLayOut_] {
-                                        LineBreaker breaker(font, option, width);
-                                        breaker.setAlwaysLayOut(always);
-                                        std::vector<DisplayLine> out;
-                                        breaker.splitRange(text, from, to, out);
-                                        return out;
-                                    }));
+    int started = 1;
+    try {
+        for (; started < threads; ++started) {
+            shares.push_back(std::async(std::launch::async, [&text, from = cut[started], to = cut[started + 1],
+                                                             font = unsharedCopy(font_), option = option_,
+                                                             width = lineWidth_, always = alwaysLayOut_] {
+                LineBreaker breaker(font, option, width);
+                breaker.setAlwaysLayOut(always);
+                std::vector<DisplayLine> out;
+                breaker.splitRange(text, from, to, out);
+                return out;
+            }));
+        }
+    } catch (const std::system_error &) {
+        // No thread to be had: the shares not started are measured here.
     }
     splitRange(text, cut[0], cut[1], lines);
     for (auto &share : shares) {
         const std::vector<DisplayLine> more = share.get();
         lines.insert(lines.end(), more.begin(), more.end());
     }
+    splitRange(text, cut[std::size_t(started)], size, lines);
     return lines;
 }
 
