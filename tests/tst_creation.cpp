@@ -40,10 +40,7 @@ void CreationTest::reversesLines()
     form->Memo1->setPlainText(typed);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
 
-    std::vector<Text> expected;
-    for (const QString &v : list)
-        expected.push_back(v.toStdString());
-    QCOMPARE(listValues(), expected);
+    QCOMPARE(listValues(), texts(list));
     QCOMPARE(form->Memo1->toPlainText(), shown);
     QVERIFY(form->Memo2->toPlainText().isEmpty());
 }
