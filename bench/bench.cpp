@@ -127,7 +127,7 @@ struct Bench
     QString listText() const
     {
         QString s;
-        for (zveno *n = head; n; n = n->next)
+        for (Unit1::zveno *n = Unit1::head; n; n = n->next)
             s += QString::fromStdString(n->value) + QLatin1Char('\n');
         return s;
     }

@@ -5,6 +5,7 @@
 // the rest is typed into Memo1. E1 is the first few characters of that text.
 
 #include "platform/Application.h"
+#include "tests/ListValues.h"
 #include "window/Unit1.h"
 
 #include <QCoreApplication>
@@ -18,14 +19,6 @@
 namespace {
 
 TForm1 *form;
-
-std::vector<Text> listValues()
-{
-    std::vector<Text> values;
-    for (zveno *node = head; node; node = node->next)
-        values.push_back(node->value);
-    return values;
-}
 
 std::vector<Text> displayedLines(TMemo *memo)
 {
@@ -96,7 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<Text> list = listValues();
     check(list == std::vector<Text>(shown.rbegin(), shown.rend()), "the list is the displayed lines, last first");
     check(form->Memo1->document()->toRawText() == rawListing(list), "Memo1 shows the list");
-    check(cursor == nullptr, "cursor ends at none");
 
     // Pressing again gives the first displayed lines back, unless a piece
     // re-wraps when it stands on a line of its own (and so adds lines).

@@ -1,7 +1,6 @@
 #include "platform/Application.h"
 
 #include "platform/DisplayCheck.h"
-#include "platform/StdCtrls.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -15,6 +14,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 TApplication Application;
 
@@ -122,13 +122,36 @@ void TApplication::Dispatch(const std::function<void()> &handler)
     }
     // What the handler wrote is in the boxes before anything else happens,
     // the error box included.
-    TMemo::ApplyAllAdds();
+    runAfterHandler();
     if (error)
         ShowException(error);
 }
 
+void TApplication::AfterHandler(QObject *owner, std::function<void()> task)
+{
+    // The first task also asks the loop, in case no handler is running.
+    if (afterHandler_.empty())
+        QMetaObject::invokeMethod(app_.get(), [this] { runAfterHandler(); }, Qt::QueuedConnection);
+    afterHandler_.emplace_back(owner, std::move(task));
+}
+
+void TApplication::runAfterHandler()
+{
+    // A task may leave another.
+    while (!afterHandler_.empty()) {
+        const auto tasks = std::exchange(afterHandler_, {});
+        for (const auto &[owner, task] : tasks)
+            if (owner)
+                task();
+    }
+}
+
 void TApplication::ShowException(std::exception_ptr error)
 {
+    if (OnException) {
+        OnException(Title(), messageOf(error));
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, Title(), messageOf(error), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();

@@ -4,6 +4,7 @@
 
 #include "platform/System.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -41,12 +42,20 @@ public:
     // Destroys the forms and the toolkit; Run does this when the loop ends.
     void Finalize();
 
-    // Runs an event handler under the busy cursor. An exception it throws is
-    // shown in an error box and goes no further, so the message loop carries on.
+    // Runs an event handler under the busy cursor, then the tasks it left for
+    // its end (AfterHandler). An exception it throws is shown in an error box
+    // and goes no further, so the message loop carries on.
     void Dispatch(const std::function<void()> &handler);
 
-    // Shows the message of the exception in an error box titled with Title().
+    // Runs `task` once: when the event handler now running ends, before any
+    // error box, or else when control returns to the message loop. Dropped if
+    // `owner` is destroyed first.
+    void AfterHandler(QObject *owner, std::function<void()> task);
+
+    // Shows the message of the exception in an error box titled with Title(),
+    // or gives title and message to OnException when that is set.
     void ShowException(std::exception_ptr error);
+    std::function<void(const QString &title, const QString &message)> OnException;
 
     // The program file's name without folder and extension, with the first
     // letter in upper case and every other in lower case.
@@ -57,9 +66,11 @@ public:
 
 private:
     void adoptForm(std::unique_ptr<QWidget> form);
+    void runAfterHandler();
 
     std::unique_ptr<QApplication> app_;
     std::vector<std::unique_ptr<QWidget>> forms_;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> afterHandler_;
 };
 
 extern TApplication Application;

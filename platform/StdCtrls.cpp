@@ -9,7 +9,6 @@
 
 #include <climits>
 #include <stdexcept>
-#include <utility>
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
 
@@ -18,7 +17,7 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     setMaxLength(INT_MAX);
 }
 
-::Text TEdit::Text() const
+System::Text TEdit::Text() const
 {
     return toText(text());
 }
@@ -33,26 +32,36 @@ TButton::TButton(QWidget *parent) : QPushButton(parent)
     });
 }
 
-TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), pending_(document())
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(document(), &QTextDocument::contentsChange, this, &TMemo::onContentsChange);
+    connect(document(), &QTextDocument::contentsChange, this, &TMemo::invalidate);
 }
 
 void TMemo::Clear()
 {
-    adds_ = QString();
-    addsPending_ = false;
     clear();
+}
+
+void TMemo::setPlainText(const QString &text)
+{
+    pending_.discard();
+    QPlainTextEdit::setPlainText(text);
+}
+
+void TMemo::clear()
+{
+    pending_.discard();
+    QPlainTextEdit::clear();
 }
 
 bool TMemo::event(QEvent *event)
 {
-    applyAdds();
+    pending_.flush();
     switch (event->type()) {
     case QEvent::Resize:
     case QEvent::FontChange:
@@ -68,7 +77,7 @@ bool TMemo::event(QEvent *event)
 
 bool TMemo::viewportEvent(QEvent *event)
 {
-    applyAdds();
+    pending_.flush();
     return QPlainTextEdit::viewportEvent(event);
 }
 
@@ -103,7 +112,7 @@ void TMemo::invalidate()
 
 const TMemo::Display &TMemo::display()
 {
-    applyAdds();
+    pending_.flush();
     if (!displayValid_) {
         LineBreaker breaker = lineBreaker();
         display_.text = document()->toRawText();
@@ -115,59 +124,9 @@ const TMemo::Display &TMemo::display()
 
 void TMemo::append(const QString &line)
 {
-    if (!addsPending_) {
-        addsPending_ = true;
-        QMetaObject::invokeMethod(this, &TMemo::applyAdds, Qt::QueuedConnection);
-    }
-    // Lines end in a paragraph separator: a line feed would merge with a
-    // carriage return that ends the line's own text, and the line would lose it.
-    adds_ += line;
-    adds_ += QChar::ParagraphSeparator;
-    // Bounded, so that a million lines are not held twice at once.
-    constexpr qsizetype chunk = qsizetype(1) << 20;
-    if (adds_.size() >= chunk)
-        applyAdds();
-}
-
-void TMemo::applyAdds()
-{
-    if (!addsPending_)
-        return;
-    addsPending_ = false;
-    const QString lines = std::exchange(adds_, QString());
-    QTextDocument *doc = document();
-    QTextCursor end(doc);
-    end.movePosition(QTextCursor::End);
-    // A program's appends are not undoable, as when the program rewrites the
-    // memo; undo steps for a million lines would cost far more than the lines.
-    const bool undo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false);
-    applyingAdds_ = true;
-    // The first new line starts on a line of its own.
-    if (!end.atBlockStart())
-        end.insertText(QString(QChar::ParagraphSeparator));
-    end.insertText(lines);
-    applyingAdds_ = false;
-    doc->setUndoRedoEnabled(undo);
-}
-
-void TMemo::ApplyAllAdds()
-{
-    for (QWidget *widget : QApplication::allWidgets())
-        if (auto *memo = qobject_cast<TMemo *>(widget))
-            memo->applyAdds();
-}
-
-void TMemo::onContentsChange(int from, int charsRemoved, int charsAdded)
-{
-    invalidate();
-    // Code that replaces the whole text while lines are gathered replaces
-    // them too; other edits by code keep them, and they go in at the end.
-    if (addsPending_ && !applyingAdds_ && from == 0 && charsRemoved > 0
-        && document()->characterCount() - charsAdded <= 1) {
-        adds_ = QString();
-        addsPending_ = false;
-    }
+    if (pending_.isEmpty())
+        Application.AfterHandler(this, [this] { pending_.flush(); });
+    pending_.add(line);
 }
 
 int TMemoLines::Count() const
@@ -175,7 +134,7 @@ int TMemoLines::Count() const
     return int(memo_.display().lines.size());
 }
 
-::Text TMemoLines::operator[](int i) const
+Text TMemoLines::operator[](int i) const
 {
     const TMemo::Display &d = memo_.display();
     if (i < 0 || i >= int(d.lines.size()))
@@ -184,7 +143,7 @@ int TMemoLines::Count() const
     return toText(QStringView(d.text).mid(line.start, line.length));
 }
 
-void TMemoLines::Add(const ::Text &s)
+void TMemoLines::Add(const Text &s)
 {
     memo_.append(fromText(s));
 }

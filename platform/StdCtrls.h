@@ -1,8 +1,9 @@
 #pragma once
 // The standard controls: label, single-line edit, button and memo.
 
-#include "platform/DisplayLines.h"
+#include "platform/PendingLines.h"
 #include "platform/System.h"
+#include "text/LineBreaker.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,7 @@ public:
     explicit TEdit(QWidget *parent = nullptr);
 
     // The text as typed, untrimmed.
-    ::Text Text() const;
+    System::Text Text() const;
 };
 
 class TButton : public QPushButton
@@ -50,9 +51,9 @@ public:
     // An empty last line after a final line break is not counted.
     int Count() const;
     // Line i (0-based) without its line break.
-    ::Text operator[](int i) const;
+    Text operator[](int i) const;
     // Appends s as a new last line; afterwards the text ends with a line break.
-    void Add(const ::Text &s);
+    void Add(const Text &s);
 
 private:
     friend class TMemo;
@@ -70,9 +71,10 @@ public:
     TMemoLines Lines{*this};
     void Clear();
 
-    // Puts the lines that Lines.Add gathered in every memo into the documents;
-    // the application object calls it when an event handler ends.
-    static void ApplyAllAdds();
+    // Replacing or clearing the whole text replaces the lines Lines.Add
+    // gathered too, as if they had gone in already.
+    void setPlainText(const QString &text);
+    void clear();
 
     // Breaks text into lines the way this memo displays it, at its present
     // width and font.
@@ -95,19 +97,12 @@ private:
     const Display &display();
     void invalidate();
     void ensureSized();
-
     void append(const QString &line);
-    void applyAdds();
-    void onContentsChange(int from, int charsRemoved, int charsAdded);
 
     Display display_;
     bool displayValid_ = false;
 
-    // Lines appended by Add wait here and go into the document as one change:
-    // inserting them one by one costs Qt more than the lines themselves. They
-    // go in before the memo handles any event or is read through Lines, when
-    // the handler that added them ends, and when control returns to the loop.
-    QString adds_;
-    bool addsPending_ = false;
-    bool applyingAdds_ = false;
+    // Lines appended by Add wait here until the handler that added them ends,
+    // control returns to the loop, the memo handles an event, or it is read.
+    PendingLines pending_;
 };

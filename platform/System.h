@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+namespace System {
+
 // An 8-bit text. Equality is byte for byte; an empty text and no text are the same.
 // Texts cross between the controls and the program as UTF-8.
 using Text = std::string;
@@ -41,3 +43,12 @@ using TObject = QObject;
 
 // An event handler: receives the control that raised the event.
 using TNotifyEvent = std::function<void(TObject *Sender)>;
+
+} // namespace System
+
+// Every unit uses these, as if it named the System unit.
+using System::Text;
+using System::toText;
+using System::fromText;
+using System::TObject;
+using System::TNotifyEvent;

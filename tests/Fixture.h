@@ -1,13 +1,12 @@
 #pragma once
 // Helpers shared by the widget tests.
 
+#include "ListValues.h"
 #include "platform/Application.h"
 #include "window/Unit1.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -34,14 +33,7 @@ inline std::vector<Text> texts(const QStringList &list)
     return out;
 }
 
-// The list from head, in list order.
-inline std::vector<Text> listValues()
-{
-    std::vector<Text> values;
-    for (zveno *node = head; node; node = node->next)
-        values.push_back(node->value);
-    return values;
-}
+using namespace Unit1;
 
 // A fresh, shown window with an empty list, as after start-up.
 struct FreshForm
@@ -60,31 +52,20 @@ struct FreshForm
     TForm1 *operator->() const { return form.get(); }
 };
 
-// Closes the next error box that appears and records what it said.
-struct ErrorBoxWatcher
+// Takes the error boxes the application object would show, and records what
+// they said, for as long as it lives.
+struct ErrorBoxes
 {
-    QString title, text;
-    int shown = 0;
+    QStringList titles, messages;
 
-    void arm()
+    ErrorBoxes()
     {
-        attempts = 0;
-        QTimer::singleShot(0, [this] { poll(); });
+        Application.OnException = [this](const QString &title, const QString &message) {
+            titles << title;
+            messages << message;
+        };
     }
-
-private:
-    int attempts = 0;
-
-    void poll()
-    {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            ++shown;
-            box->accept();
-            return;
-        }
-        if (++attempts < 500)
-            QTimer::singleShot(10, [this] { poll(); });
-    }
+    ~ErrorBoxes() { Application.OnException = nullptr; }
+    ErrorBoxes(const ErrorBoxes &) = delete;
+    ErrorBoxes &operator=(const ErrorBoxes &) = delete;
 };

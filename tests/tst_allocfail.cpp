@@ -51,11 +51,12 @@ private slots:
     void transformationLeavesListAsItWas();
 
 private:
-    // Presses `button` with the k-th allocation of its handler failing; returns the box's title.
-    QString pressFailing(TButton *button, int k);
+    // Presses `button` with the k-th allocation of its handler failing; returns
+    // the titles of the error boxes it showed.
+    QStringList pressFailing(TButton *button, int k);
 };
 
-QString AllocFailTest::pressFailing(TButton *button, int k)
+QStringList AllocFailTest::pressFailing(TButton *button, int k)
 {
     // Armed as the handler starts, so that pressing the button itself is not counted.
     const TNotifyEvent handler = button->OnClick;
@@ -63,13 +64,11 @@ QString AllocFailTest::pressFailing(TButton *button, int k)
         allocationsBeforeFailure = k;
         handler(sender);
     };
-    ErrorBoxWatcher box;
-    box.arm();
+    ErrorBoxes boxes;
     QTest::mouseClick(button, Qt::LeftButton);
     allocationsBeforeFailure = 0;
     button->OnClick = handler;
-    [&] { QTRY_COMPARE(box.shown, 1); }();
-    return box.title;
+    return boxes.titles;
 }
 
 void AllocFailTest::creationKeepsNodesSoFar_data()
@@ -90,9 +89,7 @@ void AllocFailTest::creationKeepsNodesSoFar()
     // Measured now, so that the press reads the lines without allocating.
     QCOMPARE(form->Memo1->Lines.Count(), longLines.size());
 
-    const QString title = pressFailing(form->Button1, failing);
-    QCOMPARE(title, TApplication::TitleFromPath(QCoreApplication::applicationFilePath()));
-    QCOMPARE(title, QStringLiteral("Tst_allocfail"));
+    QCOMPARE(pressFailing(form->Button1, failing), QStringList{"Tst_allocfail"});
 
     // The nodes prepended before the failure stay; Memo1 was not cleared.
     const int made = (failing - 1) / 2;
@@ -123,7 +120,7 @@ void AllocFailTest::transformationLeavesListAsItWas()
     form->Edit1->setText(newElement);
     form->Edit2->setText(longLines[1]);
 
-    QCOMPARE(pressFailing(form->Button2, failing), QStringLiteral("Tst_allocfail"));
+    QCOMPARE(pressFailing(form->Button2, failing), QStringList{"Tst_allocfail"});
     QCOMPARE(listValues(), before);
     QVERIFY(form->Memo2->toPlainText().isEmpty());
 

@@ -117,15 +117,14 @@ void MemoTest::agreesWithWhatIsDrawn_data()
     QTest::newRow("mixed") << QString::fromUtf8("abc где 123 ёжик WWWWWWWWWWWWWWWWWWWWWWWWWWW x\n\n  spaced   out  words  \n");
     QTest::newRow("tabs") << "a\tb\tc\td\te\tf\tg\th";
     QTest::newRow("many blanks") << QString(300, QLatin1Char(' ')) + "x";
-    // Large enough to be measured in shares, one per thread; the shares must
-    // join without a line lost, doubled or split differently.
+    // Every way of measuring, many times over in one text.
     const QString mixture = QString::fromUtf8("short\nThe quick brown fox jumps over the lazy dog\n\n"
                                               "Съешь же ещё этих мягких французских булок\na\tb\tc\td\te\n")
                             + QString::fromUtf8(wideWord) + "\n";
     QString large;
-    while (large.size() < 2 * LineBreaker::parallelText)
+    while (large.size() < 100'000)
         large += mixture;
-    QTest::newRow("large, measured in shares") << large;
+    QTest::newRow("large mixture") << large;
 }
 
 void MemoTest::agreesWithWhatIsDrawn()

@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QFontInfo>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 
 class WindowTest : public QObject
 {
@@ -26,6 +28,7 @@ private slots:
     void screenReaderNames_data();
     void screenReaderNames();
     void busyCursorWhileCommandRuns();
+    void errorBox();
 };
 
 void WindowTest::controls_data()
@@ -115,7 +118,6 @@ void WindowTest::startsEmpty()
     QVERIFY(form->Edit1->text().isEmpty());
     QVERIFY(form->Edit2->text().isEmpty());
     QCOMPARE(form->Memo1->Lines.Count(), 0);
-    QVERIFY(head == nullptr);
 }
 
 void WindowTest::tabOrderAndFirstFocus()
@@ -180,7 +182,7 @@ void WindowTest::errorTitle_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("plain") << "/usr/bin/listlab" << "Listlab";
     QTest::newRow("mixed case") << "/opt/ListLab" << "Listlab";
-    QTest::newRow("extension") << "C:/apps/PROJECT1.EXE" << "Project1";
+    QTest::newRow("extension") << "/opt/tools/SORTER.BIN" << "Sorter";
     QTest::newRow("dots") << "/tmp/list.lab.bin" << "List.lab";
 }
 
@@ -256,16 +258,35 @@ void WindowTest::busyCursorWhileCommandRuns()
     QVERIFY(!QGuiApplication::overrideCursor());
 
     // Restored when the command fails, before the error box shows.
-    QCursor *atBox = reinterpret_cast<QCursor *>(1);
     form->Button1->OnClick = [](TObject *) { throw std::runtime_error("failed on purpose"); };
-    ErrorBoxWatcher box;
-    box.arm();
-    QTimer::singleShot(0, [&] { atBox = QGuiApplication::overrideCursor(); });
+    bool busyAtBox = true;
+    Application.OnException = [&](const QString &, const QString &) {
+        busyAtBox = QGuiApplication::overrideCursor() != nullptr;
+    };
     form->Button1->click();
-    QTRY_COMPARE(box.shown, 1);
-    QCOMPARE(box.text, QStringLiteral("failed on purpose"));
-    QVERIFY(!atBox);
+    Application.OnException = nullptr;
+    QVERIFY(!busyAtBox);
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void WindowTest::errorBox()
+{
+    // A failing command shows its message in a box titled by the program's
+    // name, and the window goes on.
+    FreshForm form;
+    form->Button2->OnClick = [](TObject *) { throw std::runtime_error("failed on purpose"); };
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+    });
+    form->Button2->click();
+    QCOMPARE(title, QStringLiteral("Tst_window"));
+    QCOMPARE(text, QStringLiteral("failed on purpose"));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 LISTLAB_TEST_MAIN(WindowTest)

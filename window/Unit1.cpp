@@ -1,6 +1,10 @@
 #include "window/Unit1.h"
 
-#include "ui_Unit1.h"
+#include <utility>
+
+using namespace Unit1;
+
+namespace Unit1 {
 
 zveno *head = nullptr;
 zveno *cursor = nullptr;
@@ -11,21 +15,23 @@ Text E1;
 std::int32_t lineNo = 0;
 bool searching = false;
 
-TForm1 *Form1 = nullptr;
-
-namespace {
-
-// One node at a time: a recursive release would overflow the stack on a long list.
-void releaseNodes(zveno *node)
+void emptyList()
 {
-    while (node) {
-        zveno *next = node->next;
-        delete node;
-        node = next;
+    // One node at a time: a recursive release would overflow the stack on a long list.
+    while (head) {
+        zveno *next = head->next;
+        delete head;
+        head = next;
     }
+    cursor = probe = newNode = nullptr;
 }
 
-// Appends the list from `from` to the memo, one node per line.
+void prepend(Text value)
+{
+    cursor = new zveno{std::move(value), head};
+    head = cursor;
+}
+
 void writeList(TMemo *memo, zveno *from)
 {
     cursor = from;
@@ -35,35 +41,40 @@ void writeList(TMemo *memo, zveno *from)
     }
 }
 
+void startSearch()
+{
+    probe = head;
+    cursor = head;
+}
+
+void stepForward()
+{
+    probe = probe->next;
+    cursor = cursor->next;
+}
+
+void linkNewNode(const Text &value)
+{
+    // Made in full before it is linked in, so a failure leaves the list as it was.
+    newNode = new zveno{value, cursor->next};
+    cursor->next = newNode;
+}
+
+namespace {
 // The list is released when the unit is finalised at exit.
 struct Finalization
 {
     ~Finalization() { emptyList(); }
 } finalization;
-
 } // namespace
 
-void emptyList()
-{
-    releaseNodes(head);
-    head = nullptr;
-    cursor = probe = newNode = nullptr;
-}
+} // namespace Unit1
+
+TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : TForm(parent)
 {
-    Ui::TForm1 ui;
-    ui.setupUi(this);
-    Edit1 = ui.Edit1;
-    Edit2 = ui.Edit2;
-    Button1 = ui.Button1;
-    Memo1 = ui.Memo1;
-    Label1 = ui.Label1;
-    Memo2 = ui.Memo2;
-    Label2 = ui.Label2;
-    Button2 = ui.Button2;
-    Label3 = ui.Label3;
-    Label4 = ui.Label4;
+    setupUi(this);
     Button1->OnClick = [this](TObject *Sender) { Button1Click(Sender); };
     Button2->OnClick = [this](TObject *Sender) { Button2Click(Sender); };
     Loaded();
@@ -78,10 +89,7 @@ void TForm1::Button1Click(TObject *)
         for (int i = 0; i < n; ++i) {
             // The line is read before its node is made, so a failed read
             // leaves no node half made.
-            Text line = Memo1->Lines[lineNo - 1];
-            // ::cursor is the list's; a bare cursor would be the widget's mouse cursor.
-            ::cursor = new zveno{std::move(line), head};
-            head = ::cursor;
+            prepend(Memo1->Lines[lineNo - 1]);
             ++lineNo;
         }
     }
@@ -91,22 +99,16 @@ void TForm1::Button1Click(TObject *)
 
 void TForm1::Button2Click(TObject *)
 {
-    probe = head;
+    startSearch();
     E = Edit2->Text();
     E1 = Edit1->Text();
     searching = true;
-    // ::cursor walks in step with probe, so the new node goes directly after
-    // the first node equal to E.
-    ::cursor = head;
     while (probe && searching) {
         if (probe->value != E) {
-            probe = probe->next;
-            ::cursor = ::cursor->next;
+            stepForward();
         } else {
             searching = false;
-            // Made in full before it is linked in, so a failure leaves the list as it was.
-            newNode = new zveno{E1, ::cursor->next};
-            ::cursor->next = newNode;
+            linkNewNode(E1);
         }
     }
     writeList(Memo2, head);

@@ -3,7 +3,11 @@
 
 #include "platform/Forms.h"
 
+#include "ui_Unit1.h"
+
 #include <cstdint>
+
+namespace Unit1 {
 
 // One node of the list.
 struct zveno
@@ -23,25 +27,28 @@ extern Text E1;         // the new element, from Edit1
 extern std::int32_t lineNo; // 1-based Memo1 line being read
 extern bool searching;
 
+// The steps the commands take on the list.
+
 // Empties the list, releasing its nodes.
 void emptyList();
+// Makes a node holding `value` the list's first.
+void prepend(Text value);
+// Appends the list from `from` to the memo, one node per line.
+void writeList(TMemo *memo, zveno *from);
+// Starts the search at head, with cursor in step with probe.
+void startSearch();
+// Moves probe, and cursor with it, to the next node.
+void stepForward();
+// Links a node holding `value` in after cursor, the node probe found.
+void linkNewNode(const Text &value);
 
-class TForm1 : public TForm
+} // namespace Unit1
+
+class TForm1 : public TForm, public Ui::TForm1
 {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
-
-    TEdit *Edit1;
-    TEdit *Edit2;
-    TButton *Button1;
-    TMemo *Memo1;
-    TLabel *Label1;
-    TMemo *Memo2;
-    TLabel *Label2;
-    TButton *Button2;
-    TLabel *Label3;
-    TLabel *Label4;
 
     // "создание списка": the lines of Memo1 become the list, which Memo1 then shows.
     void Button1Click(TObject *Sender);
