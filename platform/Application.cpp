@@ -111,8 +111,9 @@ struct BusyCursor
 };
 } // namespace
 
-void TApplication::Dispatch(const std::function<void()> &handler)
+void TApplication::Dispatch(QObject *sender, const std::function<void()> &handler)
 {
+    emit Handlers.started(sender);
     std::exception_ptr error;
     try {
         BusyCursor busy;
@@ -125,6 +126,7 @@ void TApplication::Dispatch(const std::function<void()> &handler)
     runAfterHandler();
     if (error)
         ShowException(error);
+    emit Handlers.ended(sender);
 }
 
 void TApplication::AfterHandler(QObject *owner, std::function<void()> task)

@@ -4,6 +4,7 @@
 
 #include "platform/System.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -14,6 +15,16 @@
 
 class QApplication;
 class QWidget;
+
+// Tells whoever listens that an event handler starts or has ended (its tasks
+// and error box included), and which control raised it.
+class HandlerEvents : public QObject
+{
+    Q_OBJECT
+signals:
+    void started(QObject *sender);
+    void ended(QObject *sender);
+};
 
 class TApplication
 {
@@ -42,10 +53,11 @@ public:
     // Destroys the forms and the toolkit; Run does this when the loop ends.
     void Finalize();
 
-    // Runs an event handler under the busy cursor, then the tasks it left for
-    // its end (AfterHandler). An exception it throws is shown in an error box
-    // and goes no further, so the message loop carries on.
-    void Dispatch(const std::function<void()> &handler);
+    // Runs an event handler of `sender` under the busy cursor, then the tasks
+    // it left for its end (AfterHandler). An exception it throws is shown in an
+    // error box and goes no further, so the message loop carries on.
+    void Dispatch(QObject *sender, const std::function<void()> &handler);
+    HandlerEvents Handlers;
 
     // Runs `task` once: when the event handler now running ends, before any
     // error box, or else when control returns to the message loop. Dropped if

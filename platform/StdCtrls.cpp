@@ -25,7 +25,7 @@ System::Text TEdit::Text() const
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
     connect(this, &QAbstractButton::clicked, this, [this] {
-        Application.Dispatch([this] {
+        Application.Dispatch(this, [this] {
             if (OnClick)
                 OnClick(this);
         });

@@ -1,0 +1,80 @@
+#include "diagram/DiagramLauncher.h"
+
+#include "diagram/DiagramWindow.h"
+#include "platform/Application.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QShortcut>
+
+DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListSource> source,
+                                 QAbstractButton *creation, QAbstractButton *transformation)
+    : QObject(mainWindow), main_(mainWindow), source_(std::move(source)), creation_(creation),
+      transformation_(transformation)
+{
+    auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), mainWindow);
+    f2->setContext(Qt::WindowShortcut);
+    connect(f2, &QShortcut::activated, this, &DiagramLauncher::open);
+    for (QPlainTextEdit *box : mainWindow->findChildren<QPlainTextEdit *>()) {
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(box, &QWidget::customContextMenuRequested, this, [this, box](QPoint at) {
+            const std::unique_ptr<QMenu> menu(contextMenuFor(box, at));
+            menu->exec(box->viewport()->mapToGlobal(at));
+        });
+    }
+    connect(&Application.Handlers, &HandlerEvents::started, this, &DiagramLauncher::commandStarted);
+    connect(&Application.Handlers, &HandlerEvents::ended, this, &DiagramLauncher::commandEnded);
+}
+
+DiagramLauncher::~DiagramLauncher() = default;
+
+void DiagramLauncher::open()
+{
+    if (!window_) {
+        window_ = std::make_unique<DiagramWindow>();
+        const QScreen *screen = main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
+        window_->setGeometry(DiagramWindow::placeBeside(main_->frameGeometry(), screen->availableGeometry(),
+                                                        window_->size()));
+    }
+    refresh();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+QMenu *DiagramLauncher::contextMenuFor(QPlainTextEdit *box, QPoint at)
+{
+    QMenu *menu = box->createStandardContextMenu(at);
+    menu->addSeparator();
+    menu->addAction(tr("Схема списка"), this, &DiagramLauncher::open);
+    return menu;
+}
+
+void DiagramLauncher::commandStarted()
+{
+    // A command frees and links nodes: nothing of the list is read until it ends.
+    commandRunning_ = true;
+    if (window_)
+        window_->setPicture(ListPicture());
+}
+
+void DiagramLauncher::commandEnded(QObject *sender)
+{
+    commandRunning_ = false;
+    if (sender == creation_)
+        lastCommand_ = ListPicture::Command::Creation;
+    else if (sender == transformation_)
+        lastCommand_ = ListPicture::Command::Transformation;
+    // A closed diagram costs nothing: it is brought up to date when it opens.
+    if (window_ && window_->isVisible())
+        refresh();
+}
+
+void DiagramLauncher::refresh()
+{
+    if (window_ && !commandRunning_)
+        window_->setPicture(ListPicture::of(*source_, lastCommand_));
+}

@@ -1,0 +1,288 @@
+#include "diagram/DiagramPainter.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor ink(0x30, 0x30, 0x30);
+const QColor faint(0x70, 0x70, 0x70);
+const QColor markInk(0x1f, 0x6f, 0xd0); // marks for invisible characters
+const QColor focusColor(0x1f, 0x6f, 0xd0);
+
+void arrowHead(QPainter &painter, QPointF tip, QPointF from)
+{
+    const QLineF back(tip, from);
+    const qreal size = 7;
+    QLineF a = back, b = back;
+    a.setLength(size);
+    b.setLength(size);
+    a.setAngle(back.angle() + 25);
+    b.setAngle(back.angle() - 25);
+    painter.setBrush(painter.pen().color());
+    painter.drawPolygon(QPolygonF({tip, a.p2(), b.p2()}));
+}
+
+// The text in `rect`, cut with an ellipsis where it is too wide, with the
+// marks of invisible characters in a colour of their own.
+void drawValue(QPainter &painter, const QRectF &rect, const QString &value)
+{
+    std::vector<bool> isMark;
+    const QString shown = visibleText(value, &isMark);
+    const QFontMetricsF metrics(painter.font());
+    const QString elided = metrics.elidedText(shown, Qt::ElideRight, rect.width());
+    // Elision keeps a beginning of the text, so places still match.
+    qreal x = rect.left();
+    const qreal baseline = rect.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    for (qsizetype i = 0; i < elided.size();) {
+        const bool mark = i < shown.size() && elided[i] == shown[i] && isMark[std::size_t(i)];
+        qsizetype j = i + 1;
+        while (j < elided.size() && (j < shown.size() && elided[j] == shown[j] && isMark[std::size_t(j)]) == mark)
+            ++j;
+        const QString run = elided.mid(i, j - i);
+        painter.setPen(mark ? markInk : ink);
+        painter.drawText(QPointF(x, baseline), run);
+        x += metrics.horizontalAdvance(run);
+        i = j;
+    }
+}
+
+} // namespace
+
+DiagramPainter::DiagramPainter(const QFont &font) : font_(font), small_(font)
+{
+    small_.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 0.85 : 8);
+    if (font.pointSizeF() <= 0)
+        small_.setPixelSize(std::max(8, qRound(font.pixelSize() * 0.85)));
+}
+
+int DiagramPainter::columnsFor(qreal width)
+{
+    return std::max(1, int(std::floor((width - 2 * margin + arrowGap) / cellWidth)));
+}
+
+QSizeF DiagramPainter::size(int count) const
+{
+    const int rows = std::max(1, (count + columns_ - 1) / columns_);
+    return {2 * margin + columns_ * cellWidth - arrowGap, header + 2 * margin + rows * cellHeight};
+}
+
+QRectF DiagramPainter::boxOf(int i) const
+{
+    const int row = i / columns_, column = i % columns_;
+    return {margin + column * cellWidth, header + margin + row * cellHeight + addressHeight,
+            valueWidth + nextWidth, boxHeight};
+}
+
+QRectF DiagramPainter::valueFieldOf(int i) const
+{
+    QRectF r = boxOf(i);
+    r.setWidth(valueWidth);
+    return r;
+}
+
+QRectF DiagramPainter::nextFieldOf(int i) const
+{
+    QRectF r = boxOf(i);
+    r.setLeft(r.left() + valueWidth);
+    return r;
+}
+
+int DiagramPainter::placeAt(QPointF point, int count) const
+{
+    const int row = int(std::floor((point.y() - header - margin) / cellHeight));
+    const int column = int(std::floor((point.x() - margin) / cellWidth));
+    if (row < 0 || column < 0 || column >= columns_)
+        return -1;
+    const qint64 i = qint64(row) * columns_ + column;
+    if (i >= count || !boxOf(int(i)).contains(point))
+        return -1;
+    return int(i);
+}
+
+std::pair<int, int> DiagramPainter::rowsIn(const QRectF &rect, int count) const
+{
+    const int rows = std::max(1, (count + columns_ - 1) / columns_);
+    auto rowAt = [&](qreal y) {
+        return std::clamp(int(std::floor((y - header - margin) / cellHeight)), 0, rows - 1);
+    };
+    return {rowAt(rect.top()), rowAt(rect.bottom())};
+}
+
+QColor DiagramPainter::tagColor(ListSource::Pointer which)
+{
+    switch (which) {
+    case ListSource::Head: return QColor(0x2e, 0x7d, 0x32);
+    case ListSource::Cursor: return QColor(0x6a, 0x1b, 0x9a);
+    case ListSource::Probe: return QColor(0xc6, 0x28, 0x28);
+    default: return QColor(0xe6, 0x5c, 0x00);
+    }
+}
+
+QColor DiagramPainter::matchedColor()
+{
+    return QColor(0xff, 0xec, 0x99);
+}
+
+QColor DiagramPainter::addedColor()
+{
+    return QColor(0xb9, 0xf0, 0xc0);
+}
+
+void DiagramPainter::paint(QPainter &painter, const ListPicture &picture, int firstRow, int lastRow,
+                           int focus, qreal zoom) const
+{
+    // Below this zoom text is too small to read; boxes and links are enough.
+    constexpr qreal detail = 0.4;
+    const bool text = zoom >= detail;
+    painter.setRenderHint(QPainter::Antialiasing, text);
+    if (firstRow == 0 && text)
+        paintHeader(painter, picture);
+    const int count = picture.count();
+    const int first = firstRow * columns_;
+    const int end = std::min(count, (lastRow + 1) * columns_);
+    for (int i = first; i < end; ++i)
+        paintLink(painter, picture, i);
+    // The link into the first node shown comes from the row above.
+    if (first > 0 && first < count)
+        paintLink(painter, picture, first - 1);
+    for (int i = first; i < end; ++i) {
+        paintNode(painter, picture, i, text);
+        if (text)
+            paintTags(painter, picture, i);
+    }
+    if (focus >= first && focus < end) {
+        painter.setPen(QPen(focusColor, 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(boxOf(focus).adjusted(-4, -4, 4, 4));
+    }
+}
+
+void DiagramPainter::paintNode(QPainter &painter, const ListPicture &picture, int i, bool text) const
+{
+    const QRectF box = boxOf(i);
+    QColor fill = Qt::white;
+    if (i == picture.matched)
+        fill = matchedColor();
+    else if (i == picture.added)
+        fill = addedColor();
+    painter.setPen(QPen(ink, 1));
+    painter.setBrush(fill);
+    painter.drawRect(box);
+    const QRectF next = nextFieldOf(i);
+    painter.drawLine(next.topLeft(), next.bottomLeft());
+    if (!text)
+        return;
+
+    painter.setFont(small_);
+    painter.setPen(faint);
+    painter.drawText(QRectF(box.left(), box.top() - addressHeight, box.width(), addressHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, addressText(picture.nodes[std::size_t(i)]));
+
+    painter.setFont(font_);
+    drawValue(painter, valueFieldOf(i).adjusted(5, 0, -4, 0), QString::fromStdString(picture.valueOf(i)));
+
+    painter.setFont(small_);
+    const ListSource::Node following = picture.nextOf(i);
+    if (following) {
+        painter.setPen(ink);
+        painter.drawText(next.adjusted(4, 0, -4, 0), Qt::AlignCenter, addressText(following));
+    } else {
+        // The null mark: the field struck through, as textbooks draw it.
+        painter.setPen(QPen(faint, 1));
+        painter.drawLine(next.bottomLeft(), next.topRight());
+        painter.setPen(ink);
+        painter.drawText(next, Qt::AlignCenter, QStringLiteral("null"));
+    }
+}
+
+void DiagramPainter::paintLink(QPainter &painter, const ListPicture &picture, int i) const
+{
+    if (i + 1 >= picture.count())
+        return;
+    const QRectF from = nextFieldOf(i), to = boxOf(i + 1);
+    const QPointF start(from.center().x(), from.center().y());
+    painter.setPen(QPen(ink, 1.2));
+    painter.setBrush(ink);
+    painter.drawEllipse(start, 2.5, 2.5);
+    if (to.top() == from.top()) {
+        const QPointF tip(to.left(), to.center().y());
+        painter.drawLine(start, tip);
+        arrowHead(painter, tip, start);
+        return;
+    }
+    // The link runs down to the gap between the rows, back to the left, and
+    // into the first node of the next row.
+    const qreal gapY = from.bottom() + tagsHeight + rowGap / 2;
+    const qreal leftX = margin / 2;
+    const QPointF tip(to.left(), to.center().y());
+    QPainterPath path(start);
+    path.lineTo(start.x(), gapY);
+    path.lineTo(leftX, gapY);
+    path.lineTo(leftX, tip.y());
+    path.lineTo(tip);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    arrowHead(painter, tip, QPointF(leftX, tip.y()));
+}
+
+void DiagramPainter::drawTag(QPainter &painter, const QRectF &rect, ListSource::Pointer which) const
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tagColor(which));
+    painter.drawRoundedRect(rect, 4, 4);
+    painter.setPen(Qt::white);
+    painter.drawText(rect, Qt::AlignCenter, QString::fromLatin1(ListSource::pointerName(which)));
+}
+
+void DiagramPainter::paintTags(QPainter &painter, const ListPicture &picture, int i) const
+{
+    const QRectF box = boxOf(i);
+    painter.setFont(small_);
+    const QFontMetricsF metrics(small_);
+    qreal x = box.left();
+    for (int k = 0; k < ListSource::PointerCount; ++k) {
+        if (picture.tags[std::size_t(k)] != i)
+            continue;
+        const auto which = ListSource::Pointer(k);
+        const qreal w = metrics.horizontalAdvance(QString::fromLatin1(ListSource::pointerName(which))) + 10;
+        const QRectF tag(x, box.bottom() + 5, w, tagsHeight - 6);
+        // A notch that points up at the node.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(tagColor(which));
+        painter.drawPolygon(QPolygonF({QPointF(x + 6, tag.top()), QPointF(x + 10, box.bottom() + 1),
+                                       QPointF(x + 14, tag.top())}));
+        drawTag(painter, tag, which);
+        x += w + 4;
+    }
+}
+
+void DiagramPainter::paintHeader(QPainter &painter, const ListPicture &picture) const
+{
+    painter.setFont(small_);
+    const QFontMetricsF metrics(small_);
+    qreal x = margin;
+    const qreal top = margin / 2, height = tagsHeight - 4;
+    for (int k = 0; k < ListSource::PointerCount; ++k) {
+        const int at = picture.tags[std::size_t(k)];
+        if (at >= 0)
+            continue;
+        const auto which = ListSource::Pointer(k);
+        const qreal w = metrics.horizontalAdvance(QString::fromLatin1(ListSource::pointerName(which))) + 10;
+        drawTag(painter, QRectF(x, top, w, height), which);
+        x += w + 4;
+        const QString says = at == ListPicture::null
+            ? QStringLiteral("= null")
+            : QStringLiteral("→ %1 %2").arg(addressText(picture.source->pointer(which)),
+                                            QCoreApplication::translate("DiagramPainter", "(вне списка)"));
+        painter.setPen(ink);
+        const qreal sw = metrics.horizontalAdvance(says);
+        painter.drawText(QRectF(x, top, sw + 2, height), Qt::AlignLeft | Qt::AlignVCenter, says);
+        x += sw + 16;
+    }
+}

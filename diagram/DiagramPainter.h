@@ -1,0 +1,63 @@
+#pragma once
+// Where each node of a picture goes and how it is drawn: boxes of two fields,
+// `value` and `next`, with the address above and the pointers' tags below,
+// flowing in rows like text; arrows from each `next` to the following node.
+
+#include "diagram/ListPicture.h"
+
+#include <QFont>
+#include <QRectF>
+
+class QPainter;
+
+class DiagramPainter
+{
+public:
+    // Sizes at zoom 1, in pixels.
+    static constexpr qreal margin = 16;
+    static constexpr qreal header = 30; // tags of pointers that point at no node
+    static constexpr qreal valueWidth = 110, nextWidth = 100, boxHeight = 28;
+    static constexpr qreal addressHeight = 16, tagsHeight = 20, rowGap = 22, arrowGap = 40;
+    static constexpr qreal cellWidth = valueWidth + nextWidth + arrowGap;
+    static constexpr qreal cellHeight = addressHeight + boxHeight + tagsHeight + rowGap;
+
+    explicit DiagramPainter(const QFont &font);
+
+    // Nodes a row at `width` (at zoom 1), one at least.
+    static int columnsFor(qreal width);
+    void setColumns(int columns) { columns_ = columns; }
+    int columns() const { return columns_; }
+
+    // The whole picture's size with `count` nodes, at zoom 1.
+    QSizeF size(int count) const;
+    // The node box of place i: value and next fields together.
+    QRectF boxOf(int i) const;
+    QRectF valueFieldOf(int i) const;
+    QRectF nextFieldOf(int i) const;
+    // The place whose node box holds `point`, or -1.
+    int placeAt(QPointF point, int count) const;
+    // The rows that cross the rectangle, first and last.
+    std::pair<int, int> rowsIn(const QRectF &rect, int count) const;
+
+    // Draws the rows `firstRow` to `lastRow` of the picture, the null tags'
+    // header when the first row is 0, and the focus at place `focus`.
+    // Below `detail` zoom only the boxes and links are drawn.
+    void paint(QPainter &painter, const ListPicture &picture, int firstRow, int lastRow,
+               int focus, qreal zoom) const;
+
+    // The colour of a pointer's tag, and of the matched and added nodes.
+    static QColor tagColor(ListSource::Pointer which);
+    static QColor matchedColor();
+    static QColor addedColor();
+
+private:
+    void paintNode(QPainter &painter, const ListPicture &picture, int i, bool text) const;
+    void paintLink(QPainter &painter, const ListPicture &picture, int i) const;
+    void paintTags(QPainter &painter, const ListPicture &picture, int i) const;
+    void paintHeader(QPainter &painter, const ListPicture &picture) const;
+    void drawTag(QPainter &painter, const QRectF &rect, ListSource::Pointer which) const;
+
+    QFont font_;
+    QFont small_;
+    int columns_ = 1;
+};

@@ -1,0 +1,225 @@
+#include "diagram/DiagramView.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+DiagramView::DiagramView(QWidget *parent) : QAbstractScrollArea(parent), painter_(font())
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    setAccessibleName(tr("Схема списка"));
+    setAccessibleDescription(tr("Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу."));
+}
+
+void DiagramView::setPicture(ListPicture picture)
+{
+    picture_ = std::move(picture);
+    focus_ = picture_.count() ? std::clamp(focus_, 0, picture_.count() - 1) : -1;
+    relayout();
+    emit focusChanged(focus_);
+    setAccessibleName(describe(focus_));
+}
+
+void DiagramView::setZoom(qreal zoom)
+{
+    zoom = std::clamp(zoom, minZoom, maxZoom);
+    if (zoom == zoom_)
+        return;
+    // The node in focus, or the top of what is in sight, stays in sight.
+    zoom_ = zoom;
+    relayout();
+    if (focus_ >= 0)
+        focusNode(focus_);
+}
+
+void DiagramView::zoomIn()
+{
+    setZoom(zoom_ * 1.25);
+}
+
+void DiagramView::zoomOut()
+{
+    setZoom(zoom_ / 1.25);
+}
+
+void DiagramView::zoomToFit()
+{
+    // The largest zoom up to 1 at which every row is in sight: height shrinks
+    // with the zoom and the rows get longer, so halve the interval.
+    const QSize room = viewport()->size();
+    auto fits = [&](qreal z) {
+        DiagramPainter p(font());
+        p.setColumns(DiagramPainter::columnsFor(room.width() / z));
+        return p.size(picture_.count()).height() * z <= room.height();
+    };
+    qreal lo = minZoom, hi = 1.0;
+    if (fits(hi)) {
+        setZoom(hi);
+        return;
+    }
+    for (int step = 0; step < 20; ++step) {
+        const qreal mid = (lo + hi) / 2;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    setZoom(lo);
+}
+
+void DiagramView::focusNode(int i)
+{
+    if (picture_.count() == 0)
+        return;
+    focus_ = std::clamp(i, 0, picture_.count() - 1);
+    const QRectF box = painter_.boxOf(focus_).adjusted(-8, -DiagramPainter::addressHeight - 8, 8,
+                                                        DiagramPainter::tagsHeight + 8);
+    const QRectF seen = visiblePart();
+    auto *v = verticalScrollBar();
+    auto *h = horizontalScrollBar();
+    if (box.top() < seen.top())
+        v->setValue(int(box.top() * zoom_));
+    else if (box.bottom() > seen.bottom())
+        v->setValue(int(std::ceil(box.bottom() * zoom_)) - viewport()->height());
+    if (box.left() < seen.left())
+        h->setValue(int(box.left() * zoom_));
+    else if (box.right() > seen.right())
+        h->setValue(int(std::ceil(box.right() * zoom_)) - viewport()->width());
+    viewport()->update();
+    emit focusChanged(focus_);
+    setAccessibleName(describe(focus_));
+}
+
+QString DiagramView::describe(int i) const
+{
+    if (i < 0 || i >= picture_.count())
+        return tr("Схема списка: список пуст");
+    const ListSource::Node following = picture_.nextOf(i);
+    return tr("Узел %1 из %2: значение «%3», адрес %4, next → %5")
+        .arg(i + 1)
+        .arg(picture_.count())
+        .arg(visibleText(QString::fromStdString(picture_.valueOf(i))),
+             addressText(picture_.nodes[std::size_t(i)]),
+             following ? addressText(following) : QStringLiteral("null"));
+}
+
+QRectF DiagramView::visiblePart() const
+{
+    return QRectF(horizontalScrollBar()->value() / zoom_, verticalScrollBar()->value() / zoom_,
+                  viewport()->width() / zoom_, viewport()->height() / zoom_);
+}
+
+void DiagramView::render(QPainter &painter, const QRectF &rect) const
+{
+    const auto [firstRow, lastRow] = painter_.rowsIn(rect, picture_.count());
+    painter_.paint(painter, picture_, firstRow, lastRow, hasFocus() ? focus_ : -1, zoom_);
+}
+
+void DiagramView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(viewport());
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    painter.scale(zoom_, zoom_);
+    render(painter, visiblePart());
+}
+
+void DiagramView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    relayout();
+}
+
+void DiagramView::relayout()
+{
+    painter_.setColumns(DiagramPainter::columnsFor(viewport()->width() / zoom_));
+    updateScrollBars();
+    viewport()->update();
+}
+
+void DiagramView::updateScrollBars()
+{
+    const QSizeF size = painter_.size(picture_.count()) * zoom_;
+    const QSize room = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(size.width())) - room.width()));
+    horizontalScrollBar()->setPageStep(room.width());
+    horizontalScrollBar()->setSingleStep(20);
+    verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(size.height())) - room.height()));
+    verticalScrollBar()->setPageStep(room.height());
+    verticalScrollBar()->setSingleStep(int(DiagramPainter::cellHeight * zoom_ / 2) + 1);
+}
+
+QPointF DiagramView::toPicture(QPointF p) const
+{
+    return QPointF((p.x() + horizontalScrollBar()->value()) / zoom_,
+                   (p.y() + verticalScrollBar()->value()) / zoom_);
+}
+
+void DiagramView::keyPressEvent(QKeyEvent *event)
+{
+    const int columns = painter_.columns();
+    const int pageRows = std::max(1, int(visiblePart().height() / DiagramPainter::cellHeight));
+    const int at = std::max(focus_, 0);
+    int to = -1;
+    switch (event->key()) {
+    case Qt::Key_Left: to = at - 1; break;
+    case Qt::Key_Right: to = focus_ < 0 ? 0 : at + 1; break;
+    case Qt::Key_Up: to = at - columns; break;
+    case Qt::Key_Down: to = at + columns; break;
+    case Qt::Key_PageUp: to = at - columns * pageRows; break;
+    case Qt::Key_PageDown: to = at + columns * pageRows; break;
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = picture_.count() - 1; break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    focusNode(to);
+}
+
+void DiagramView::mousePressEvent(QMouseEvent *event)
+{
+    const int i = painter_.placeAt(toPicture(event->position()), picture_.count());
+    if (i >= 0)
+        focusNode(i);
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void DiagramView::wheelEvent(QWheelEvent *event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (event->angleDelta().y() > 0)
+            zoomIn();
+        else if (event->angleDelta().y() < 0)
+            zoomOut();
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
+bool DiagramView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int i = painter_.placeAt(toPicture(help->pos()), picture_.count());
+        if (i >= 0) {
+            // The whole value, as far as a tooltip can sensibly hold it.
+            constexpr qsizetype shown = 4000;
+            QString value = QString::fromStdString(picture_.valueOf(i));
+            if (value.size() > shown)
+                value = value.left(shown) + QChar(0x2026);
+            const QString tip = QStringLiteral("<p style='white-space:pre-wrap'>%1<br>%2</p>")
+                                    .arg(addressText(picture_.nodes[std::size_t(i)]),
+                                         tr("значение: «%1»").arg(value).toHtmlEscaped());
+            QToolTip::showText(help->globalPos(), tip, viewport());
+        } else
+            QToolTip::hideText();
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}

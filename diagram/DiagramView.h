@@ -1,0 +1,60 @@
+#pragma once
+// The diagram itself: a scrolling, zooming view of a list picture that draws
+// only the rows in sight, with a focused node the keyboard moves.
+
+#include "diagram/DiagramPainter.h"
+#include "diagram/ListPicture.h"
+
+#include <QAbstractScrollArea>
+
+class DiagramView : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    explicit DiagramView(QWidget *parent = nullptr);
+
+    void setPicture(ListPicture picture);
+    const ListPicture &picture() const { return picture_; }
+
+    qreal zoom() const { return zoom_; }
+    void setZoom(qreal zoom);
+    void zoomIn();
+    void zoomOut();
+    // The zoom at which the whole list is in sight, within the zoom's range.
+    void zoomToFit();
+    static constexpr qreal minZoom = 0.1, maxZoom = 4.0;
+
+    int focusedNode() const { return focus_; }
+    // Focuses place i (clamped to the list) and scrolls it into sight.
+    void focusNode(int i);
+
+    const DiagramPainter &layout() const { return painter_; }
+    // Draws the rows crossing `rect` (in the picture's coordinates, zoom 1).
+    void render(QPainter &painter, const QRectF &rect) const;
+    // The part of the picture in sight, at zoom 1.
+    QRectF visiblePart() const;
+
+    // What a screen reader says of the focused node.
+    QString describe(int i) const;
+
+signals:
+    void focusChanged(int i);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    void relayout();
+    void updateScrollBars();
+    QPointF toPicture(QPointF viewportPoint) const;
+
+    ListPicture picture_;
+    DiagramPainter painter_;
+    qreal zoom_ = 1.0;
+    int focus_ = -1;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The window "Схема списка": the diagram of the list with its tools, and a
+// panel with the commands' variables and what the last command did.
+
+#include "diagram/DiagramView.h"
+#include "diagram/ListPicture.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+class DiagramWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DiagramWindow(QWidget *parent = nullptr);
+
+    // Shows `picture`, with the variables of its source.
+    void setPicture(ListPicture picture);
+
+    DiagramView *view() const { return view_; }
+
+    // Finds the first node equal to `text` byte for byte and focuses it;
+    // false, saying so, when there is none.
+    bool find(const QString &text);
+    // Saves the whole list, or the part in sight above `wholeUpTo` nodes, as
+    // SVG or PNG by the file name's suffix; false when the file could not be written.
+    bool save(const QString &fileName);
+    static constexpr int wholeUpTo = 10'000;
+
+    // Where a window of `wanted` size goes beside `main` (its frame) within the
+    // screen's `available` area: on the side with the most room, never over the
+    // main window while there is room for both.
+    static QRect placeBeside(const QRect &main, const QRect &available, QSize wanted);
+
+private:
+    void jumpTo(ListSource::Pointer which);
+    void askToSave();
+    void refreshPanel();
+
+    DiagramView *view_;
+    QLabel *variables_;
+    QLabel *outcome_;
+    QLabel *legend_;
+    QLabel *status_;
+    QWidget *findBar_;
+    QLineEdit *findText_;
+};

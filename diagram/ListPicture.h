@@ -1,0 +1,49 @@
+#pragma once
+// What the diagram shows at one moment: the list's nodes in order, where each
+// pointer stands, and what the last command did. Built once per change by one
+// walk of the list; the nodes' values and links are read from memory when
+// they are drawn.
+
+#include "diagram/ListSource.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+struct ListPicture
+{
+    // The command whose result is shown.
+    enum class Command { None, Creation, Transformation };
+
+    // Where a pointer stands: a node's place in the list, or one of these.
+    static constexpr int null = -1;
+    static constexpr int outside = -2; // a node that is not in the list
+
+    const ListSource *source = nullptr;
+    std::vector<ListSource::Node> nodes; // from head, in list order
+    std::array<int, ListSource::PointerCount> tags{null, null, null, null};
+    Command after = Command::None;
+    int matched = null; // the node equal to E that the transformation found
+    int added = null;   // the node it linked in after that one
+
+    // Walks the list from head. `after` says which command just ran.
+    static ListPicture of(const ListSource &source, Command after);
+
+    int count() const { return int(nodes.size()); }
+    // Where the node `node` points to: its successor's place, or null.
+    ListSource::Node nextOf(int i) const { return source->next(nodes[std::size_t(i)]); }
+    const Text &valueOf(int i) const { return source->value(nodes[std::size_t(i)]); }
+    // The first node whose value equals `text` byte for byte, or null.
+    int find(const Text &text) const;
+    // One line on what the last command did, or an empty text.
+    QString outcome() const;
+};
+
+// The node's address as the diagram writes it.
+QString addressText(ListSource::Node node);
+
+// The text with its invisible characters made visible: blanks at either end,
+// tabs, line breaks, other control and format characters become marks. The
+// marks' places are flagged in `isMark` when it is given.
+QString visibleText(const QString &text, std::vector<bool> *isMark = nullptr);

@@ -1,0 +1,406 @@
+// The diagram window: the list drawn from its nodes, its tags and marks, how
+// it is opened, found in, saved and read out.
+
+#include "Fixture.h"
+#include "diagram/DiagramLauncher.h"
+#include "diagram/DiagramWindow.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+namespace {
+
+// A list of its own, built by hand, and the variables that walk it.
+struct Node
+{
+    Text value;
+    Node *next = nullptr;
+};
+
+struct HandMadeList
+{
+    std::vector<std::unique_ptr<Node>> storage;
+    Node *head = nullptr, *cursor = nullptr, *probe = nullptr, *newNode = nullptr;
+    Text E, E1;
+    std::int32_t lineNo = 0;
+    bool searching = false;
+    NodeListSource<Node> source{{head, cursor, probe, newNode, E, E1, lineNo, searching}};
+
+    // The nodes hold `values` in this order.
+    explicit HandMadeList(const std::vector<Text> &values)
+    {
+        for (auto it = values.rbegin(); it != values.rend(); ++it) {
+            storage.push_back(std::make_unique<Node>(Node{*it, head}));
+            head = storage.back().get();
+        }
+    }
+    Node *at(int i) const
+    {
+        Node *n = head;
+        while (i-- > 0)
+            n = n->next;
+        return n;
+    }
+};
+
+std::unique_ptr<DiagramLauncher> launcherFor(TForm1 *form)
+{
+    return std::make_unique<DiagramLauncher>(
+        form,
+        std::make_unique<NodeListSource<zveno>>(
+            NodeListSource<zveno>::State{head, Unit1::cursor, probe, newNode, E, E1, lineNo, searching}),
+        form->Button1, form->Button2);
+}
+
+} // namespace
+
+class DiagramTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pictureFollowsTheLinks();
+    void tagsAndMarks_data();
+    void tagsAndMarks();
+    void nodesFlowInRows_data();
+    void nodesFlowInRows();
+    void savedPictureShowsAddressesThatAgree();
+    void invisibleCharactersGetMarks_data();
+    void invisibleCharactersGetMarks();
+    void findIsByteForByte();
+    void savesWholeListOrVisiblePart();
+    void placedBesideTheMainWindow_data();
+    void placedBesideTheMainWindow();
+    void keyboardZoomAndScreenReader();
+    void opensFromF2AndContextMenu();
+    void refreshesAfterCommands();
+};
+
+void DiagramTest::pictureFollowsTheLinks()
+{
+    HandMadeList list({"c", "b", "a"});
+    const ListPicture p = ListPicture::of(list.source, ListPicture::Command::Creation);
+    QCOMPARE(p.count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(p.nodes[std::size_t(i)], static_cast<ListSource::Node>(list.at(i)));
+        QCOMPARE(p.valueOf(i), list.at(i)->value);
+        // The next field is the following node's address, read from memory.
+        QCOMPARE(p.nextOf(i), static_cast<ListSource::Node>(i + 1 < 3 ? p.nodes[std::size_t(i) + 1] : nullptr));
+    }
+    QCOMPARE(addressText(list.at(1)), QStringLiteral("0x%1").arg(quintptr(list.at(1)), 0, 16));
+
+    const ListPicture empty = ListPicture::of(HandMadeList({}).source, ListPicture::Command::Creation);
+    QCOMPARE(empty.count(), 0);
+    QCOMPARE(empty.tags[ListSource::Head], ListPicture::null);
+}
+
+void DiagramTest::tagsAndMarks_data()
+{
+    QTest::addColumn<int>("probeAt"); // -1: none, 9: a node outside the list
+    QTest::addColumn<int>("newNodeAt");
+    QTest::addColumn<bool>("searching");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("matched");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<bool>("saysSomething");
+    using C = ListPicture::Command;
+    QTest::newRow("after creation") << -1 << -1 << false << int(C::Creation) << -1 << -1 << false;
+    QTest::newRow("found at b") << 1 << 2 << false << int(C::Transformation) << 1 << 2 << true;
+    QTest::newRow("not found") << -1 << -1 << true << int(C::Transformation) << -1 << -1 << true;
+    QTest::newRow("not found, old newNode kept") << -1 << 2 << true << int(C::Transformation) << -1 << -1 << true;
+    QTest::newRow("pointer outside the list") << 9 << -1 << true << int(C::Transformation) << -1 << -1 << true;
+}
+
+void DiagramTest::tagsAndMarks()
+{
+    QFETCH(int, probeAt);
+    QFETCH(int, newNodeAt);
+    QFETCH(bool, searching);
+    QFETCH(int, command);
+    QFETCH(int, matched);
+    QFETCH(int, added);
+    QFETCH(bool, saysSomething);
+    HandMadeList list({"c", "b", "x", "a"});
+    Node stray{"stray", nullptr};
+    auto place = [&](int at) { return at < 0 ? nullptr : at == 9 ? &stray : list.at(at); };
+    list.probe = place(probeAt);
+    list.newNode = place(newNodeAt);
+    list.searching = searching;
+
+    const ListPicture p = ListPicture::of(list.source, ListPicture::Command(command));
+    QCOMPARE(p.tags[ListSource::Head], 0);
+    QCOMPARE(p.tags[ListSource::Cursor], ListPicture::null);
+    QCOMPARE(p.tags[ListSource::Probe], probeAt == 9 ? ListPicture::outside : probeAt);
+    QCOMPARE(p.tags[ListSource::NewNode], newNodeAt);
+    QCOMPARE(p.matched, matched);
+    QCOMPARE(p.added, added);
+    QCOMPARE(!p.outcome().isEmpty(), saysSomething);
+}
+
+void DiagramTest::nodesFlowInRows_data()
+{
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("narrow") << 100.0 << 1;
+    QTest::newRow("two") << 2 * DiagramPainter::cellWidth << 2;
+    QTest::newRow("wide") << 1000.0 << 4;
+}
+
+void DiagramTest::nodesFlowInRows()
+{
+    QFETCH(qreal, width);
+    QFETCH(int, columns);
+    QCOMPARE(DiagramPainter::columnsFor(width), columns);
+    DiagramPainter painter(QFont{});
+    painter.setColumns(columns);
+    const int count = 10;
+    for (int i = 0; i < count; ++i) {
+        const QRectF box = painter.boxOf(i);
+        if (i % columns != 0) // left to right within a row
+            QCOMPARE(box.top(), painter.boxOf(i - 1).top());
+        else if (i > 0) // a new row below the last
+            QVERIFY(box.top() > painter.boxOf(i - 1).bottom() && box.left() < painter.boxOf(i - 1).left() + 1);
+        QCOMPARE(painter.placeAt(box.center(), count), i);
+        QVERIFY(QRectF(QPointF(0, 0), painter.size(count)).contains(box));
+    }
+    QCOMPARE(painter.placeAt(painter.boxOf(count).center(), count), -1);
+}
+
+void DiagramTest::savedPictureShowsAddressesThatAgree()
+{
+    // Each address stands above its node and in the next field of the node
+    // before it; the last next field is null.
+    HandMadeList list({"one", "two", "three"});
+    DiagramWindow window;
+    window.setPicture(ListPicture::of(list.source, ListPicture::Command::Creation));
+    QTemporaryDir dir;
+    const QString file = dir.filePath("list.svg");
+    QVERIFY(window.save(file));
+    QFile svg(file);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(svg.readAll());
+    for (int i = 0; i < 3; ++i) {
+        const QString address = addressText(list.at(i));
+        QCOMPARE(text.count(address), i == 0 ? 1 : 2);
+        QVERIFY(text.contains(QString::fromStdString(list.at(i)->value)));
+    }
+    QCOMPARE(text.count(QStringLiteral(">null<")), 1);
+}
+
+void DiagramTest::invisibleCharactersGetMarks_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "abc" << "abc";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("blanks at the ends") << "  a b " << QString::fromUtf8("··a b·");
+    QTest::newRow("only blanks") << "  " << QString::fromUtf8("··");
+    QTest::newRow("tab") << "a\tb" << QString::fromUtf8("a⇥b");
+    QTest::newRow("line feed") << "a\nb" << QString::fromUtf8("a↵b");
+    QTest::newRow("carriage return") << "a\r" << QString::fromUtf8("a␍");
+    QTest::newRow("NUL") << QString::fromUtf8("a\0b", 3) << QString::fromUtf8("a␀b");
+    QTest::newRow("no-break space") << QString::fromUtf8("a\u00a0b") << QString::fromUtf8("a⍽b");
+    QTest::newRow("zero-width space") << QString::fromUtf8("a\u200bb") << QString::fromUtf8("a¤b");
+    QTest::newRow("cyrillic kept") << QString::fromUtf8("ёж ") << QString::fromUtf8("ёж·");
+}
+
+void DiagramTest::invisibleCharactersGetMarks()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    std::vector<bool> isMark;
+    QCOMPARE(visibleText(value, &isMark), shown);
+    for (qsizetype i = 0; i < value.size(); ++i)
+        QCOMPARE(bool(isMark[std::size_t(i)]), value[i] != shown[i]);
+}
+
+void DiagramTest::findIsByteForByte()
+{
+    HandMadeList list({"abc", "Abc", "abc ", "", QString::fromUtf8("ёж").toStdString(), "abc"});
+    DiagramWindow window;
+    window.setPicture(ListPicture::of(list.source, ListPicture::Command::Creation));
+    struct Case { QString typed; int found; };
+    for (const Case &c : {Case{"abc", 0}, Case{"Abc", 1}, Case{"abc ", 2}, Case{"", 3},
+                          Case{QString::fromUtf8("ёж"), 4}, Case{"ab", -1}, Case{" abc", -1}}) {
+        QCOMPARE(window.find(c.typed), c.found >= 0);
+        if (c.found >= 0)
+            QCOMPARE(window.view()->focusedNode(), c.found);
+    }
+}
+
+void DiagramTest::savesWholeListOrVisiblePart()
+{
+    QTemporaryDir dir;
+    for (int n : {5, DiagramWindow::wholeUpTo + 1}) {
+        std::vector<Text> values;
+        for (int i = 0; i < n; ++i)
+            values.push_back("v" + std::to_string(i));
+        HandMadeList list(values);
+        DiagramWindow window;
+        window.resize(900, 500);
+        window.show();
+        window.setPicture(ListPicture::of(list.source, ListPicture::Command::Creation));
+        const QString svgFile = dir.filePath(QStringLiteral("list%1.svg").arg(n));
+        const QString pngFile = dir.filePath(QStringLiteral("list%1.png").arg(n));
+        QVERIFY(window.save(svgFile));
+        QVERIFY(window.save(pngFile));
+        QFile svg(svgFile);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(svg.readAll());
+        const int drawn = int(text.count(QStringLiteral(">0x")));
+        if (n <= DiagramWindow::wholeUpTo)
+            QCOMPARE(drawn, 2 * n - 1); // every address, and every next but the last
+        else
+            QVERIFY2(drawn > 0 && drawn < 200, qPrintable(QString::number(drawn)));
+        const QImage png(pngFile);
+        QVERIFY(!png.isNull());
+        QVERIFY(png.width() > 100 && png.height() > 50);
+    }
+}
+
+void DiagramTest::placedBesideTheMainWindow_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("overlaps");
+    QTest::newRow("described place, 1280x1024") << QRect(192, 152, 696, 375) << QRect(0, 0, 1280, 1024) << false;
+    QTest::newRow("wide screen: on the right") << QRect(192, 152, 696, 375) << QRect(0, 0, 1920, 1080) << false;
+    QTest::newRow("main at the right edge") << QRect(1100, 100, 696, 375) << QRect(0, 0, 1800, 1000) << false;
+    QTest::newRow("screen too small for both") << QRect(0, 0, 700, 400) << QRect(0, 0, 800, 600) << true;
+}
+
+void DiagramTest::placedBesideTheMainWindow()
+{
+    QFETCH(QRect, main);
+    QFETCH(QRect, screen);
+    QFETCH(bool, overlaps);
+    const QRect placed = DiagramWindow::placeBeside(main, screen, QSize(900, 520));
+    QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
+                                                     .arg(placed.width()).arg(placed.height())));
+    QCOMPARE(placed.intersects(main), overlaps);
+    QVERIFY(placed.width() >= 360 && placed.height() >= 240);
+}
+
+void DiagramTest::keyboardZoomAndScreenReader()
+{
+    HandMadeList list({"a", "b", "c", "d", "e", "f", "g"});
+    DiagramWindow window;
+    window.resize(700, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setPicture(ListPicture::of(list.source, ListPicture::Command::Creation));
+    DiagramView *view = window.view();
+    view->setFocus();
+    const int columns = view->layout().columns();
+    QVERIFY(columns >= 2);
+
+    // The first node has the focus to begin with.
+    QCOMPARE(view->focusedNode(), 0);
+    struct Step { Qt::Key key; int focused; };
+    for (const Step &s : {Step{Qt::Key_Right, 1}, Step{Qt::Key_Down, 1 + columns},
+                          Step{Qt::Key_End, 6}, Step{Qt::Key_Right, 6}, Step{Qt::Key_Home, 0},
+                          Step{Qt::Key_Left, 0}, Step{Qt::Key_PageDown, 6}}) {
+        QTest::keyClick(view, s.key);
+        QCOMPARE(view->focusedNode(), s.focused);
+    }
+
+    // A screen reader hears the focused node: place, value, address, next.
+    view->focusNode(2);
+    QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(a11y);
+    const QString said = a11y->text(QAccessible::Name);
+    QVERIFY2(said.contains(QStringLiteral("3")) && said.contains(QString::fromUtf8("«c»"))
+                 && said.contains(addressText(list.at(2))) && said.contains(addressText(list.at(3))),
+             qPrintable(said));
+
+    // Zoom stays within its range; fitting brings the whole list in sight.
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(view->zoom(), DiagramView::minZoom);
+    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+    QVERIFY(view->zoom() > DiagramView::minZoom && view->zoom() <= 1.0);
+    QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+    const qreal fitted = view->zoom();
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(view->zoom() > fitted);
+}
+
+void DiagramTest::opensFromF2AndContextMenu()
+{
+    FreshForm form;
+    const auto launcher = launcherFor(form.form.get());
+    const QRect before = form->geometry();
+    form->Memo1->setPlainText("a\nb\nc");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+    // F2 anywhere in the main window.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.form.get()));
+    form->Edit2->setFocus();
+    QTest::keyClick(form->Edit2, Qt::Key_F2);
+    DiagramWindow *window = launcher->window();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("Схема списка"));
+    const ListPicture &p = window->view()->picture();
+    QCOMPARE(p.count(), 3);
+    QCOMPARE(p.tags[ListSource::Head], 0);
+    QCOMPARE(p.valueOf(0), Text("c"));
+    // The main window is where it was, and the diagram does not cover it.
+    QCOMPARE(form->geometry(), before);
+
+    // The last entry of each memo's context menu, after a separator.
+    window->close();
+    for (TMemo *memo : {form->Memo1, form->Memo2}) {
+        const std::unique_ptr<QMenu> menu(launcher->contextMenuFor(memo, QPoint(5, 5)));
+        const QList<QAction *> actions = menu->actions();
+        QVERIFY(actions.size() > 2);
+        QCOMPARE(actions.last()->text(), QString::fromUtf8("Схема списка"));
+        QVERIFY(actions[actions.size() - 2]->isSeparator());
+        actions.last()->trigger();
+        QVERIFY(window->isVisible());
+        window->close();
+    }
+    // Closing it changed nothing of the list or the window.
+    QCOMPARE(listValues(), (std::vector<Text>{"c", "b", "a"}));
+    QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("c\nb\na\n"));
+}
+
+void DiagramTest::refreshesAfterCommands()
+{
+    FreshForm form;
+    const auto launcher = launcherFor(form.form.get());
+    launcher->open();
+    DiagramWindow *window = launcher->window();
+    QCOMPARE(window->view()->picture().count(), 0);
+
+    form->Memo1->setPlainText("a\nb\nc");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(window->view()->picture().count(), 3);
+    QCOMPARE(window->view()->picture().matched, -1);
+
+    form->Edit1->setText("x");
+    form->Edit2->setText("b");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    const ListPicture &p = window->view()->picture();
+    QCOMPARE(p.count(), 4);
+    QCOMPARE(p.matched, 1);
+    QCOMPARE(p.added, 2);
+    QCOMPARE(p.valueOf(2), Text("x"));
+
+    // Closed, it lets go of the nodes when a command starts and reads
+    // nothing after it; opened again, it shows the list as it is.
+    window->close();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(window->view()->picture().count(), 0);
+    launcher->open();
+    QCOMPARE(window->view()->picture().count(), 3); // Memo1 still showed c, b, a
+    QCOMPARE(window->view()->picture().valueOf(0), Text("a"));
+    QCOMPARE(window->view()->picture().matched, -1);
+}
+
+LISTLAB_TEST_MAIN(DiagramTest)
+#include "tst_diagram.moc"
