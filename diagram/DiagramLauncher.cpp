@@ -35,9 +35,14 @@ void DiagramLauncher::open()
 {
     if (!window_) {
         window_ = std::make_unique<DiagramWindow>();
+        // Placed by its frame, which is not known before it is shown: taken
+        // to be the main window's.
+        const QSize frame = main_->frameGeometry().size() - main_->geometry().size();
         const QScreen *screen = main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
-        window_->setGeometry(DiagramWindow::placeBeside(main_->frameGeometry(), screen->availableGeometry(),
-                                                        window_->size()));
+        const QRect place = DiagramWindow::placeBeside(main_->frameGeometry(), screen->availableGeometry(),
+                                                       window_->size() + frame);
+        window_->resize(place.size() - frame);
+        window_->move(place.topLeft());
     }
     refresh();
     window_->show();

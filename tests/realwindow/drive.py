@@ -13,6 +13,7 @@ import sys
 import time
 
 LISTLAB, XCLOSE, SCREENSHOT = sys.argv[1:4]
+DIAGRAM_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram.png")
 WAIT = 15  # seconds, for anything we wait for
 START_WAIT = 90  # seconds for the window to appear: a sanitized build starts slowly when cold
 
@@ -86,11 +87,12 @@ class App:
             "xwininfo", "-id", self.window))
         self.x.run("xdotool", "windowfocus", "--sync", self.window)
 
-    def find_window(self):
+    def find_window(self, title="Form1"):
         if self.process.poll() is not None:
             self.log.seek(0)
             raise AssertionError(f"the program ended with {self.process.returncode}: {self.log.read()[-2000:]}")
-        found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Form1$"],
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+                                "--name", f"^{title}$"],
                                capture_output=True, env=self.x.env, timeout=WAIT)
         ids = found.stdout.decode().split()
         return ids[-1] if ids else None
@@ -161,8 +163,13 @@ class App:
                 return text
             time.sleep(0.1)
 
-    def geometry(self):
-        info = self.x.run("xwininfo", "-id", self.window)
+    def right_click(self, control):
+        left, top, width, height = CONTROLS[control]
+        self.x.run("xdotool", "mousemove", "--window", self.window, str(left + width // 2),
+                   str(top + height // 2), "click", "3")
+
+    def geometry(self, window=None):
+        info = self.x.run("xwininfo", "-id", window or self.window)
         fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
         return tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
                                                 "Width", "Height"))
@@ -269,7 +276,56 @@ def framed_scenario(app):
     except AssertionError:
         pass  # the check below says what it is
     check("framed window: frame at 192,152, outer size 696x375", outer(), (192, 152, 696, 375))
+    diagram_scenario(app, left, right, top, bottom)
     check("framed window: closing ends the program", app.close(), 0)
+
+
+def diagram_scenario(app, left, right, top, bottom):
+    """Opens the diagram both ways, beside the main window, and takes its picture."""
+    app.click("Memo1")
+    app.type("a\nb\nc")
+    app.click("Button1")
+    app.click("Edit1")
+    app.type("x")
+    app.click("Edit2")
+    app.type("b")
+    app.click("Button2")
+    app.read_until("Memo2", "c\nb\nx\na\n")
+    app.click("Memo2")
+    app.key("ctrl+End")  # no selection left from reading
+
+    def framed(window):
+        x, y, width, height = app.geometry(window)
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
+    def overlap(a, b):
+        return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+    app.click("Edit2")
+    app.key("F2")
+    diagram = wait_for("the diagram window after F2", lambda: app.find_window("Схема списка"))
+    wait_for("the diagram to be mapped", lambda: "IsViewable" in app.x.run("xwininfo", "-id", diagram))
+    time.sleep(0.5)  # the window manager places it and the diagram paints
+    main_frame, diagram_frame = framed(app.window), framed(diagram)
+    check("F2 opens the diagram beside the main window, not over it",
+          overlap(main_frame, diagram_frame), False)
+    x = min(main_frame[0], diagram_frame[0])
+    y = min(main_frame[1], diagram_frame[1])
+    width = max(main_frame[0] + main_frame[2], diagram_frame[0] + diagram_frame[2]) - x
+    height = max(main_frame[1] + main_frame[3], diagram_frame[1] + diagram_frame[3]) - y
+    app.x.run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+              DIAGRAM_SCREENSHOT)
+
+    app.x.run(XCLOSE, diagram)
+    wait_for("the diagram to close", lambda: not app.find_window("Схема списка"))
+    check("closing the diagram leaves the main window open", app.process.poll(), None)
+    # The context menu's last entry: Up from no entry chooses the last one.
+    app.right_click("Memo1")
+    time.sleep(0.5)
+    app.key("Up")
+    app.key("Return")
+    check("the memo's context menu opens the diagram",
+          bool(wait_for("the diagram after the context menu", lambda: app.find_window("Схема списка"))), True)
 
 
 def run(name, body, window_manager=False):
