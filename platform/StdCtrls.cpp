@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QMimeData>
 #include <QResizeEvent>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -79,6 +80,78 @@ bool TMemo::viewportEvent(QEvent *event)
 {
     pending_.flush();
     return QPlainTextEdit::viewportEvent(event);
+}
+
+void TMemo::insertFromMimeData(const QMimeData *source)
+{
+    // Qt pastes plain text by building a document of it and copying that in
+    // piece by piece, twice the work of inserting the text itself: seconds for
+    // a million lines. The same text goes in here as one insert. Markdown,
+    // which Qt would read as such, and an empty text, which it ignores, take
+    // Qt's own way.
+    const bool plain = source && !isReadOnly() && source->hasText()
+                       && source->formats().value(0) != QLatin1String("text/markdown");
+    const QString text = plain ? source->text() : QString();
+    if (text.isEmpty()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // One undo step, never merged with typing before it, as Qt's paste: the
+    // edit block starts where its first change is, so that undo puts the
+    // cursor where Qt's would.
+    QTextCursor block(document());
+    block.setPosition(textCursor().selectionStart());
+    block.beginEditBlock();
+    // Qt's paste ends in a change that typing right after it joins, so that one
+    // undo takes both away: the text after the last line break goes in on its
+    // own to end the same way.
+    qsizetype tail = text.size();
+    while (tail > 0 && !QStringView(u"\n\r\u2029\ufdd0\ufdd1").contains(text[tail - 1]))
+        --tail;
+    if (tail == 0 || tail == text.size()) {
+        insertPlainText(text);
+    } else {
+        insertPlainText(text.first(tail));
+        insertPlainText(text.sliced(tail));
+    }
+    block.endEditBlock();
+    ensureCursorVisible();
+}
+
+QMimeData *TMemo::createMimeDataFromSelection() const
+{
+    // Qt copies a selection as a document fragment and offers it as HTML and
+    // OpenDocument too, which takes seconds and a gigabyte for a million
+    // lines. The memo holds nothing but plain text: that alone is offered,
+    // as Qt writes it.
+    auto *data = new QMimeData;
+    const QTextCursor selection = textCursor();
+    if (!selection.hasSelection())
+        return data;
+    const int start = selection.selectionStart(), end = selection.selectionEnd();
+    // Positions in the document are indexes into its raw text. Reading a
+    // large share of it whole is several times faster than collecting the
+    // selection piece by piece.
+    QString text = end - start > document()->characterCount() / 4
+                       ? document()->toRawText().mid(start, end - start)
+                       : selection.selectedText();
+    for (QChar &c : text) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // frame marks, which Qt writes as line breaks too
+        case 0xFDD1:
+            c = u'\n';
+            break;
+        case QChar::Nbsp:
+            c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    data->setText(text);
+    return data;
 }
 
 void TMemo::ensureSized()
