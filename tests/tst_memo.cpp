@@ -115,6 +115,9 @@ void MemoTest::agreesWithWhatIsDrawn_data()
     QTest::newRow("wide word") << QString::fromUtf8(wideWord);
     QTest::newRow("cyrillic prose") << QString::fromUtf8("Съешь же ещё этих мягких французских булок, да выпей чаю\nещё");
     QTest::newRow("mixed") << QString::fromUtf8("abc где 123 ёжик WWWWWWWWWWWWWWWWWWWWWWWWWWW x\n\n  spaced   out  words  \n");
+    QTest::newRow("russian prose punctuation")
+        << QString::fromUtf8("«Ёлка» — сказал он… „Да“, ‘нет’ – № 5; “всё” ещё-то ‹так› • 3‰ 5′ 7″ 10 € 99 ₽\n"
+                             "— Вот! — и ушёл.\n«Мы», «вы»… и т. д. — всё «так», как „надо“.");
     QTest::newRow("tabs") << "a\tb\tc\td\te\tf\tg\th";
     QTest::newRow("many blanks") << QString(300, QLatin1Char(' ')) + "x";
     // Every way of measuring, many times over in one text.
@@ -286,7 +289,8 @@ void MemoTest::shortcutAgreesWithLayout()
     // Lines that plainly fit skip the layout; right at the box's width the two
     // must still agree, whatever the letters.
     FreshForm form;
-    const QStringList alphabets = {"W", "i", "il", "Ж", "ы ", "aé", "0123456789", "W i", "AV", "f.", "ÿ "};
+    const QStringList alphabets = {"W", "i", "il", "Ж", "ы ", "aé", "0123456789", "W i", "AV", "f.", "ÿ ",
+                                   "—", "ж—", "«Ё»", "„W“", "…", "№1", "‘T’", "–‒", "€₽", "™•"};
     QString text;
     for (const QString &letters : alphabets)
         for (int length = 1; length <= 60; ++length) {
@@ -310,7 +314,10 @@ void MemoTest::wrappingByAdvancesAgreesWithLayout()
         QString::fromUtf8("αβγδεζηθικλμνξοπρστυφχψωΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩάέήίόύώ0123456789    ") + punctuation,
         "0123456789  " + punctuation,
         "abcdefghijklmnopqrstuvwxyz      ",
-        QString::fromUtf8("abc def – ghi — jkl… €5 \u00a0 soft\u00adhyphen"), // left to the layout
+        // Prose: the dashes, quotes and signs of Russian and English text.
+        QString::fromUtf8("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЁЖЗИЙТУФ0123456789      —–‐‑‒―«»„“”‘’‚…№•‰′″‹›€₽™†‡.,:;!?()-"),
+        QString::fromUtf8("abcdefghijklmnopqrstuvwxyzAVTWYLJfi0123456789      —–‐‒“”‘’…•‰′″‹›€™†‡.,:;!?()-/'\""),
+        QString::fromUtf8("abc def – ghi — jkl… €5 \u00a0 soft\u00adhyphen"), // NBSP and soft hyphen: left to the layout
     };
     QRandomGenerator random(20261215);
     TMemo *memo = form->Memo1;

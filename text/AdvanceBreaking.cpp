@@ -15,7 +15,7 @@ bool AdvanceBreaker::plainlyFits(QStringView paragraph)
     qreal width = 0;
     for (QChar c : paragraph) {
         const char16_t u = c.unicode();
-        if (!Advances::printable(u))
+        if (!advances_.measured(u))
             return false;
         width += advances_.alone(u) + 1;
         if (width > fitLimit_)
@@ -33,7 +33,7 @@ bool AdvanceBreaker::breakLines(QStringView paragraph, int start, std::vector<Di
     if (paragraph.size() > longest || option_.wrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere
         || option_.flags() != QTextOption::Flags())
         return false;
-    const int script = simpleScript(paragraph);
+    const int script = advances_.simpleScript(paragraph);
     if (script < 0)
         return false;
     const int n = int(paragraph.size());

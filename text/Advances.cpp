@@ -7,13 +7,34 @@
 #include <climits>
 #include <limits>
 
-int simpleScript(QStringView paragraph)
+int Advances::slot(char16_t c)
+{
+    if (c < latinToCyrillic)
+        return c >= 0x20 && (c < 0x7F || c >= 0xA0) ? c : -1;
+    const auto found = std::lower_bound(prose.begin(), prose.end(), c);
+    return found != prose.end() && *found == c ? latinToCyrillic + int(found - prose.begin()) : -1;
+}
+
+bool Advances::measured(char16_t c)
+{
+    const int at = slot(c);
+    if (at < 0)
+        return false;
+    signed char &known = measured_[std::size_t(at)];
+    // A glyph from a fallback font would be shaped in a run of its own, and
+    // could be wider than this font's widest.
+    if (known < 0)
+        known = font_.supportsCharacter(QChar(c)) ? 1 : 0;
+    return known;
+}
+
+int Advances::simpleScript(QStringView paragraph)
 {
     int script = QChar::Script_Common;
     for (QChar c : paragraph) {
         const char16_t u = c.unicode();
         // NBSP and the soft hyphen are printable but break lines their own way.
-        if (!Advances::printable(u) || u == 0xA0 || u == 0xAD || c.isMark())
+        if (!measured(u) || u == 0xA0 || u == 0xAD || c.isMark())
             return -1;
         const int s = c.script();
         if (s == QChar::Script_Common)
@@ -42,8 +63,10 @@ QChar contextLetter(int script)
 
 } // namespace
 
-Advances::Advances(const QFont &font) : metrics_(font)
+Advances::Advances(const QFont &font) : metrics_(font), font_(QRawFont::fromFont(font))
 {
+    static_assert(std::is_sorted(prose.begin(), prose.end()));
+    measured_.fill(-1);
     alone_.fill(-1.0f);
     overhang_.fill(-1.0f);
     probe_.setFont(font);
@@ -52,7 +75,7 @@ Advances::Advances(const QFont &font) : metrics_(font)
 
 float Advances::alone(char16_t c)
 {
-    float &a = alone_[c];
+    float &a = alone_[std::size_t(slot(c))];
     if (a < 0)
         a = float(metrics_.horizontalAdvance(QChar(c)));
     return a;
@@ -86,7 +109,7 @@ float Advances::before(int script, char16_t c, char16_t next)
 
 float Advances::overhang(char16_t c)
 {
-    float &o = overhang_[c];
+    float &o = overhang_[std::size_t(slot(c))];
     if (o < 0)
         o = float(std::max(-metrics_.rightBearing(QChar(c)), 0.0));
     return o;

@@ -3,30 +3,30 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QStringView>
 #include <QTextLayout>
 
 #include <array>
 #include <unordered_map>
 
-// The script of a paragraph that is shaped as one run of one font's glyphs, one
-// per character: printable characters below U+0500, no blank but U+0020, no
-// combining mark, and letters of one script among Latin, Greek and Cyrillic.
-// Common for a paragraph without letters, and -1 for any other paragraph.
-int simpleScript(QStringView paragraph);
-
 class Advances
 {
 public:
     explicit Advances(const QFont &font);
 
-    // Characters below this (Latin, Greek and Cyrillic) have their advances
-    // kept; above it nothing is measured here.
-    static constexpr char16_t covered = 0x0500;
+    // True for a character whose advances are measured here and that never
+    // breaks a line by itself: printable characters below U+0500 (Latin, Greek
+    // and Cyrillic) and the dashes, quotes and signs of Russian and English
+    // prose, each only if the font's own glyph shows it (no other font's).
+    bool measured(char16_t c);
 
-    // True for a character this class measures and that never breaks a line
-    // by itself (no control character).
-    static bool printable(char16_t c) { return c >= 0x20 && c < covered && (c < 0x7F || c >= 0xA0); }
+    // The script of a paragraph that is shaped as one run of the font's glyphs,
+    // one per character: measured characters, no blank but U+0020, no
+    // combining mark, and letters of one script among Latin, Greek and
+    // Cyrillic. Common for a paragraph without letters, and -1 for any other
+    // paragraph.
+    int simpleScript(QStringView paragraph);
 
     // The character's advance on its own.
     float alone(char16_t c);
@@ -40,9 +40,22 @@ public:
     qreal widest() const { return metrics_.maxWidth(); }
 
 private:
+    // Characters at and above U+0500 that prose uses besides letters.
+    static constexpr std::array<char16_t, 25> prose = {
+        0x2010, 0x2011, 0x2012, 0x2013, 0x2014, 0x2015, // hyphens and dashes
+        0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E, // quotes
+        0x2020, 0x2021, 0x2022, 0x2026, 0x2030, 0x2032, 0x2033, 0x2039, 0x203A,
+        0x20AC, 0x20BD, 0x2116, 0x2122, // euro, rouble, numero, trade mark
+    };
+    static constexpr int latinToCyrillic = 0x0500;
+    // Where a character's measures are kept, or -1 for one not measured here.
+    static int slot(char16_t c);
+
     QFontMetricsF metrics_;
-    std::array<float, covered> alone_;    // negative until measured
-    std::array<float, covered> overhang_; // negative until measured
+    QRawFont font_; // the font alone, without the fonts Qt falls back on
+    std::array<signed char, latinToCyrillic + prose.size()> measured_; // negative until known
+    std::array<float, latinToCyrillic + prose.size()> alone_;          // negative until measured
+    std::array<float, latinToCyrillic + prose.size()> overhang_;       // negative until measured
     QTextLayout probe_;
     std::unordered_map<quint64, float> pairs_; // by script, character and next
 };
