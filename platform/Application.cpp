@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
@@ -43,11 +47,11 @@ QString messageOf(std::exception_ptr error)
     try {
         std::rethrow_exception(error);
     } catch (const std::bad_alloc &) {
-        return QStringLiteral("Out of memory.");
+        return QCoreApplication::translate("TApplication", "Out of memory.");
     } catch (const std::exception &e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown error.");
+        return QCoreApplication::translate("TApplication", "Unknown error.");
     }
 }
 
@@ -78,9 +82,25 @@ void TApplication::Initialize(int &argc, char **argv)
     app_ = std::make_unique<GuardedApplication>(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("listlab"));
 
-    // The window font ships inside the binary when the build found it.
+    // The window font ships inside the binary when the build found it, and
+    // so does the program's icon.
     if (QFileInfo::exists(QStringLiteral(":/fonts/tahoma.ttf")))
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
+    if (QFileInfo::exists(QStringLiteral(":/icons/listlab.svg")))
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/listlab.svg")));
+
+    // Qt's own texts (context menus, buttons) and the program's, in the
+    // system's language where there is a translation.
+    const QLocale locale;
+    auto install = [&](const QString &name, const QString &folder) {
+        auto *translator = new QTranslator(app_.get());
+        if (translator->load(locale, name, QStringLiteral("_"), folder))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    };
+    install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(QStringLiteral("listlab"), QStringLiteral(":/i18n"));
 }
 
 int TApplication::Run()
@@ -154,8 +174,13 @@ void TApplication::ShowException(std::exception_ptr error)
         OnException(Title(), messageOf(error));
         return;
     }
-    QMessageBox box(QMessageBox::Critical, Title(), messageOf(error), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QWidget *over = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, Title(), messageOf(error), QMessageBox::Ok, over);
+    // A plain box: a title and a close button, nothing to maximise, in the
+    // window's font.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    if (QWidget *main = over ? over : MainForm())
+        box.setFont(main->font());
     box.exec();
 }
 

@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QFont>
 #include <QPalette>
+#include <QScreen>
+
+#include <algorithm>
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
@@ -51,11 +54,43 @@ bool TForm::event(QEvent *event)
     case QEvent::Move:
     case QEvent::WindowActivate:
         fitOuterSize();
+        keepOnScreen();
         break;
     default:
         break;
     }
     return QWidget::event(event);
+}
+
+void TForm::keepOnScreen()
+{
+    // Checked when the window first shows, and again once a window manager
+    // has framed it; after that its place is the user's.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const bool framed = frame != QSize(0, 0);
+    if (!isWindow() || !isVisible() || placedFramed_ || (placed_ && !framed) || !screen())
+        return;
+    placed_ = true;
+    placedFramed_ = framed;
+    const QRect outer = frameGeometry();
+    const QRect placed = OnScreen(outer, screen()->availableGeometry());
+    if (placed.size() != outer.size())
+        resize(placed.size() - frame); // the controls stay where they are
+    if (placed.topLeft() != outer.topLeft())
+        move(placed.topLeft());
+}
+
+QRect TForm::OnScreen(const QRect &outer, const QRect &area)
+{
+    if (area.contains(outer))
+        return outer;
+    // Larger than the area: from its top-left corner, cut to it.
+    if (outer.width() > area.width() || outer.height() > area.height())
+        return QRect(area.topLeft(), outer.size().boundedTo(area.size()));
+    // Otherwise moved just enough to be wholly on it.
+    return QRect(QPoint(std::clamp(outer.left(), area.left(), area.right() + 1 - outer.width()),
+                        std::clamp(outer.top(), area.top(), area.bottom() + 1 - outer.height())),
+                 outer.size());
 }
 
 void TForm::fitOuterSize()

@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/StdCtrls.h"
 
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -12,6 +13,11 @@ class TForm : public QWidget
     Q_OBJECT
 public:
     explicit TForm(QWidget *parent = nullptr);
+
+    // Where a window whose frame is at `outer` goes to be wholly within the
+    // screen's `area`: where it is when it fits, else moved just enough; a
+    // window larger than the area goes to its top-left corner, cut to it.
+    static QRect OnScreen(const QRect &outer, const QRect &area);
 
 protected:
     // Finishes a form after its layout has been loaded: the font's size from
@@ -24,7 +30,11 @@ protected:
 
 private:
     void fitOuterSize();
+    // Keeps the window wholly on the screen's available area where the
+    // layout's place would put part of it off.
+    void keepOnScreen();
 
     QSize outerSize_;
     bool outerSizeFitted_ = false;
+    bool placed_ = false, placedFramed_ = false;
 };

@@ -21,6 +21,8 @@ private slots:
     void tabOrderAndFirstFocus();
     void controlDefaults();
     void resizingMovesNothing();
+    void keptOnScreen_data();
+    void keptOnScreen();
     void errorTitle_data();
     void errorTitle();
     void withoutDisplaySaysHowToRun_data();
@@ -174,6 +176,26 @@ void WindowTest::resizingMovesNothing()
         for (int i = 0; i < controls.size(); ++i)
             QCOMPARE(controls[i]->geometry(), before[i]);
     }
+}
+
+void WindowTest::keptOnScreen_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("placed");
+    const QRect described(192, 152, 696, 375);
+    QTest::newRow("fits: the described place") << QRect(0, 0, 1280, 1024) << described;
+    QTest::newRow("off at the right: moved left") << QRect(0, 0, 800, 600) << QRect(104, 152, 696, 375);
+    QTest::newRow("off at the bottom: moved up") << QRect(0, 0, 1024, 480) << QRect(192, 105, 696, 375);
+    QTest::newRow("a panel at the top") << QRect(0, 200, 1280, 824) << QRect(192, 200, 696, 375);
+    QTest::newRow("scale 2 on 1280x1024: cut") << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 375);
+    QTest::newRow("larger both ways") << QRect(10, 20, 500, 300) << QRect(10, 20, 500, 300);
+}
+
+void WindowTest::keptOnScreen()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, placed);
+    QCOMPARE(TForm::OnScreen(QRect(192, 152, 696, 375), area), placed);
 }
 
 void WindowTest::errorTitle_data()
