@@ -2,11 +2,11 @@
 
 #include "diagram/DiagramWindow.h"
 #include "platform/Application.h"
+#include "platform/StdCtrls.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QPlainTextEdit>
+#include <QAction>
 #include <QScreen>
 #include <QShortcut>
 
@@ -18,13 +18,11 @@ DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListSource
     auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), mainWindow);
     f2->setContext(Qt::WindowShortcut);
     connect(f2, &QShortcut::activated, this, &DiagramLauncher::open);
-    for (QPlainTextEdit *box : mainWindow->findChildren<QPlainTextEdit *>()) {
-        box->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(box, &QWidget::customContextMenuRequested, this, [this, box](QPoint at) {
-            const std::unique_ptr<QMenu> menu(contextMenuFor(box, at));
-            menu->exec(box->viewport()->mapToGlobal(at));
-        });
-    }
+    // The memos show the actions added to them at the end of their context menus.
+    auto *entry = new QAction(tr("Схема списка"), this);
+    connect(entry, &QAction::triggered, this, &DiagramLauncher::open);
+    for (TMemo *memo : mainWindow->findChildren<TMemo *>())
+        memo->addAction(entry);
     connect(&Application.Handlers, &HandlerEvents::started, this, &DiagramLauncher::commandStarted);
     connect(&Application.Handlers, &HandlerEvents::ended, this, &DiagramLauncher::commandEnded);
 }
@@ -48,14 +46,6 @@ void DiagramLauncher::open()
     window_->show();
     window_->raise();
     window_->activateWindow();
-}
-
-QMenu *DiagramLauncher::contextMenuFor(QPlainTextEdit *box, QPoint at)
-{
-    QMenu *menu = box->createStandardContextMenu(at);
-    menu->addSeparator();
-    menu->addAction(tr("Схема списка"), this, &DiagramLauncher::open);
-    return menu;
 }
 
 void DiagramLauncher::commandStarted()

@@ -13,8 +13,6 @@
 
 class DiagramWindow;
 class QAbstractButton;
-class QMenu;
-class QPlainTextEdit;
 class QWidget;
 
 class DiagramLauncher : public QObject
@@ -30,9 +28,6 @@ public:
     // Opens the diagram window, or raises it when it is open.
     void open();
     DiagramWindow *window() const { return window_.get(); }
-
-    // The box's own context menu with the diagram's entry at its end.
-    QMenu *contextMenuFor(QPlainTextEdit *box, QPoint at);
 
 private:
     void commandStarted();

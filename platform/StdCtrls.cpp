@@ -3,12 +3,18 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <climits>
+#include <memory>
 #include <stdexcept>
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
@@ -23,6 +29,13 @@ System::Text TEdit::Text() const
     return toText(text());
 }
 
+void TEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    menu->setFont(font());
+    menu->exec(event->globalPos());
+}
+
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -31,6 +44,17 @@ TButton::TButton(QWidget *parent) : QPushButton(parent)
                 OnClick(this);
         });
     });
+}
+
+void TButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), pending_(document())
@@ -51,13 +75,32 @@ void TMemo::Clear()
 void TMemo::setPlainText(const QString &text)
 {
     pending_.discard();
+    appendedFrom_ = -1;
     QPlainTextEdit::setPlainText(text);
 }
 
 void TMemo::clear()
 {
     pending_.discard();
+    appendedFrom_ = -1;
     QPlainTextEdit::clear();
+}
+
+QMenu *TMemo::ContextMenu(QPoint at)
+{
+    QMenu *menu = createStandardContextMenu(at);
+    menu->setFont(font());
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
+    return menu;
+}
+
+void TMemo::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(ContextMenu(event->pos()));
+    menu->exec(event->globalPos());
 }
 
 bool TMemo::event(QEvent *event)
@@ -197,9 +240,29 @@ const TMemo::Display &TMemo::display()
 
 void TMemo::append(const QString &line)
 {
-    if (pending_.isEmpty())
-        Application.AfterHandler(this, [this] { pending_.flush(); });
+    if (appendedFrom_ < 0) {
+        // The first new line goes into the empty line after a final line
+        // break, or starts a line of its own.
+        const QTextBlock last = document()->lastBlock();
+        appendedFrom_ = last.length() == 1 ? last.blockNumber() : last.blockNumber() + 1;
+        Application.AfterHandler(this, [this] {
+            pending_.flush();
+            showAppended();
+        });
+    }
     pending_.add(line);
+}
+
+void TMemo::showAppended()
+{
+    // What the program appended starts at the top of the box, as far as the
+    // text below it allows; a box the program wrote from its start stays there.
+    if (appendedFrom_ < 0)
+        return;
+    const QTextBlock first = document()->findBlockByNumber(appendedFrom_);
+    appendedFrom_ = -1;
+    if (first.isValid())
+        verticalScrollBar()->setValue(first.firstLineNumber());
 }
 
 int TMemoLines::Count() const

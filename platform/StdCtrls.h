@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+class QMenu;
+
 #include <vector>
 
 // A caption that sizes itself to its text (see TForm::Loaded).
@@ -29,6 +31,10 @@ public:
 
     // The text as typed, untrimmed.
     System::Text Text() const;
+
+protected:
+    // The standard context menu, in the edit's font.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 };
 
 class TButton : public QPushButton
@@ -39,6 +45,10 @@ public:
 
     // Runs on every press, through the application object.
     TNotifyEvent OnClick;
+
+protected:
+    // Return and Enter press a focused button, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 class TMemo;
@@ -80,8 +90,13 @@ public:
     // width and font.
     LineBreaker lineBreaker();
 
+    // The memo's context menu: the standard entries in the memo's font, then
+    // the actions added to the memo (QWidget::addAction), after a separator.
+    QMenu *ContextMenu(QPoint at);
+
 protected:
     bool event(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     // Paste and copy deal in plain text only, as one insert and one copy.
     void insertFromMimeData(const QMimeData *source) override;
@@ -101,6 +116,7 @@ private:
     void invalidate();
     void ensureSized();
     void append(const QString &line);
+    void showAppended();
 
     Display display_;
     bool displayValid_ = false;
@@ -108,4 +124,7 @@ private:
     // Lines appended by Add wait here until the handler that added them ends,
     // control returns to the loop, the memo handles an event, or it is read.
     PendingLines pending_;
+    // The first line the program appended since its handler started, which
+    // the memo scrolls to the top when the handler ends; -1 when none.
+    int appendedFrom_ = -1;
 };

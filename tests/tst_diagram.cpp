@@ -355,7 +355,7 @@ void DiagramTest::opensFromF2AndContextMenu()
     // The last entry of each memo's context menu, after a separator.
     window->close();
     for (TMemo *memo : {form->Memo1, form->Memo2}) {
-        const std::unique_ptr<QMenu> menu(launcher->contextMenuFor(memo, QPoint(5, 5)));
+        const std::unique_ptr<QMenu> menu(memo->ContextMenu(QPoint(5, 5)));
         const QList<QAction *> actions = menu->actions();
         QVERIFY(actions.size() > 2);
         QCOMPARE(actions.last()->text(), QString::fromUtf8("Схема списка"));

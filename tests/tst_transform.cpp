@@ -2,6 +2,8 @@
 
 #include "Fixture.h"
 
+#include <QScrollBar>
+
 namespace {
 
 // Builds the list from `lines` with "создание списка", as a user would.
@@ -29,6 +31,7 @@ private slots:
     void noListAppendsNothing();
     void pressesAccumulate();
     void creationDiscardsAddedNode();
+    void newestListingAtTheTop();
 };
 
 void TransformTest::linksAfterFirstMatch_data()
@@ -110,6 +113,29 @@ void TransformTest::creationDiscardsAddedNode()
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(listValues(), texts({"a", "b", "c"}));
     QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("a\nb\nc\n"));
+}
+
+void TransformTest::newestListingAtTheTop()
+{
+    // Once Memo2 is full, each press scrolls it so that the newest listing
+    // starts at its top, as far as the lines below it allow.
+    FreshForm form;
+    create(form.form.get(), "a\nb\nc\nd\ne\nf\ng\nh");
+    TMemo *memo = form->Memo2;
+    auto topBlock = [&] { return memo->cursorForPosition(QPoint(2, 2)).blockNumber(); };
+    const QScrollBar *bar = memo->verticalScrollBar();
+    int listed = 0;
+    for (int press = 1; press <= 4; ++press) {
+        transform(form.form.get(), QStringLiteral("x%1").arg(press), "a");
+        const int start = listed; // the newest listing's first line
+        listed += 8 + press;
+        QCOMPARE(memo->toPlainText().count('\n'), listed); // the text is what was appended
+        if (bar->value() < bar->maximum())
+            QCOMPARE(topBlock(), start);
+        else // a short last listing: the box shows the end, and all of the listing
+            QVERIFY(topBlock() <= start);
+    }
+    QCOMPARE(topBlock(), listed - 12); // the last listing, 12 lines, fills the box from its top
 }
 
 LISTLAB_TEST_MAIN(TransformTest)

@@ -21,6 +21,7 @@ private slots:
     void tabOrderAndFirstFocus();
     void controlDefaults();
     void resizingMovesNothing();
+    void returnPressesFocusedButton();
     void keptOnScreen_data();
     void keptOnScreen();
     void errorTitle_data();
@@ -176,6 +177,26 @@ void WindowTest::resizingMovesNothing()
         for (int i = 0; i < controls.size(); ++i)
             QCOMPARE(controls[i]->geometry(), before[i]);
     }
+}
+
+void WindowTest::returnPressesFocusedButton()
+{
+    FreshForm form;
+    int pressed = 0;
+    form->Button1->OnClick = [&](TObject *) { ++pressed; };
+    struct Key { Qt::Key key; Qt::KeyboardModifiers modifiers; int presses; };
+    for (const Key &k : {Key{Qt::Key_Return, Qt::NoModifier, 1}, Key{Qt::Key_Enter, Qt::KeypadModifier, 1},
+                         Key{Qt::Key_Space, Qt::NoModifier, 1}, Key{Qt::Key_Return, Qt::ShiftModifier, 0},
+                         Key{Qt::Key_A, Qt::NoModifier, 0}}) {
+        pressed = 0;
+        QTest::keyClick(form->Button1, k.key, k.modifiers);
+        QCOMPARE(pressed, k.presses);
+    }
+    // Return in an edit presses nothing and changes nothing.
+    form->Edit1->setText("x");
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(pressed, 0);
+    QCOMPARE(form->Edit1->text(), QStringLiteral("x"));
 }
 
 void WindowTest::keptOnScreen_data()

@@ -14,6 +14,7 @@ import time
 
 LISTLAB, XCLOSE, SCREENSHOT = sys.argv[1:4]
 DIAGRAM_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram.png")
+MENU_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "menu-ru.png")
 WAIT = 15  # seconds, for anything we wait for
 START_WAIT = 90  # seconds for the window to appear: a sanitized build starts slowly when cold
 
@@ -75,10 +76,10 @@ class Display:
 class App:
     """The program in its window, with the user's means of input."""
 
-    def __init__(self, display):
+    def __init__(self, display, env=None):
         self.x = display
         self.log = open(SCREENSHOT + ".log", "w+")
-        self.process = subprocess.Popen([LISTLAB], env=display.env,
+        self.process = subprocess.Popen([LISTLAB], env=dict(display.env, **(env or {})),
                                         stdout=self.log, stderr=subprocess.STDOUT)
         started = time.monotonic()
         self.window = wait_for("the window", self.find_window, timeout=START_WAIT)
@@ -163,6 +164,15 @@ class App:
                 return text
             time.sleep(0.1)
 
+    def other_window(self):
+        """A visible window of the program's other than the main one: the
+        diagram. (Found by process, since titles outside Latin-1 reach X
+        encoded by the program's locale.)"""
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+                                "--name", "."], capture_output=True, env=self.x.env, timeout=WAIT)
+        ids = [w for w in found.stdout.decode().split() if w != self.window]
+        return ids[-1] if ids else None
+
     def right_click(self, control):
         left, top, width, height = CONTROLS[control]
         self.x.run("xdotool", "mousemove", "--window", self.window, str(left + width // 2),
@@ -202,6 +212,7 @@ def check(name, actual, expected):
 
 def scenario(app):
     check("window frame at 192,152, 696x375 (no window manager: no frame)", app.geometry(), (192, 152, 696, 375))
+    check("the window has an icon", "Icon (" in app.x.run("xprop", "-id", app.window, "_NET_WM_ICON"), True)
 
     # Focus starts in Edit1; Tab walks Edit1, Edit2, Button1, Memo1, Memo2, Button2.
     app.type("X")                      # Edit1
@@ -233,6 +244,43 @@ def scenario(app):
     app.clear("Memo2")
     app.click("Button2")
     check("Cyrillic E and E1 find and link", app.read_until("Memo2", "три\nдва\nёж\nодин\n"), "три\nдва\nёж\nодин\n")
+
+    # Return presses the focused button.
+    app.paste_into("Memo1", "p\nq")
+    app.key("shift+Tab")  # Button1
+    app.key("Return")
+    check("Return on a focused button presses it", app.read_until("Memo1", "q\np\n"), "q\np\n")
+
+    # Once Memo2 is full, the newest listing starts at its top: its second
+    # line, the newest node, is the box's second line.
+    app.paste_into("Memo1", "\n".join(f"l{i}" for i in range(1, 13)))
+    app.click("Button1")
+    app.read_until("Memo1", "\n".join(f"l{i}" for i in range(12, 0, -1)) + "\n")
+    app.clear("Memo2")
+    app.paste_into("Edit2", "l12")
+    for press in (1, 2):
+        app.paste_into("Edit1", f"x{press}")
+        app.click("Button2")
+    left, top, width, height = CONTROLS["Memo2"]
+
+    def second_line():
+        # Copies the box's second visible line; selecting within a visible line
+        # scrolls nothing, unlike reading the whole text.
+        app.click_at(left + 20, top + 19)  # lines are 11 px apart, from 5 px down
+        app.key("Home")
+        app.key("shift+End")
+        app.key("ctrl+c")
+        time.sleep(0.1)
+        return app.clipboard()
+
+    try:  # the second press may still be running
+        wait_for("x2 on the box's second line", lambda: second_line() == "x2", timeout=5)
+    except AssertionError:
+        pass  # the check below says what it is
+    check("Memo2 shows the newest listing from its top", second_line(), "x2")
+    check("Memo2 holds both listings", app.read("Memo2"),
+          "".join("l12\n" + "".join(f"x{k}\n" for k in range(n, 0, -1)) +
+                  "".join(f"l{i}\n" for i in range(11, 0, -1)) for n in (1, 2)))
 
     for name in ("Memo1", "Memo2", "Edit1"):  # no selection left from reading
         app.click(name)
@@ -303,7 +351,7 @@ def diagram_scenario(app, left, right, top, bottom):
 
     app.click("Edit2")
     app.key("F2")
-    diagram = wait_for("the diagram window after F2", lambda: app.find_window("Схема списка"))
+    diagram = wait_for("the diagram window after F2", app.other_window)
     wait_for("the diagram to be mapped", lambda: "IsViewable" in app.x.run("xwininfo", "-id", diagram))
     time.sleep(0.5)  # the window manager places it and the diagram paints
     main_frame, diagram_frame = framed(app.window), framed(diagram)
@@ -317,18 +365,36 @@ def diagram_scenario(app, left, right, top, bottom):
               DIAGRAM_SCREENSHOT)
 
     app.x.run(XCLOSE, diagram)
-    wait_for("the diagram to close", lambda: not app.find_window("Схема списка"))
+    wait_for("the diagram to close", lambda: not app.other_window())
     check("closing the diagram leaves the main window open", app.process.poll(), None)
     # The context menu's last entry: Up from no entry chooses the last one.
     app.right_click("Memo1")
     time.sleep(0.5)
+    app.x.run("import", "-window", "root", "-crop", "400x320+200+150", "+repage", MENU_SCREENSHOT)
     app.key("Up")
     app.key("Return")
     check("the memo's context menu opens the diagram",
-          bool(wait_for("the diagram after the context menu", lambda: app.find_window("Схема списка"))), True)
+          bool(wait_for("the diagram after the context menu", app.other_window)), True)
 
 
-def run(name, body, window_manager=False):
+def scaled_scenario(app):
+    # At twice the size the window does not fit a 1280x1024 screen: it starts
+    # at the screen's corner, cut to it.
+    left, right, top, bottom = wait_for("the window manager's frame", lambda: frame_extents(app))
+
+    def on_screen():
+        x, y, width, height = app.geometry()
+        return x - left >= 0 and y - top >= 0 and x + width + right <= 1280 and y + height + bottom <= 1024
+
+    try:
+        wait_for("the window to move onto the screen", on_screen, timeout=5)
+    except AssertionError:
+        pass  # the check below says what it is
+    check("at scale 2 the framed window stays on the 1280x1024 screen", on_screen(), True)
+    check("scale 2: closing ends the program", app.close(), 0)
+
+
+def run(name, body, window_manager=False, env=None):
     display = Display()
     manager = app = None
     try:
@@ -337,7 +403,7 @@ def run(name, body, window_manager=False):
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in display.run(
                 "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
-        app = App(display)
+        app = App(display, env)
         body(app)
     except Exception as error:  # a failed wait or command is a failed test, not a crash
         results.append(False)
@@ -354,7 +420,9 @@ def run(name, body, window_manager=False):
 def main():
     started = time.monotonic()
     run("scenario", scenario)
-    run("framed scenario", framed_scenario, window_manager=True)
+    russian = {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "ru"}
+    run("framed scenario", framed_scenario, window_manager=True, env=russian)
+    run("scaled scenario", scaled_scenario, window_manager=True, env={"QT_SCALE_FACTOR": "2"})
     passed = sum(results)
     print(f"real-window tier took {time.monotonic() - started:.1f} s")
     print(f"{passed} passed, {len(results) - passed} failed")
