@@ -9,7 +9,9 @@
 #include "platform/Application.h"
 #include "window/Unit1.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -19,24 +21,32 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-enum class Kind { Short, Wrapping };
+enum class Kind { Short, Wrapping, Russian };
 
 // N lines of about ten characters; with Wrapping, every third line is long
-// enough to wrap in Memo1.
+// enough to wrap in Memo1. Russian is prose of that shape: Cyrillic words with
+// the dashes, quotes and other punctuation of Russian text.
 QString makeText(int n, Kind kind)
 {
+    static const QString prose[] = {
+        QStringLiteral(" — «ёлка», сказал он"),  QStringLiteral(" „да“… № 5, не ‘так’"),
+        QStringLiteral(" – ответ: “нет”, и всё"), QStringLiteral(" (см. № 12) — ещё раз"),
+    };
     QString text;
-    text.reserve(qsizetype(n) * 16);
+    text.reserve(qsizetype(n) * 24);
     for (int i = 0; i < n; ++i) {
-        text += QStringLiteral("line %1").arg(i, 7, 10, QLatin1Char('0'));
+        text += QStringLiteral("%1 %2").arg(kind == Kind::Russian ? u"строка" : u"line").arg(i, 7, 10, QLatin1Char('0'));
         if (kind == Kind::Wrapping && i % 3 == 2)
             text += QStringLiteral(" with words that wrap");
+        if (kind == Kind::Russian && i % 3 == 2)
+            text += prose[i / 3 % std::size(prose)];
         text += QLatin1Char('\n');
     }
     return text;
@@ -138,6 +148,16 @@ struct Bench
         c.movePosition(QTextCursor::End);
         c.insertText(listing);
     }
+
+    // Ctrl+C on all of Memo1, and the clipboard read once, as a program
+    // pasting it would.
+    void copyAll()
+    {
+        form.Memo1->selectAll();
+        form.Memo1->copy();
+        volatile qsizetype keep = QGuiApplication::clipboard()->text().size();
+        (void)keep;
+    }
 };
 
 long peakKiB()
@@ -194,13 +214,14 @@ int main(int argc, char *argv[])
     for (int n : sizes) {
         const int runs = n >= 1'000'000 ? 3 : 5;
         Bench b;
-        for (Kind kind : {Kind::Short, Kind::Wrapping}) {
+        for (Kind kind : {Kind::Short, Kind::Wrapping, Kind::Russian}) {
             const QString text = makeText(n, kind);
             const Timed create{[&] { b.form.Memo1->setPlainText(text); }, [&] { b.form.Button1Click(&b.form); }};
             const auto [cmd, floor] = medianUs(runs, n, create, {[&] { b.twin1.setPlainText(text); },
                                                                  [&] { b.floorCreate(text); }});
-            report(kind == Kind::Short ? "Button1Click, short lines" : "Button1Click, a third wrap",
-                   n, n, cmd, floor);
+            static const char *const names[] = {"Button1Click, short lines", "Button1Click, a third wrap",
+                                                "Button1Click, Russian prose"};
+            report(names[int(kind)], n, n, cmd, floor);
             if (kind == Kind::Wrapping) {
                 // Each wrapped line comes back as its pieces, each a line of its
                 // own: the same command against the floor of the text it leaves.
@@ -211,14 +232,16 @@ int main(int argc, char *argv[])
             }
         }
 
-        // Button2Click on the list of short lines; E near the end, or nowhere.
-        b.form.Memo1->setPlainText(makeText(n, Kind::Short));
-        b.form.Button1Click(&b.form);
-        const QString listing = b.listText();
-        const int lines = int(listing.count(QLatin1Char('\n')));
-        const std::string nearEnd = "line 0000002";
-        struct Case { const char *name; std::string e; };
-        for (const Case &c : {Case{"Button2Click, E near the end", nearEnd}, Case{"Button2Click, E nowhere", "absent"}}) {
+        // Button2Click on the list of short lines, E near the end or nowhere,
+        // and on the list of Russian prose, E near the end.
+        struct Case { const char *name; Kind kind; std::string e; };
+        for (const Case &c : {Case{"Button2Click, E near the end", Kind::Short, "line 0000002"},
+                              Case{"Button2Click, E nowhere", Kind::Short, "absent"},
+                              Case{"Button2Click, Russian prose", Kind::Russian, "строка 0000002"}}) {
+            b.form.Memo1->setPlainText(makeText(n, c.kind));
+            b.form.Button1Click(&b.form);
+            const QString listing = b.listText();
+            const int lines = int(listing.count(QLatin1Char('\n')));
             b.form.Edit1->setText(QStringLiteral("new"));
             b.form.Edit2->setText(QString::fromStdString(c.e));
             const auto [cmd, floor] = medianUs(runs, lines,
@@ -226,6 +249,23 @@ int main(int argc, char *argv[])
                                                {[&] { b.twin2.clear(); }, [&] { b.floorTransform(listing); }});
             report(c.name, lines, n, cmd, floor);
         }
+
+        // Pasting into an empty Memo1 against setting the same text; copying
+        // all of it against reading its text once.
+        const QString text = makeText(n, Kind::Short);
+        const auto [paste, pasteFloor] = medianUs(
+            runs, n,
+            {[&] { b.form.Memo1->clear(); QGuiApplication::clipboard()->setText(text); }, [&] { b.form.Memo1->paste(); }},
+            {[&] { b.twin1.clear(); }, [&] { b.twin1.setPlainText(text); }});
+        report("paste, short lines", n, n, paste, pasteFloor);
+        b.form.Memo1->setPlainText(text);
+        b.twin1.setPlainText(text);
+        const auto [copy, copyFloor] = medianUs(runs, n, {[] {}, [&] { b.copyAll(); }},
+                                                {[] {}, [&] {
+                                                     volatile qsizetype keep = b.twin1.toPlainText().size();
+                                                     (void)keep;
+                                                 }});
+        report("copy, short lines", n, n, copy, copyFloor);
     }
 
     // Linear work keeps its time per line: ten times the lines, ten times the time.
