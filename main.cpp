@@ -13,6 +13,6 @@ int main(int argc, char *argv[])
     new DiagramLauncher(Form1,
                         std::make_unique<NodeListSource<zveno>>(NodeListSource<zveno>::State{
                             head, cursor, probe, newNode, E, E1, lineNo, searching}),
-                        Form1->Button1, Form1->Button2);
+                        Form1->Button1, Form1->Button2, QStringLiteral(":/source/Unit1.cpp"));
     return Application.Run();
 }

@@ -7,14 +7,28 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QAction>
+#include <QFile>
 #include <QScreen>
 #include <QShortcut>
 
+namespace {
+// The replay being recorded: one command runs at a time, on the GUI thread.
+Replay *recordingNow = nullptr;
+void record(const StepTrace::Event &event)
+{
+    recordingNow->record(event);
+}
+} // namespace
+
 DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListSource> source,
-                                 QAbstractButton *creation, QAbstractButton *transformation)
+                                 QAbstractButton *creation, QAbstractButton *transformation,
+                                 const QString &sourceFile)
     : QObject(mainWindow), main_(mainWindow), source_(std::move(source)), creation_(creation),
       transformation_(transformation)
 {
+    QFile file(sourceFile);
+    if (!sourceFile.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text))
+        sourceLines_ = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), mainWindow);
     f2->setContext(Qt::WindowShortcut);
     connect(f2, &QShortcut::activated, this, &DiagramLauncher::open);
@@ -27,7 +41,11 @@ DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListSource
     connect(&Application.Handlers, &HandlerEvents::ended, this, &DiagramLauncher::commandEnded);
 }
 
-DiagramLauncher::~DiagramLauncher() = default;
+DiagramLauncher::~DiagramLauncher()
+{
+    if (recording_)
+        StepTrace::sink = nullptr;
+}
 
 void DiagramLauncher::open()
 {
@@ -48,12 +66,19 @@ void DiagramLauncher::open()
     window_->activateWindow();
 }
 
-void DiagramLauncher::commandStarted()
+void DiagramLauncher::commandStarted(QObject *sender)
 {
-    // A command frees and links nodes: nothing of the list is read until it ends.
+    // A command frees and links nodes: nothing of the list is read until it
+    // ends. An open diagram records its steps for the replay.
     commandRunning_ = true;
-    if (window_)
-        window_->setPicture(ListPicture());
+    if (!window_)
+        return;
+    window_->setPicture(ListPicture());
+    if (window_->isVisible() && (sender == creation_ || sender == transformation_)) {
+        recording_ = std::make_unique<Replay>(*source_);
+        recordingNow = recording_.get();
+        StepTrace::sink = record;
+    }
 }
 
 void DiagramLauncher::commandEnded(QObject *sender)
@@ -63,6 +88,14 @@ void DiagramLauncher::commandEnded(QObject *sender)
         lastCommand_ = ListPicture::Command::Creation;
     else if (sender == transformation_)
         lastCommand_ = ListPicture::Command::Transformation;
+    StepTrace::sink = nullptr;
+    recordingNow = nullptr;
+    if (recording_ && window_) {
+        auto *button = static_cast<QAbstractButton *>(sender);
+        window_->setReplay(std::move(recording_), lastCommand_, sourceLines_, button->objectName() + QStringLiteral("Click"));
+        return;
+    }
+    recording_.reset();
     // A closed diagram costs nothing: it is brought up to date when it opens.
     if (window_ && window_->isVisible())
         refresh();

@@ -5,9 +5,11 @@
 
 #include "diagram/ListPicture.h"
 #include "diagram/ListSource.h"
+#include "diagram/Replay.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -20,9 +22,10 @@ class DiagramLauncher : public QObject
     Q_OBJECT
 public:
     // Lives as long as `mainWindow`. `creation` and `transformation` are the
-    // buttons of the two commands.
+    // buttons of the two commands, whose handlers (named after each button and
+    // "Click") are in `sourceFile`.
     DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListSource> source, QAbstractButton *creation,
-                    QAbstractButton *transformation);
+                    QAbstractButton *transformation, const QString &sourceFile = {});
     ~DiagramLauncher() override;
 
     // Opens the diagram window, or raises it when it is open.
@@ -30,7 +33,7 @@ public:
     DiagramWindow *window() const { return window_.get(); }
 
 private:
-    void commandStarted();
+    void commandStarted(QObject *sender);
     void commandEnded(QObject *sender);
     void refresh();
 
@@ -40,4 +43,6 @@ private:
     std::unique_ptr<DiagramWindow> window_;
     ListPicture::Command lastCommand_ = ListPicture::Command::None;
     bool commandRunning_ = false;
+    std::unique_ptr<Replay> recording_;
+    QStringList sourceLines_;
 };

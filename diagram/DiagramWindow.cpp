@@ -1,5 +1,8 @@
 #include "diagram/DiagramWindow.h"
 
+#include "diagram/CodePanel.h"
+#include "diagram/StepBar.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -116,11 +119,29 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     middle->addWidget(view_, 1);
     middle->addWidget(findBar_);
 
+    // The replay of the last command: its steps and its code.
+    stepBar_ = new StepBar;
+    stepText_ = new QLabel;
+    stepText_->setWordWrap(true);
+    stepText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    code_ = new CodePanel;
+    replayPanel_ = new QWidget;
+    auto *replayLayout = new QVBoxLayout(replayPanel_);
+    replayLayout->setContentsMargins(0, 0, 0, 0);
+    replayLayout->addWidget(stepBar_);
+    replayLayout->addWidget(stepText_);
+    replayPanel_->hide();
+    code_->hide();
+    connect(stepBar_, &StepBar::positionChanged, this, &DiagramWindow::showStep);
+    middle->addWidget(replayPanel_);
+
     auto *split = new QSplitter;
     split->addWidget(diagramAndFind);
+    split->addWidget(code_);
     split->addWidget(panel);
     split->setStretchFactor(0, 1);
     split->setCollapsible(0, false);
+    split->setSizes({560, 360, 180});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -128,14 +149,44 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->addWidget(tools);
     layout->addWidget(split, 1);
     setFocusProxy(view_);
-    resize(900, 520);
+    resize(1100, 600);
 }
 
 void DiagramWindow::setPicture(ListPicture picture)
 {
+    replay_.reset();
+    replayPanel_->hide();
+    code_->hide();
+    stepBar_->setPlaying(false);
     view_->setPicture(std::move(picture));
     status_->clear();
     refreshPanel();
+}
+
+void DiagramWindow::setReplay(std::unique_ptr<Replay> replay, ListPicture::Command command,
+                              const QStringList &lines, const QString &handler)
+{
+    setPicture(ListPicture());
+    replay_ = std::move(replay);
+    replayed_ = command;
+    code_->setVisible(code_->showFunction(lines, handler));
+    replayPanel_->show();
+    stepBar_->setSteps(replay_->count(), replay_->leftOut(), replay_->gapAfter());
+    showStep(replay_->count());
+}
+
+void DiagramWindow::showStep(int k)
+{
+    if (!replay_)
+        return;
+    replay_->seek(k);
+    // The marks of a transformation belong to its end.
+    const bool last = k == replay_->count();
+    view_->setPicture(ListPicture::of(replay_->state(), last ? replayed_ : ListPicture::Command::None));
+    refreshPanel();
+    const QString did = replay_->describe();
+    stepText_->setText(did.isEmpty() ? tr("Перед первым шагом.") : did);
+    code_->highlight(replay_->line());
 }
 
 void DiagramWindow::refreshPanel()

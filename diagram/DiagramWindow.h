@@ -4,11 +4,16 @@
 
 #include "diagram/DiagramView.h"
 #include "diagram/ListPicture.h"
+#include "diagram/Replay.h"
 
 #include <QWidget>
 
+#include <memory>
+
+class CodePanel;
 class QLabel;
 class QLineEdit;
+class StepBar;
 
 class DiagramWindow : public QWidget
 {
@@ -18,6 +23,14 @@ public:
 
     // Shows `picture`, with the variables of its source.
     void setPicture(ListPicture picture);
+
+    // Offers the replay of a command, `handler` of the source file's `lines`,
+    // positioned at its last step.
+    void setReplay(std::unique_ptr<Replay> replay, ListPicture::Command command, const QStringList &lines,
+                   const QString &handler);
+    Replay *replay() const { return replay_.get(); }
+    StepBar *stepBar() const { return stepBar_; }
+    CodePanel *codePanel() const { return code_; }
 
     DiagramView *view() const { return view_; }
 
@@ -38,6 +51,7 @@ private:
     void jumpTo(ListSource::Pointer which);
     void askToSave();
     void refreshPanel();
+    void showStep(int k);
 
     DiagramView *view_;
     QLabel *variables_;
@@ -46,4 +60,11 @@ private:
     QLabel *status_;
     QWidget *findBar_;
     QLineEdit *findText_;
+
+    std::unique_ptr<Replay> replay_;
+    ListPicture::Command replayed_ = ListPicture::Command::None;
+    StepBar *stepBar_;
+    QLabel *stepText_;
+    CodePanel *code_;
+    QWidget *replayPanel_;
 };

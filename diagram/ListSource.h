@@ -18,6 +18,9 @@ public:
     virtual Node pointer(Pointer which) const = 0;
     virtual Node next(Node node) const = 0;
     virtual const Text &value(Node node) const = 0;
+    // Where the pointer and a node's link are kept, as a step trace names them.
+    virtual const void *pointerAddress(Pointer which) const = 0;
+    virtual const void *nextAddress(Node node) const = 0;
 
     virtual const Text &E() const = 0;
     virtual const Text &E1() const = 0;
@@ -46,15 +49,9 @@ public:
     };
     explicit NodeListSource(const State &state) : s_(state) {}
 
-    Node pointer(Pointer which) const override
-    {
-        switch (which) {
-        case Head: return s_.head;
-        case Cursor: return s_.cursor;
-        case Probe: return s_.probe;
-        default: return s_.newNode;
-        }
-    }
+    Node pointer(Pointer which) const override { return *address(which); }
+    const void *pointerAddress(Pointer which) const override { return address(which); }
+    const void *nextAddress(Node node) const override { return &static_cast<const NodeT *>(node)->next; }
     Node next(Node node) const override { return static_cast<const NodeT *>(node)->next; }
     const Text &value(Node node) const override { return static_cast<const NodeT *>(node)->value; }
     const Text &E() const override { return s_.E; }
@@ -63,5 +60,15 @@ public:
     bool searching() const override { return s_.searching; }
 
 private:
+    NodeT *const *address(Pointer which) const
+    {
+        switch (which) {
+        case Head: return &s_.head;
+        case Cursor: return &s_.cursor;
+        case Probe: return &s_.probe;
+        default: return &s_.newNode;
+        }
+    }
+
     State s_;
 };

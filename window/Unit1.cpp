@@ -1,5 +1,7 @@
 #include "window/Unit1.h"
 
+#include "platform/StepTrace.h"
+
 #include <utility>
 
 using namespace Unit1;
@@ -15,7 +17,10 @@ Text E1;
 std::int32_t lineNo = 0;
 bool searching = false;
 
-void emptyList()
+using StepTrace::Event;
+using StepTrace::store;
+
+void emptyList(Where at)
 {
     // One node at a time: a recursive release would overflow the stack on a long list.
     while (head) {
@@ -24,40 +29,50 @@ void emptyList()
         head = next;
     }
     cursor = probe = newNode = nullptr;
+    StepTrace::note({Event::Reset}, at);
 }
 
-void prepend(Text value)
+void prepend(Text value, Where at)
 {
-    cursor = new zveno{std::move(value), head};
-    head = cursor;
+    zveno *made = new zveno{std::move(value)};
+    StepTrace::note({Event::Create, false, 0, made}, at);
+    store(cursor, made, at);
+    store(cursor->next, head, at);
+    store(head, cursor, at);
 }
 
-void writeList(TMemo *memo, zveno *from)
+void writeList(TMemo *memo, zveno *from, Where at)
 {
-    cursor = from;
+    store(cursor, from, at);
     while (cursor) {
         memo->Lines.Add(cursor->value);
-        cursor = cursor->next;
+        StepTrace::note({Event::Append, false, 0, cursor, nullptr, static_cast<QObject *>(memo)}, at);
+        store(cursor, cursor->next, at);
     }
 }
 
-void startSearch()
+void startSearch(Where at)
 {
-    probe = head;
-    cursor = head;
+    store(probe, head, at);
+    store(cursor, head, at);
 }
 
-void stepForward()
+void stepForward(Where at)
 {
-    probe = probe->next;
-    cursor = cursor->next;
+    StepTrace::note({Event::Compare, false, 0, probe}, at);
+    store(probe, probe->next, at);
+    store(cursor, cursor->next, at);
 }
 
-void linkNewNode(const Text &value)
+void linkNewNode(const Text &value, Where at)
 {
+    StepTrace::note({Event::Compare, true, 0, probe}, at);
     // Made in full before it is linked in, so a failure leaves the list as it was.
-    newNode = new zveno{value, cursor->next};
-    cursor->next = newNode;
+    zveno *made = new zveno{value};
+    StepTrace::note({Event::Create, false, 0, made}, at);
+    store(newNode, made, at);
+    store(newNode->next, cursor->next, at);
+    store(cursor->next, newNode, at);
 }
 
 namespace {

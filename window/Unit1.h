@@ -6,6 +6,7 @@
 #include "ui_Unit1.h"
 
 #include <cstdint>
+#include <source_location>
 
 namespace Unit1 {
 
@@ -27,20 +28,23 @@ extern Text E1;         // the new element, from Edit1
 extern std::int32_t lineNo; // 1-based Memo1 line being read
 extern bool searching;
 
-// The steps the commands take on the list.
+// The steps the commands take on the list. Each is traced (StepTrace) with
+// the line of the command that took it, `at`, for the diagram's replay.
+using Where = std::source_location;
 
 // Empties the list, releasing its nodes.
-void emptyList();
+void emptyList(Where at = Where::current());
 // Makes a node holding `value` the list's first.
-void prepend(Text value);
+void prepend(Text value, Where at = Where::current());
 // Appends the list from `from` to the memo, one node per line.
-void writeList(TMemo *memo, zveno *from);
+void writeList(TMemo *memo, zveno *from, Where at = Where::current());
 // Starts the search at head, with cursor in step with probe.
-void startSearch();
-// Moves probe, and cursor with it, to the next node.
-void stepForward();
-// Links a node holding `value` in after cursor, the node probe found.
-void linkNewNode(const Text &value);
+void startSearch(Where at = Where::current());
+// Probe's value differs from E: moves probe, and cursor with it, to the next node.
+void stepForward(Where at = Where::current());
+// Probe's value equals E: links a node holding `value` in after cursor, the
+// node probe found.
+void linkNewNode(const Text &value, Where at = Where::current());
 
 } // namespace Unit1
 

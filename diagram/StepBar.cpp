@@ -1,0 +1,111 @@
+#include "diagram/StepBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+
+StepBar::StepBar(QWidget *parent) : QWidget(parent)
+{
+    auto button = [this](QStyle::StandardPixmap icon, const QString &text, const QString &tip) {
+        auto *b = new QToolButton;
+        b->setIcon(style()->standardIcon(icon));
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setAccessibleName(tip);
+        b->setAutoRaise(true);
+        return b;
+    };
+    first_ = button(QStyle::SP_MediaSkipBackward, QStringLiteral("⏮"), tr("Первый шаг (Home)"));
+    back_ = button(QStyle::SP_MediaSeekBackward, QStringLiteral("◀"), tr("Шаг назад (←)"));
+    play_ = button(QStyle::SP_MediaPlay, QStringLiteral("▶"), tr("Воспроизвести (пробел)"));
+    next_ = button(QStyle::SP_MediaSeekForward, QStringLiteral("▶|"), tr("Шаг вперёд (→)"));
+    last_ = button(QStyle::SP_MediaSkipForward, QStringLiteral("⏭"), tr("Последний шаг (End)"));
+    slider_ = new QSlider(Qt::Horizontal);
+    slider_->setAccessibleName(tr("Шаг команды"));
+    slider_->setPageStep(10);
+    speed_ = new QSpinBox;
+    speed_->setRange(1, 50);
+    speed_->setValue(4);
+    speed_->setSuffix(tr(" шаг/с"));
+    speed_->setAccessibleName(tr("Скорость"));
+    speed_->setToolTip(tr("Скорость воспроизведения, шагов в секунду"));
+    where_ = new QLabel;
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    for (QWidget *w : {static_cast<QWidget *>(first_), static_cast<QWidget *>(back_), static_cast<QWidget *>(play_),
+                       static_cast<QWidget *>(next_), static_cast<QWidget *>(last_)})
+        layout->addWidget(w);
+    layout->addWidget(slider_, 1);
+    layout->addWidget(where_);
+    layout->addWidget(speed_);
+
+    connect(first_, &QToolButton::clicked, this, [this] { setPosition(slider_->minimum()); });
+    connect(back_, &QToolButton::clicked, this, [this] { setPosition(position() - 1); });
+    connect(next_, &QToolButton::clicked, this, [this] { setPosition(position() + 1); });
+    connect(last_, &QToolButton::clicked, this, [this] { setPosition(slider_->maximum()); });
+    connect(play_, &QToolButton::clicked, this, [this] { setPlaying(!playing()); });
+    connect(slider_, &QSlider::valueChanged, this, [this](int k) {
+        showPosition();
+        emit positionChanged(k);
+    });
+    auto *space = new QShortcut(Qt::Key_Space, slider_, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(space, &QShortcut::activated, this, [this] { setPlaying(!playing()); });
+
+    // Play runs on a timer: both windows stay responsive.
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (position() >= slider_->maximum())
+            setPlaying(false);
+        else
+            setPosition(position() + 1);
+    });
+    connect(speed_, &QSpinBox::valueChanged, this, [this](int perSecond) { timer_.setInterval(1000 / perSecond); });
+    timer_.setInterval(1000 / speed_->value());
+    setFocusProxy(slider_);
+}
+
+void StepBar::setSteps(int count, qint64 leftOut, int gapAfter)
+{
+    setPlaying(false);
+    leftOut_ = leftOut;
+    gapAfter_ = gapAfter;
+    const QSignalBlocker quiet(slider_);
+    slider_->setRange(0, count);
+    slider_->setValue(count);
+    showPosition();
+}
+
+void StepBar::setPosition(int k)
+{
+    slider_->setValue(k);
+}
+
+int StepBar::position() const
+{
+    return slider_->value();
+}
+
+void StepBar::setPlaying(bool on)
+{
+    if (on && position() >= slider_->maximum())
+        setPosition(slider_->minimum());
+    if (on)
+        timer_.start();
+    else
+        timer_.stop();
+    play_->setText(on ? QStringLiteral("⏸") : QStringLiteral("▶"));
+    play_->setIcon(style()->standardIcon(on ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    play_->setToolTip(on ? tr("Пауза (пробел)") : tr("Воспроизвести (пробел)"));
+}
+
+void StepBar::showPosition()
+{
+    QString text = tr("шаг %1 из %2").arg(position()).arg(slider_->maximum());
+    if (leftOut_)
+        text += tr(" (после шага %L1 пропущено %L2)").arg(gapAfter_).arg(leftOut_);
+    where_->setText(text);
+}

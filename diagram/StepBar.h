@@ -1,0 +1,40 @@
+#pragma once
+// The replay's controls: first, back, play or pause, next and last step, a
+// speed, and a slider over all steps with "шаг k из N". The slider takes the
+// keys: Left and Right step, Home and End jump, Space plays and pauses.
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QSlider;
+class QSpinBox;
+class QToolButton;
+
+class StepBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StepBar(QWidget *parent = nullptr);
+
+    // `count` steps; `leftOut` of them left out after step `gapAfter`.
+    void setSteps(int count, qint64 leftOut, int gapAfter);
+    void setPosition(int k);
+    int position() const;
+    bool playing() const { return timer_.isActive(); }
+    void setPlaying(bool on);
+
+signals:
+    void positionChanged(int k);
+
+private:
+    void showPosition();
+
+    QToolButton *first_, *back_, *play_, *next_, *last_;
+    QSlider *slider_;
+    QSpinBox *speed_;
+    QLabel *where_;
+    QTimer timer_;
+    qint64 leftOut_ = 0;
+    int gapAfter_ = -1;
+};
