@@ -6,6 +6,9 @@
 // With --peak WHAT N the process runs one operation once and prints its peak
 // resident memory; the main run starts such processes to compare memory.
 
+#include "DiagramBench.h"
+#include "diagram/DiagramLauncher.h"
+#include "diagram/DiagramWindow.h"
 #include "platform/Application.h"
 #include "window/Unit1.h"
 
@@ -115,8 +118,16 @@ struct Bench
     TMemo &twin1; // a memo like Memo1, for the floors
     TMemo &twin2; // a memo like Memo2
 
+    // The diagram window as a user opens it; closed unless a row opens it.
+    DiagramLauncher &diagram;
+
     Bench()
-        : twin1(*new TMemo(&form)), twin2(*new TMemo(&form))
+        : twin1(*new TMemo(&form)), twin2(*new TMemo(&form)), diagram(*new DiagramLauncher(
+              &form,
+              std::make_unique<NodeListSource<Unit1::zveno>>(NodeListSource<Unit1::zveno>::State{
+                  Unit1::head, Unit1::cursor, Unit1::probe, Unit1::newNode, Unit1::E, Unit1::E1, Unit1::lineNo,
+                  Unit1::searching}),
+              form.Button1, form.Button2))
     {
         twin1.setGeometry(form.Memo1->geometry());
         twin2.setGeometry(form.Memo2->geometry());
@@ -175,10 +186,12 @@ int runPeak(const QString &what, int n)
 {
     Bench b;
     const QString text = makeText(n, Kind::Short);
-    if (what == QLatin1String("create")) {
+    if (what == QLatin1String("create") || what == QLatin1String("record")) {
+        if (what == QLatin1String("record"))
+            b.diagram.open();
         b.form.Memo1->setPlainText(text);
         settle();
-        b.form.Button1Click(&b.form);
+        b.form.Button1->click(); // as a user presses it, so that an open diagram records
     } else {
         b.twin1.setPlainText(text);
         settle();
@@ -222,6 +235,20 @@ int main(int argc, char *argv[])
             static const char *const names[] = {"Button1Click, short lines", "Button1Click, a third wrap",
                                                 "Button1Click, Russian prose"};
             report(names[int(kind)], n, n, cmd, floor);
+            if (kind == Kind::Short) {
+                // The same press with the diagram open, which records its steps.
+                b.diagram.open();
+                const Timed pressed{[&] { b.form.Memo1->setPlainText(text); }, [&] { b.form.Button1->click(); }};
+                const auto [recording, recordingFloor] =
+                    medianUs(runs, n, pressed, {[&] { b.twin1.setPlainText(text); }, [&] { b.floorCreate(text); }});
+                report("Button1Click, recording steps", n, n, recording, recordingFloor);
+                const DiagramFigures d = measureDiagram(b.diagram, n, runs);
+                b.diagram.window()->close();
+                std::printf("%-34s %9d %10.4f %10.3f %7.4f\n", "diagram refresh", n, d.refreshUsPerNode, cmd,
+                            d.refreshUsPerNode / cmd);
+                std::printf("%-34s %9d %10.2f ms\n", "diagram frame", n, d.frameMs);
+                std::printf("%-34s %9d %10.1f bytes a node\n", "diagram index", n, d.indexBytesPerNode);
+            }
             if (kind == Kind::Wrapping) {
                 // Each wrapped line comes back as its pieces, each a line of its
                 // own: the same command against the floor of the text it leaves.
@@ -283,6 +310,9 @@ int main(int argc, char *argv[])
     const long floorPeak = peakOf(QStringLiteral("floor"), peakN);
     std::printf("%-34s %9d %9ld KiB %7ld KiB %6.2f\n", "peak memory, Button1Click", peakN, cmdPeak,
                 floorPeak, double(cmdPeak) / double(floorPeak));
+    const long recordPeak = peakOf(QStringLiteral("record"), peakN);
+    std::printf("%-34s %9d %9ld KiB %7ld KiB %6.2f\n", "peak memory, recording steps", peakN, recordPeak,
+                cmdPeak, double(recordPeak) / double(cmdPeak));
     Application.Finalize();
     return 0;
 }

@@ -4,7 +4,6 @@
 // step costs one call. The program writes its pointer stores through store().
 
 #include <cstdint>
-#include <source_location>
 
 namespace StepTrace {
 
@@ -28,17 +27,18 @@ struct Event
 // Set by whoever records; called on the program's one GUI thread.
 inline void (*sink)(const Event &) = nullptr;
 
-inline void note(Event event, const std::source_location &at)
+// `at` is a line of the program's source file.
+inline void note(Event event, unsigned at)
 {
     if (sink) {
-        event.line = at.line();
+        event.line = at;
         sink(event);
     }
 }
 
 // `pointer = value`, recorded.
 template <class T>
-void store(T *&pointer, T *value, const std::source_location &at)
+void store(T *&pointer, T *value, unsigned at)
 {
     if (sink)
         note({Event::Store, false, 0, &pointer, pointer, value}, at);

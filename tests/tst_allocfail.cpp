@@ -31,6 +31,22 @@ void operator delete(void *p, std::size_t) noexcept
     std::free(p);
 }
 
+// The array forms too, so that what Qt allocates with new[] is freed alike.
+void *operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+
+void operator delete[](void *p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
 namespace {
 // Lines too long in UTF-8 to be stored inside the string object, yet short
 // enough not to wrap: each costs two allocations, its text and its node.

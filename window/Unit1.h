@@ -6,7 +6,6 @@
 #include "ui_Unit1.h"
 
 #include <cstdint>
-#include <source_location>
 
 namespace Unit1 {
 
@@ -30,21 +29,21 @@ extern bool searching;
 
 // The steps the commands take on the list. Each is traced (StepTrace) with
 // the line of the command that took it, `at`, for the diagram's replay.
-using Where = std::source_location;
+using Where = unsigned;
 
 // Empties the list, releasing its nodes.
-void emptyList(Where at = Where::current());
+void emptyList(Where at = __builtin_LINE());
 // Makes a node holding `value` the list's first.
-void prepend(Text value, Where at = Where::current());
+void prepend(Text value, Where at = __builtin_LINE());
 // Appends the list from `from` to the memo, one node per line.
-void writeList(TMemo *memo, zveno *from, Where at = Where::current());
+void writeList(TMemo *memo, zveno *from, Where at = __builtin_LINE());
 // Starts the search at head, with cursor in step with probe.
-void startSearch(Where at = Where::current());
+void startSearch(Where at = __builtin_LINE());
 // Probe's value differs from E: moves probe, and cursor with it, to the next node.
-void stepForward(Where at = Where::current());
+void stepForward(Where at = __builtin_LINE());
 // Probe's value equals E: links a node holding `value` in after cursor, the
 // node probe found.
-void linkNewNode(const Text &value, Where at = Where::current());
+void linkNewNode(const Text &value, Where at = __builtin_LINE());
 
 } // namespace Unit1
 
