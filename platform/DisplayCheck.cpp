@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 namespace {
 bool isSet(const char *name)
@@ -11,12 +13,24 @@ bool isSet(const char *name)
     const char *value = std::getenv(name);
     return value && *value;
 }
+
+// Whether Qt will take X11: QT_QPA_PLATFORM names xcb first (with or without
+// options), or names nothing and there is no Wayland session to prefer.
+bool willUseX11()
+{
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform) {
+        const std::string_view first = std::string_view(platform).substr(0, std::strcspn(platform, ":;"));
+        return first == "xcb";
+    }
+    return !isSet("WAYLAND_DISPLAY");
+}
 } // namespace
 
 std::string missingDisplay()
 {
-    // An explicit platform (offscreen, a VNC server, ...) or Wayland needs no X display.
-    if (isSet("QT_QPA_PLATFORM") || isSet("WAYLAND_DISPLAY"))
+    // Another platform (offscreen, a VNC server, Wayland, ...) needs no X display.
+    if (!willUseX11())
         return {};
     if (!isSet("DISPLAY"))
         return "DISPLAY is not set";

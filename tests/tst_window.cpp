@@ -239,19 +239,25 @@ void WindowTest::errorTitle()
 void WindowTest::withoutDisplaySaysHowToRun_data()
 {
     QTest::addColumn<QString>("display");
-    QTest::newRow("DISPLAY not set") << QString();
-    QTest::newRow("no server at DISPLAY") << ":987";
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("DISPLAY not set") << QString() << QString();
+    QTest::newRow("no server at DISPLAY") << ":987" << QString();
+    QTest::newRow("X11 chosen, DISPLAY not set") << QString() << "xcb";
+    QTest::newRow("X11 chosen with options, no server") << ":987" << "xcb:nomitshm";
 }
 
 void WindowTest::withoutDisplaySaysHowToRun()
 {
     QFETCH(QString, display);
+    QFETCH(QString, platform);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     if (!display.isEmpty())
         env.insert("DISPLAY", display);
+    if (!platform.isEmpty())
+        env.insert("QT_QPA_PLATFORM", platform);
     program.setProcessEnvironment(env);
     program.start(qEnvironmentVariable("LISTLAB_BINARY"), {});
     QVERIFY(program.waitForFinished(10000));
