@@ -149,6 +149,7 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->addWidget(tools);
     layout->addWidget(split, 1);
     setFocusProxy(view_);
+    setTabOrder(view_, stepBar_);
     resize(1100, 600);
 }
 

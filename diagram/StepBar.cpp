@@ -17,6 +17,7 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
         b->setToolTip(tip);
         b->setAccessibleName(tip);
         b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus); // the slider takes the keys
         return b;
     };
     first_ = button(QStyle::SP_MediaSkipBackward, QStringLiteral("⏮"), tr("Первый шаг (Home)"));

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPalette>
 #include <QScreen>
+#include <QWindow>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -53,8 +55,7 @@ bool TForm::event(QEvent *event)
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::WindowActivate:
-        fitOuterSize();
-        keepOnScreen();
+        place();
         break;
     default:
         break;
@@ -62,22 +63,42 @@ bool TForm::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TForm::keepOnScreen()
+void TForm::place()
 {
-    // Checked when the window first shows, and again once a window manager
-    // has framed it; after that its place is the user's.
-    const QSize frame = frameGeometry().size() - geometry().size();
+    // Once as the window shows, before it is mapped, and once more when a
+    // window manager has framed it (the frame is known only then); after that
+    // its place and size are the user's. The layout's size is the outer size,
+    // frame included, cut to the screen's available area; the layout's place
+    // is kept unless that would put part of the window off the area.
+    // The frame as the window system reports it (the widget's frame geometry
+    // can stay empty under a window manager with Qt 6.4).
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QRect frameRect(geometry().topLeft() - QPoint(margins.left(), margins.top()), size() + frame);
     const bool framed = frame != QSize(0, 0);
-    if (!isWindow() || !isVisible() || placedFramed_ || (placed_ && !framed) || !screen())
+    if (!isWindow() || outerSize_.isEmpty() || placedFramed_ || (placed_ && !framed))
         return;
+    if (!placed_) {
+        // A window manager reports the frame a moment after the window shows,
+        // and may send no event then: look for it a few times.
+        auto *watch = new QTimer(this);
+        connect(watch, &QTimer::timeout, this, [this, watch, left = 40]() mutable {
+            place();
+            if (placedFramed_ || --left == 0)
+                watch->deleteLater();
+        });
+        watch->start(50);
+    }
     placed_ = true;
     placedFramed_ = framed;
-    const QRect outer = frameGeometry();
-    const QRect placed = OnScreen(outer, screen()->availableGeometry());
-    if (placed.size() != outer.size())
-        resize(placed.size() - frame); // the controls stay where they are
-    if (placed.topLeft() != outer.topLeft())
-        move(placed.topLeft());
+    const QRect area = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), outerSize_);
+    const QRect outer = OnScreen(QRect(frameRect.topLeft(), outerSize_), area);
+    if (size() != outer.size() - frame)
+        resize(outer.size() - frame); // the controls stay where they are
+    if (framed && windowHandle())
+        windowHandle()->setFramePosition(outer.topLeft()); // asked of the window system even if Qt thinks it is there
+    else if (frameRect.topLeft() != outer.topLeft())
+        move(outer.topLeft());
 }
 
 QRect TForm::OnScreen(const QRect &outer, const QRect &area)
@@ -91,17 +112,4 @@ QRect TForm::OnScreen(const QRect &outer, const QRect &area)
     return QRect(QPoint(std::clamp(outer.left(), area.left(), area.right() + 1 - outer.width()),
                         std::clamp(outer.top(), area.top(), area.bottom() + 1 - outer.height())),
                  outer.size());
-}
-
-void TForm::fitOuterSize()
-{
-    // The frame is known only once the window manager has framed the window;
-    // without a window manager there is none and the client area is the window.
-    if (outerSizeFitted_ || !isWindow() || outerSize_.isEmpty())
-        return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame == QSize(0, 0))
-        return;
-    outerSizeFitted_ = true;
-    resize(outerSize_ - frame);
 }

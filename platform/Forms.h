@@ -29,12 +29,10 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void fitOuterSize();
-    // Keeps the window wholly on the screen's available area where the
-    // layout's place would put part of it off.
-    void keepOnScreen();
+    // Gives the window the layout's outer size and place, kept wholly on the
+    // screen's available area.
+    void place();
 
     QSize outerSize_;
-    bool outerSizeFitted_ = false;
     bool placed_ = false, placedFramed_ = false;
 };

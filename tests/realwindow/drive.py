@@ -15,6 +15,7 @@ import time
 LISTLAB, XCLOSE, SCREENSHOT = sys.argv[1:4]
 DIAGRAM_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram.png")
 MENU_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "menu-ru.png")
+REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "replay.png")
 WAIT = 15  # seconds, for anything we wait for
 START_WAIT = 90  # seconds for the window to appear: a sanitized build starts slowly when cold
 
@@ -373,8 +374,23 @@ def diagram_scenario(app, left, right, top, bottom):
     app.x.run("import", "-window", "root", "-crop", "400x320+200+150", "+repage", MENU_SCREENSHOT)
     app.key("Up")
     app.key("Return")
-    check("the memo's context menu opens the diagram",
-          bool(wait_for("the diagram after the context menu", app.other_window)), True)
+    diagram = wait_for("the diagram after the context menu", app.other_window)
+    check("the memo's context menu opens the diagram", bool(diagram), True)
+
+    # With the diagram open a press is recorded; step through it with the keys.
+    app.x.run("xdotool", "windowactivate", "--sync", app.window)
+    app.click("Button2")
+    app.read_until("Memo2", "c\nb\nx\na\nc\nb\nx\nx\na\n")
+    app.x.run("xdotool", "windowactivate", "--sync", diagram)
+    time.sleep(0.3)
+    app.key("Tab")   # from the diagram to the step bar's slider
+    app.key("Home")  # before the first step
+    for _ in range(4):
+        app.key("Right")
+    time.sleep(0.5)
+    check("stepping through the replay leaves the program running", app.process.poll(), None)
+    x, y, width, height = framed(diagram)
+    app.x.run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", REPLAY_SCREENSHOT)
 
 
 def scaled_scenario(app):
