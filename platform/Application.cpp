@@ -42,19 +42,6 @@ public:
     }
 };
 
-QString messageOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::bad_alloc &) {
-        return QCoreApplication::translate("TApplication", "Out of memory.");
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QCoreApplication::translate("TApplication", "Unknown error.");
-    }
-}
-
 } // namespace
 
 TApplication::TApplication() = default;
@@ -101,6 +88,14 @@ void TApplication::Initialize(int &argc, char **argv)
     };
     install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     install(QStringLiteral("listlab"), QStringLiteral(":/i18n"));
+
+    // What an error box says when memory has run out is made now, and memory
+    // is set aside for showing it.
+    title_ = TitleFromPath(QCoreApplication::applicationFilePath());
+    outOfMemory_ = QCoreApplication::translate("TApplication", "Out of memory.");
+    unknownError_ = QCoreApplication::translate("TApplication", "Unknown error.");
+    lastResort_ = (title_ + QStringLiteral(": ") + outOfMemory_ + QLatin1Char('\n')).toLocal8Bit();
+    reserve_.take();
 }
 
 int TApplication::Run()
@@ -131,61 +126,116 @@ struct BusyCursor
 };
 } // namespace
 
-void TApplication::Dispatch(QObject *sender, const std::function<void()> &handler)
+void TApplication::Dispatch(QObject *sender, const std::function<void()> &handler) noexcept
 {
-    emit Handlers.started(sender);
+    // Taken again if the last box could not take it back.
+    reserve_.take();
+    ++handlerDepth_;
     std::exception_ptr error;
     try {
+        emit Handlers.started(sender);
         BusyCursor busy;
         handler();
     } catch (...) {
         error = std::current_exception();
     }
+    --handlerDepth_;
     // What the handler wrote is in the boxes before anything else happens,
-    // the error box included.
-    runAfterHandler();
+    // the error box included; or, when it failed, what it left half done is
+    // dropped.
+    runAfterHandler(error);
     if (error)
         ShowException(error);
-    emit Handlers.ended(sender);
+    try {
+        emit Handlers.ended(sender);
+    } catch (...) {
+        ShowException(std::current_exception());
+    }
 }
 
-void TApplication::AfterHandler(QObject *owner, std::function<void()> task)
+void TApplication::AfterHandler(QObject *owner, std::function<void(bool)> task)
 {
     // The first task also asks the loop, in case no handler is running.
-    if (afterHandler_.empty())
-        QMetaObject::invokeMethod(app_.get(), [this] { runAfterHandler(); }, Qt::QueuedConnection);
+    const bool first = afterHandler_.empty();
     afterHandler_.emplace_back(owner, std::move(task));
+    if (first)
+        QMetaObject::invokeMethod(app_.get(), [this] {
+            std::exception_ptr error;
+            runAfterHandler(error);
+            if (error)
+                ShowException(error);
+        }, Qt::QueuedConnection);
 }
 
-void TApplication::runAfterHandler()
+void TApplication::runAfterHandler(std::exception_ptr &error) noexcept
 {
     // A task may leave another.
     while (!afterHandler_.empty()) {
         const auto tasks = std::exchange(afterHandler_, {});
-        for (const auto &[owner, task] : tasks)
-            if (owner)
-                task();
+        for (const auto &[owner, task] : tasks) {
+            if (!owner)
+                continue;
+            try {
+                task(error != nullptr);
+            } catch (...) {
+                if (!error)
+                    error = std::current_exception();
+            }
+        }
     }
 }
 
-void TApplication::ShowException(std::exception_ptr error)
+QString TApplication::messageOf(std::exception_ptr error) const
 {
-    if (OnException) {
-        OnException(Title(), messageOf(error));
-        return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc &) {
+        return outOfMemory_;
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return unknownError_;
     }
-    QWidget *over = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, Title(), messageOf(error), QMessageBox::Ok, over);
-    // A plain box: a title and a close button, nothing to maximise, in the
-    // window's font.
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    if (QWidget *main = over ? over : MainForm())
-        box.setFont(main->font());
-    box.exec();
+}
+
+void TApplication::ShowException(std::exception_ptr error) noexcept
+{
+    // Before Initialize (a test of a control alone) the texts are made now.
+    if (title_.isEmpty()) {
+        try {
+            title_ = Title();
+            outOfMemory_ = QCoreApplication::translate("TApplication", "Out of memory.");
+            unknownError_ = QCoreApplication::translate("TApplication", "Unknown error.");
+        } catch (...) {
+        }
+    }
+    reserve_.release();
+    try {
+        const QString message = messageOf(error);
+        if (OnException) {
+            OnException(title_, message);
+        } else {
+            QWidget *over = QApplication::activeWindow();
+            QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok, over);
+            // A plain box: a title and a close button, nothing to maximise, in the
+            // window's font.
+            box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+            if (QWidget *main = over ? over : MainForm())
+                box.setFont(main->font());
+            box.exec();
+        }
+    } catch (...) {
+        // Even the reserve was not room enough for the box: the message goes
+        // where it still can, and the program goes on.
+        std::fwrite(lastResort_.constData(), 1, std::size_t(lastResort_.size()), stderr);
+    }
+    reserve_.take();
 }
 
 QString TApplication::Title() const
 {
+    if (!title_.isEmpty())
+        return title_;
     return TitleFromPath(QCoreApplication::applicationFilePath());
 }
 

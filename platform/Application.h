@@ -2,6 +2,7 @@
 // The application object: starts the toolkit, creates forms, runs the message
 // loop, and turns an exception that escapes an event handler into an error box.
 
+#include "platform/Memory.h"
 #include "platform/System.h"
 
 #include <QObject>
@@ -54,19 +55,24 @@ public:
     void Finalize();
 
     // Runs an event handler of `sender` under the busy cursor, then the tasks
-    // it left for its end (AfterHandler). An exception it throws is shown in an
-    // error box and goes no further, so the message loop carries on.
-    void Dispatch(QObject *sender, const std::function<void()> &handler);
+    // it left for its end (AfterHandler). An exception it throws, or one a task
+    // throws, is shown in an error box and goes no further, so the message
+    // loop carries on.
+    void Dispatch(QObject *sender, const std::function<void()> &handler) noexcept;
     HandlerEvents Handlers;
+    // Whether an event handler is running now.
+    bool InHandler() const { return handlerDepth_ > 0; }
 
     // Runs `task` once: when the event handler now running ends, before any
-    // error box, or else when control returns to the message loop. Dropped if
-    // `owner` is destroyed first.
-    void AfterHandler(QObject *owner, std::function<void()> task);
+    // error box, or else when control returns to the message loop. It is told
+    // whether the handler failed (or a task before it did), so that it can
+    // drop what the handler left half done. Dropped if `owner` is destroyed first.
+    void AfterHandler(QObject *owner, std::function<void(bool handlerFailed)> task);
 
     // Shows the message of the exception in an error box titled with Title(),
-    // or gives title and message to OnException when that is set.
-    void ShowException(std::exception_ptr error);
+    // or gives title and message to OnException when that is set. The reserve
+    // is given back while it shows; title and messages are made in advance.
+    void ShowException(std::exception_ptr error) noexcept;
     std::function<void(const QString &title, const QString &message)> OnException;
 
     // The program file's name without folder and extension, with the first
@@ -78,11 +84,18 @@ public:
 
 private:
     void adoptForm(std::unique_ptr<QWidget> form);
-    void runAfterHandler();
+    // Runs the tasks left; the first exception a task throws goes to `error`.
+    void runAfterHandler(std::exception_ptr &error) noexcept;
+    QString messageOf(std::exception_ptr error) const;
 
     std::unique_ptr<QApplication> app_;
+    int handlerDepth_ = 0;
+    Memory::Reserve reserve_;
+    // Made at start-up, in the program's language.
+    QString title_, outOfMemory_, unknownError_;
+    QByteArray lastResort_;
     std::vector<std::unique_ptr<QWidget>> forms_;
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> afterHandler_;
+    std::vector<std::pair<QPointer<QObject>, std::function<void(bool)>>> afterHandler_;
 };
 
 extern TApplication Application;

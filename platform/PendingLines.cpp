@@ -1,5 +1,7 @@
 #include "platform/PendingLines.h"
 
+#include "platform/Memory.h"
+
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -11,12 +13,28 @@ void PendingLines::add(const QString &line)
     // carriage return that ends the line's own text, and the line would lose it.
     lines_ += line;
     lines_ += QChar::ParagraphSeparator;
-    if (lines_.size() >= piece)
-        flush();
+}
+
+void PendingLines::replaceAll()
+{
+    lines_ = QString();
+    replace_ = true;
+}
+
+void PendingLines::ensureRoom() const
+{
+    Memory::ensureRoomForText(lines_);
+}
+
+void PendingLines::discard()
+{
+    lines_ = QString();
+    replace_ = false;
 }
 
 void PendingLines::flush()
 {
+    replace_ = false;
     if (lines_.isEmpty())
         return;
     const QString lines = std::exchange(lines_, QString());

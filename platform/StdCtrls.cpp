@@ -1,6 +1,7 @@
 #include "platform/StdCtrls.h"
 
 #include "platform/Application.h"
+#include "platform/Memory.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -15,6 +16,7 @@
 
 #include <climits>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
@@ -69,11 +71,23 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), pending_(document())
 
 void TMemo::Clear()
 {
-    clear();
+    if (!Application.InHandler()) {
+        clear();
+        return;
+    }
+    // Inside a handler the box keeps its text until the handler has written
+    // the new one whole: a failure half way leaves the old text, not a part
+    // of the new one. Its end is asked for first, so that it is there to
+    // drop the replacement if the handler fails.
+    flushAtHandlerEnd();
+    pending_.replaceAll();
+    appendedFrom_ = -1;
+    invalidate(); // its copy of the old text is not needed any more
 }
 
 void TMemo::setPlainText(const QString &text)
 {
+    Memory::ensureRoomForText(text);
     pending_.discard();
     appendedFrom_ = -1;
     QPlainTextEdit::setPlainText(text);
@@ -103,9 +117,61 @@ void TMemo::contextMenuEvent(QContextMenuEvent *event)
     menu->exec(event->globalPos());
 }
 
+void TMemo::flushPending()
+{
+    if (pending_.isEmpty())
+        return;
+    pending_.ensureRoom();
+    if (pending_.replacing())
+        QPlainTextEdit::clear();
+    pending_.flush();
+}
+
+void TMemo::dropPending()
+{
+    pending_.discard();
+    appendedFrom_ = -1;
+}
+
+void TMemo::flushAtHandlerEnd()
+{
+    if (flushScheduled_)
+        return;
+    Application.AfterHandler(this, [this](bool handlerFailed) {
+        flushScheduled_ = false;
+        if (handlerFailed) {
+            dropPending();
+            return;
+        }
+        try {
+            flushPending();
+        } catch (...) {
+            dropPending();
+            throw;
+        }
+        showAppended();
+    });
+    flushScheduled_ = true;
+}
+
+void TMemo::flushBeforeEvent() noexcept
+{
+    // A running handler's lines wait for its end, so that they can be
+    // dropped if it fails. Lines added outside a handler go in now; no
+    // exception may leave an event into Qt's code.
+    if (Application.InHandler() || pending_.isEmpty())
+        return;
+    try {
+        flushPending();
+    } catch (...) {
+        dropPending();
+        Application.ShowException(std::current_exception());
+    }
+}
+
 bool TMemo::event(QEvent *event)
 {
-    pending_.flush();
+    flushBeforeEvent();
     switch (event->type()) {
     case QEvent::Resize:
     case QEvent::FontChange:
@@ -121,11 +187,22 @@ bool TMemo::event(QEvent *event)
 
 bool TMemo::viewportEvent(QEvent *event)
 {
-    pending_.flush();
+    flushBeforeEvent();
     return QPlainTextEdit::viewportEvent(event);
 }
 
 void TMemo::insertFromMimeData(const QMimeData *source)
+{
+    // Qt's paste code cannot unwind: a paste that does not fit leaves the box
+    // as it was and says so.
+    try {
+        pasteText(source);
+    } catch (...) {
+        Application.ShowException(std::current_exception());
+    }
+}
+
+void TMemo::pasteText(const QMimeData *source)
 {
     // Qt pastes plain text by building a document of it and copying that in
     // piece by piece, twice the work of inserting the text itself: seconds for
@@ -139,6 +216,7 @@ void TMemo::insertFromMimeData(const QMimeData *source)
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
+    Memory::ensureRoomForText(text);
     // One undo step, never merged with typing before it, as Qt's paste: the
     // edit block starts where its first change is, so that undo puts the
     // cursor where Qt's would.
@@ -163,14 +241,26 @@ void TMemo::insertFromMimeData(const QMimeData *source)
 
 QMimeData *TMemo::createMimeDataFromSelection() const
 {
+    // Called from Qt's copy code, which cannot unwind: a copy that does not
+    // fit puts nothing on the clipboard and says so.
+    try {
+        return selectionAsPlainText();
+    } catch (...) {
+        Application.ShowException(std::current_exception());
+        return new (std::nothrow) QMimeData;
+    }
+}
+
+QMimeData *TMemo::selectionAsPlainText() const
+{
     // Qt copies a selection as a document fragment and offers it as HTML and
     // OpenDocument too, which takes seconds and a gigabyte for a million
     // lines. The memo holds nothing but plain text: that alone is offered,
     // as Qt writes it.
-    auto *data = new QMimeData;
+    auto data = std::make_unique<QMimeData>();
     const QTextCursor selection = textCursor();
     if (!selection.hasSelection())
-        return data;
+        return data.release();
     const int start = selection.selectionStart(), end = selection.selectionEnd();
     // Positions in the document are indexes into its raw text. Reading a
     // large share of it whole is several times faster than collecting the
@@ -194,7 +284,7 @@ QMimeData *TMemo::createMimeDataFromSelection() const
         }
     }
     data->setText(text);
-    return data;
+    return data.release();
 }
 
 void TMemo::ensureSized()
@@ -228,7 +318,7 @@ void TMemo::invalidate()
 
 const TMemo::Display &TMemo::display()
 {
-    pending_.flush();
+    flushPending();
     if (!displayValid_) {
         LineBreaker breaker = lineBreaker();
         display_.text = document()->toRawText();
@@ -242,14 +332,12 @@ void TMemo::append(const QString &line)
 {
     if (appendedFrom_ < 0) {
         // The first new line goes into the empty line after a final line
-        // break, or starts a line of its own.
+        // break, or starts a line of its own, or is the first of a
+        // replacement.
         const QTextBlock last = document()->lastBlock();
-        appendedFrom_ = last.length() == 1 ? last.blockNumber() : last.blockNumber() + 1;
-        Application.AfterHandler(this, [this] {
-            pending_.flush();
-            showAppended();
-        });
+        appendedFrom_ = pending_.replacing() ? 0 : last.length() == 1 ? last.blockNumber() : last.blockNumber() + 1;
     }
+    flushAtHandlerEnd();
     pending_.add(line);
 }
 

@@ -79,10 +79,13 @@ public:
     explicit TMemo(QWidget *parent = nullptr);
 
     TMemoLines Lines{*this};
+    // Inside a handler, the text is replaced by what the handler adds when it
+    // ends well, and kept when it fails.
     void Clear();
 
     // Replacing or clearing the whole text replaces the lines Lines.Add
-    // gathered too, as if they had gone in already.
+    // gathered too, as if they had gone in already. Throws std::bad_alloc,
+    // changing nothing, when the new text would not fit.
     void setPlainText(const QString &text);
     void clear();
 
@@ -117,13 +120,23 @@ private:
     void ensureSized();
     void append(const QString &line);
     void showAppended();
+    // Puts the gathered lines in, or throws std::bad_alloc having changed nothing.
+    void flushPending();
+    void dropPending();
+    void flushAtHandlerEnd();
+    void flushBeforeEvent() noexcept;
+    void pasteText(const QMimeData *source);
+    QMimeData *selectionAsPlainText() const;
 
     Display display_;
     bool displayValid_ = false;
 
-    // Lines appended by Add wait here until the handler that added them ends,
-    // control returns to the loop, the memo handles an event, or it is read.
+    // Lines appended by Add wait here until the handler that added them ends
+    // (and are dropped if it failed), or, added outside a handler, until
+    // control returns to the loop or the memo handles an event; or until the
+    // memo is read.
     PendingLines pending_;
+    bool flushScheduled_ = false;
     // The first line the program appended since its handler started, which
     // the memo scrolls to the top when the handler ends; -1 when none.
     int appendedFrom_ = -1;

@@ -72,6 +72,8 @@ private slots:
     void add_data();
     void add();
     void addedLinesShowWhenTheHandlerEnds();
+    void handlerWritesWholeOrNothing_data();
+    void handlerWritesWholeOrNothing();
     void addAroundTextChangedByCode_data();
     void addAroundTextChangedByCode();
     void readingOutOfRangeThrows();
@@ -246,6 +248,47 @@ void MemoTest::addedLinesShowWhenTheHandlerEnds()
     memo->Lines.Add("w");
     QCoreApplication::processEvents();
     QCOMPARE(memo->toPlainText(), QStringLiteral("x\ny\nz\nw\n"));
+}
+
+void MemoTest::handlerWritesWholeOrNothing_data()
+{
+    QTest::addColumn<bool>("clears");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("after");
+    // A handler's Clear and lines take effect when it ends well; when it
+    // fails, the box keeps the text it had.
+    QTest::newRow("clears, ends well") << true << false << "x\ny\n";
+    QTest::newRow("clears, fails") << true << true << "old\n";
+    QTest::newRow("appends, ends well") << false << false << "old\nx\ny\n";
+    QTest::newRow("appends, fails") << false << true << "old\n";
+}
+
+void MemoTest::handlerWritesWholeOrNothing()
+{
+    QFETCH(bool, clears);
+    QFETCH(bool, fails);
+    QFETCH(QString, after);
+    FreshForm form;
+    TMemo *memo = form->Memo1;
+    memo->setPlainText("old\n");
+    QString during;
+    form->Button1->OnClick = [&](TObject *) {
+        if (clears)
+            memo->Clear();
+        memo->Lines.Add("x");
+        memo->Lines.Add("y");
+        during = memo->toPlainText();
+        if (fails)
+            throw std::runtime_error("failed on purpose");
+    };
+    ErrorBoxes boxes;
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(boxes.messages.size(), fails ? 1 : 0);
+    QCOMPARE(during, QStringLiteral("old\n"));
+    QCOMPARE(memo->toPlainText(), after);
+    // Nothing of a failed handler is left to go in later.
+    QCoreApplication::processEvents();
+    QCOMPARE(memo->toPlainText(), after);
 }
 
 void MemoTest::addAroundTextChangedByCode_data()

@@ -1,0 +1,58 @@
+#include "platform/Memory.h"
+
+#include <sys/mman.h>
+
+#include <new>
+
+namespace Memory {
+
+namespace {
+// Mapped directly rather than through malloc, which may keep freed memory
+// for itself: unmapped, it is there for whatever asks next, malloc included.
+void *mapTouched(std::size_t bytes) noexcept
+{
+    void *p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    return p == MAP_FAILED ? nullptr : p;
+}
+} // namespace
+
+void ensureAvailable(std::size_t bytes)
+{
+    if (bytes == 0)
+        return;
+    void *p = mapTouched(bytes);
+    if (!p)
+        throw std::bad_alloc();
+    munmap(p, bytes);
+}
+
+void ensureRoomForText(QStringView text)
+{
+    // Measured on Qt 6.4: a plain-text document keeps about 520 bytes a
+    // paragraph (block, format and layout) and 3.3 bytes a character, and its
+    // text buffer grows by doubling; taken generously, as running short
+    // inside Qt is what this is for.
+    constexpr std::size_t perParagraph = 640, perCharacter = 8, inSight = std::size_t(4) << 20;
+    std::size_t paragraphs = 1;
+    for (const QChar c : text)
+        if (c == u'\n' || c == QChar::ParagraphSeparator || c == u'\r' || c == QChar::LineSeparator)
+            ++paragraphs;
+    ensureAvailable(paragraphs * perParagraph + std::size_t(text.size()) * perCharacter + inSight);
+}
+
+bool Reserve::take() noexcept
+{
+    if (!block_)
+        block_ = mapTouched(size);
+    return block_ != nullptr;
+}
+
+void Reserve::release() noexcept
+{
+    if (block_) {
+        munmap(block_, size);
+        block_ = nullptr;
+    }
+}
+
+} // namespace Memory

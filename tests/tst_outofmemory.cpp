@@ -1,0 +1,253 @@
+// Running out of memory for real: the window in child processes whose address
+// space is capped just above what they hold, swept from "fails at once" to
+// "succeeds" for both commands and a paste. Every run ends normally, with the
+// error box or the whole result, and the boxes show the whole result or their
+// old text, never a part.
+
+#include "Fixture.h"
+
+#include <QClipboard>
+#include <QProcess>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// Large enough that each step of a command needs megabytes, small enough
+// that forty runs take about a minute.
+constexpr int lineCount = 50000;
+
+QString line(int i)
+{
+    return QStringLiteral("строка %1").arg(i);
+}
+
+QStringList typedLines()
+{
+    QStringList lines;
+    for (int i = 0; i < lineCount; ++i)
+        lines << line(i);
+    return lines;
+}
+
+// What a memo's raw text holds after the values were added one per line.
+QString rawListing(const std::vector<Text> &values)
+{
+    QString raw;
+    for (const Text &v : values)
+        raw += fromText(v) + QChar::ParagraphSeparator;
+    return raw;
+}
+
+std::size_t addressSpace()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string l; std::getline(status, l);)
+        if (l.rfind("VmSize:", 0) == 0)
+            return std::stoul(l.substr(7)) * 1024;
+    return 0;
+}
+
+// Caps the address space `headroom` bytes above what the process holds now
+// (below it when negative: nothing new can be mapped), or lifts the cap again.
+// Set by the child itself once its window is set up, so that the cap is the
+// same distance from what the command needs whatever the libraries take. Only the soft limit moves, so the check after the
+// command can lift it.
+void capAddressSpace(long headroom, bool on)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = on ? rlim_t(long(addressSpace()) + headroom) : limit.rlim_max;
+    setrlimit(RLIMIT_AS, &limit);
+}
+
+// The child: sets the window up, runs `scenario` under the cap, lifts it and
+// says how the run ended, on stdout: the nodes the list then held, "box" or
+// "whole", then "ok" or what is wrong. The exit code is 0 unless a state is
+// wrong.
+int runChild(const QString &scenario, long headroom)
+{
+    bool boxShown = false;
+    Application.OnException = [&](const QString &, const QString &message) {
+        boxShown = true;
+        std::printf("box: %s\n", qPrintable(message));
+        std::fflush(stdout);
+    };
+    FreshForm form;
+    const QStringList lines = typedLines();
+    QString wrong;
+    auto expect = [&](bool ok, const char *what) {
+        if (!ok && wrong.isEmpty())
+            wrong = QString::fromLatin1(what);
+    };
+
+    if (scenario == QLatin1String("creation")) {
+        form->Memo1->setPlainText(lines.join(u'\n'));
+        const QString before = form->Memo1->document()->toRawText();
+        capAddressSpace(headroom, true);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        capAddressSpace(0, false);
+        const std::vector<Text> list = listValues();
+        const QStringList made = lines.mid(0, qsizetype(list.size()));
+        expect(list == texts(QStringList(made.rbegin(), made.rend())), "the list is the first lines read, last first");
+        const QString after = form->Memo1->document()->toRawText();
+        if (boxShown) {
+            expect(after == before, "Memo1 keeps its text");
+        } else {
+            expect(int(list.size()) == lineCount, "the whole list");
+            expect(after == rawListing(list), "Memo1 shows the whole list");
+        }
+    } else if (scenario == QLatin1String("transformation")) {
+        form->Memo1->setPlainText(lines.join(u'\n'));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        const std::vector<Text> before = listValues();
+        const QString memo2Before = form->Memo2->document()->toRawText();
+        form->Edit1->setText(QStringLiteral("новый элемент"));
+        form->Edit2->setText(line(lineCount / 2));
+        std::vector<Text> linked = before;
+        linked.insert(linked.begin() + lineCount / 2, toText(u"новый элемент"));
+        capAddressSpace(headroom, true);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        capAddressSpace(0, false);
+        const std::vector<Text> list = listValues();
+        const QString memo2 = form->Memo2->document()->toRawText();
+        expect(list == before || list == linked, "the list as it was or with E1 linked in whole");
+        if (boxShown) {
+            expect(memo2 == memo2Before, "Memo2 gets nothing");
+        } else {
+            expect(list == linked, "E1 linked in");
+            expect(memo2 == memo2Before + rawListing(linked), "Memo2 gets the whole list");
+        }
+        expect(form->Memo1->document()->toRawText() == rawListing(before), "Memo1 untouched");
+    } else if (scenario == QLatin1String("paste")) {
+        form->Memo1->setPlainText(QStringLiteral("old\n"));
+        form->Memo1->moveCursor(QTextCursor::End);
+        const QString pasted = lines.join(u'\n');
+        QGuiApplication::clipboard()->setText(pasted);
+        form->Memo1->setFocus();
+        const QString before = form->Memo1->document()->toRawText();
+        capAddressSpace(headroom, true);
+        QTest::keyClick(form->Memo1, Qt::Key_V, Qt::ControlModifier);
+        capAddressSpace(0, false);
+        const QString after = form->Memo1->document()->toRawText();
+        if (boxShown)
+            expect(after == before, "Memo1 as it was");
+        else
+            expect(after == before + QString(pasted).replace(u'\n', QChar::ParagraphSeparator), "the whole paste");
+    } else {
+        wrong = QStringLiteral("no such scenario");
+    }
+
+    const std::size_t nodes = listValues().size();
+    // The program goes on: with the memory back, the same step works.
+    if (boxShown && wrong.isEmpty()) {
+        Application.OnException = [&](const QString &, const QString &message) {
+            wrong = QStringLiteral("a box with memory to spare: ") + message;
+        };
+        if (scenario == QLatin1String("creation"))
+            QTest::mouseClick(form->Button1, Qt::LeftButton);
+        else if (scenario == QLatin1String("transformation"))
+            QTest::mouseClick(form->Button2, Qt::LeftButton);
+        else
+            QTest::keyClick(form->Memo1, Qt::Key_V, Qt::ControlModifier);
+    }
+    Application.OnException = nullptr;
+    std::printf("nodes: %zu\n%s\n%s\n", nodes, boxShown ? "box" : "whole",
+                wrong.isEmpty() ? "ok" : qPrintable(wrong));
+    return wrong.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+class OutOfMemoryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sweep_data();
+    void sweep();
+    void sweepCoversTheRange();
+
+private:
+    // How each run ended, and the nodes the list held then.
+    QMap<QString, QList<QPair<QString, int>>> endings_;
+};
+
+void OutOfMemoryTest::sweep_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<int>("headroomKiB");
+    // From no room at all to room enough (the command needs about 45 MiB,
+    // most of it for the document), closer where a step's own allocations
+    // run out: for creation, reading the lines and making the nodes.
+    const struct
+    {
+        const char *scenario;
+        std::initializer_list<int> headroomsKiB;
+    } sweeps[] = {
+        {"creation", {-1024, 1024, 2048, 3072, 4096, 5120, 6144, 8192, 16384, 32768, 40960, 45056, 49152, 53248, 65536}},
+        {"transformation", {-1024, 0, 2048, 8192, 16384, 24576, 32768, 38912, 43008, 47104, 51200, 65536}},
+        {"paste", {-1024, 0, 2048, 8192, 16384, 24576, 32768, 36864, 38912, 40960, 45056, 49152, 65536}},
+    };
+    for (const auto &s : sweeps)
+        for (int kib : s.headroomsKiB)
+            QTest::addRow("%s, %d KiB", s.scenario, kib) << QString::fromLatin1(s.scenario) << kib;
+}
+
+void OutOfMemoryTest::sweep()
+{
+    QFETCH(QString, scenario);
+    QFETCH(int, headroomKiB);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), scenario, QString::number(headroomKiB)});
+    QVERIFY(child.waitForFinished(60000));
+    const QStringList said = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    // Never a signal: no abort, no segmentation fault.
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, qPrintable(said.join(u'|')));
+    QVERIFY2(said.size() >= 3 && said.last() == QLatin1String("ok"), qPrintable(said.join(u'|')));
+    endings_[scenario] << qMakePair(said[said.size() - 2], said[said.size() - 3].section(u' ', 1).toInt());
+}
+
+void OutOfMemoryTest::sweepCoversTheRange()
+{
+    // Each sweep starts where the step fails and ends where it works.
+    for (const QString scenario : {"creation", "transformation", "paste"}) {
+        const auto endings = endings_.value(scenario);
+        const auto boxes = std::count_if(endings.begin(), endings.end(), [](auto &e) { return e.first == "box"; });
+        qInfo("%s: %lld runs, %lld in the box, %lld whole, none by a signal", qPrintable(scenario),
+              endings.size(), qint64(boxes), endings.size() - boxes);
+        QVERIFY(!endings.isEmpty());
+        QCOMPARE(endings.first().first, QStringLiteral("box"));
+        QCOMPARE(endings.last().first, QStringLiteral("whole"));
+    }
+    // Creation ran out while reading the lines or making the nodes too, not
+    // only while writing the list back.
+    const auto creation = endings_.value(QStringLiteral("creation"));
+    QVERIFY(std::any_of(creation.begin(), creation.end(),
+                        [](auto &e) { return e.first == "box" && e.second < lineCount; }));
+}
+
+int main(int argc, char *argv[])
+{
+    Application.Initialize(argc, argv);
+    int rc;
+    if (argc == 4 && argv[1] == std::string("--child")) {
+        rc = runChild(QString::fromLatin1(argv[2]), std::stol(argv[3]) * 1024);
+    } else {
+        OutOfMemoryTest tc;
+        rc = QTest::qExec(&tc, argc, argv);
+    }
+    Application.Finalize();
+    return rc;
+}
+
+#include "tst_outofmemory.moc"
