@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
@@ -54,8 +54,7 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
         showPosition();
         emit positionChanged(k);
     });
-    auto *space = new QShortcut(Qt::Key_Space, slider_, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(space, &QShortcut::activated, this, [this] { setPlaying(!playing()); });
+    slider_->installEventFilter(this);
 
     // Play runs on a timer: both windows stay responsive.
     connect(&timer_, &QTimer::timeout, this, [this] {
@@ -67,6 +66,17 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     connect(speed_, &QSpinBox::valueChanged, this, [this](int perSecond) { timer_.setInterval(1000 / perSecond); });
     timer_.setInterval(1000 / speed_->value());
     setFocusProxy(slider_);
+}
+
+bool StepBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // Space on the slider plays and pauses.
+    if (watched == slider_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
+        setPlaying(!playing());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void StepBar::setSteps(int count, qint64 leftOut, int gapAfter)

@@ -27,6 +27,9 @@ public:
 signals:
     void positionChanged(int k);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showPosition();
 

@@ -3,13 +3,17 @@
 
 #include "Fixture.h"
 #include "diagram/DiagramLauncher.h"
+#include "diagram/CodePanel.h"
 #include "diagram/DiagramWindow.h"
+#include "diagram/StepBar.h"
 
 #include <QAccessible>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 namespace {
@@ -78,6 +82,7 @@ private slots:
     void keyboardZoomAndScreenReader();
     void opensFromF2AndContextMenu();
     void refreshesAfterCommands();
+    void replaysThePressStepByStep();
 };
 
 void DiagramTest::pictureFollowsTheLinks()
@@ -400,6 +405,69 @@ void DiagramTest::refreshesAfterCommands()
     QCOMPARE(window->view()->picture().count(), 3); // Memo1 still showed c, b, a
     QCOMPARE(window->view()->picture().valueOf(0), Text("a"));
     QCOMPARE(window->view()->picture().matched, -1);
+}
+
+void DiagramTest::replaysThePressStepByStep()
+{
+    FreshForm form;
+    const auto launcher = std::make_unique<DiagramLauncher>(
+        form.form.get(),
+        std::make_unique<NodeListSource<zveno>>(
+            NodeListSource<zveno>::State{head, Unit1::cursor, probe, newNode, E, E1, lineNo, searching}),
+        form->Button1, form->Button2, QStringLiteral(LISTLAB_UNIT_SOURCE));
+    form->Memo1->setPlainText("a\nb\nc");
+    // Closed, the diagram records nothing.
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QVERIFY(!launcher->window());
+    launcher->open();
+    DiagramWindow *window = launcher->window();
+    QVERIFY(!window->replay());
+
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    Replay *replay = window->replay();
+    QVERIFY(replay);
+    StepBar *bar = window->stepBar();
+    // Offered at its last step: the list as the press left it.
+    QCOMPARE(bar->position(), replay->count());
+    QCOMPARE(window->view()->picture().count(), 3);
+    QVERIFY(window->codePanel()->toPlainText().contains(QStringLiteral("TForm1::Button1Click")));
+    QCOMPARE(window->codePanel()->highlighted(), replay->line());
+
+    // The slider takes the keys.
+    auto *slider = bar->findChild<QSlider *>();
+    QVERIFY(slider);
+    QCOMPARE(bar->focusProxy(), slider);
+    QTest::keyClick(slider, Qt::Key_Home);
+    QCOMPARE(bar->position(), 0);
+    QCOMPARE(window->view()->picture().count(), 0);
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(replay->step(1).event.kind, StepTrace::Event::Reset);
+    // Created, linked, head moved: the first node is in the list after three more.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(bar->position(), 5);
+    QCOMPARE(window->view()->picture().count(), 1);
+    QCOMPARE(window->view()->picture().valueOf(0), Text("c")); // Memo1 showed c, b, a
+    QCOMPARE(window->codePanel()->highlighted(), replay->line());
+    QTest::keyClick(slider, Qt::Key_Left);
+    QCOMPARE(window->view()->picture().count(), 0);
+    QTest::keyClick(slider, Qt::Key_End);
+    QCOMPARE(bar->position(), replay->count());
+
+    // Space plays from the start to the end, on a timer.
+    bar->findChild<QSpinBox *>()->setValue(50);
+    QTest::keyClick(slider, Qt::Key_Space);
+    QVERIFY(bar->playing());
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->playing(), 5000);
+    QCOMPARE(bar->position(), replay->count());
+
+    // The next press replaces the replay.
+    form->Edit1->setText("x");
+    form->Edit2->setText("b");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QVERIFY(window->replay() && window->replay() != replay);
+    QVERIFY(window->codePanel()->toPlainText().contains(QStringLiteral("TForm1::Button2Click")));
+    QCOMPARE(window->view()->picture().matched, 1);
 }
 
 LISTLAB_TEST_MAIN(DiagramTest)
