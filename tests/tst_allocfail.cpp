@@ -31,7 +31,17 @@ void operator delete(void *p, std::size_t) noexcept
     std::free(p);
 }
 
-// The array forms too, so that what Qt allocates with new[] is freed alike.
+// The nothrow and array forms too, so that whatever Qt allocates is freed alike.
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+    return std::malloc(size ? size : 1);
+}
+
+void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
+{
+    return std::malloc(size ? size : 1);
+}
+
 void *operator new[](std::size_t size)
 {
     return operator new(size);
