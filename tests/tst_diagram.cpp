@@ -51,13 +51,13 @@ struct HandMadeList
     }
 };
 
-std::unique_ptr<DiagramLauncher> launcherFor(TForm1 *form)
+std::unique_ptr<DiagramLauncher> launcherFor(TForm1 *form, const QString &sourceFile = {})
 {
     return std::make_unique<DiagramLauncher>(
         form,
         std::make_unique<NodeListSource<zveno>>(
             NodeListSource<zveno>::State{head, Unit1::cursor, probe, newNode, E, E1, lineNo, searching}),
-        form->Button1, form->Button2);
+        form->Button1, form->Button2, sourceFile);
 }
 
 } // namespace
@@ -410,11 +410,7 @@ void DiagramTest::refreshesAfterCommands()
 void DiagramTest::replaysThePressStepByStep()
 {
     FreshForm form;
-    const auto launcher = std::make_unique<DiagramLauncher>(
-        form.form.get(),
-        std::make_unique<NodeListSource<zveno>>(
-            NodeListSource<zveno>::State{head, Unit1::cursor, probe, newNode, E, E1, lineNo, searching}),
-        form->Button1, form->Button2, QStringLiteral(LISTLAB_UNIT_SOURCE));
+    const auto launcher = launcherFor(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
     form->Memo1->setPlainText("a\nb\nc");
     // Closed, the diagram records nothing.
     QTest::mouseClick(form->Button1, Qt::LeftButton);
