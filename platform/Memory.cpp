@@ -9,9 +9,10 @@ namespace Memory {
 namespace {
 // Mapped directly rather than through malloc, which may keep freed memory
 // for itself: unmapped, it is there for whatever asks next, malloc included.
-void *mapTouched(std::size_t bytes) noexcept
+void *map(std::size_t bytes, bool touched) noexcept
 {
-    void *p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    void *p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | (touched ? MAP_POPULATE : 0),
+                   -1, 0);
     return p == MAP_FAILED ? nullptr : p;
 }
 } // namespace
@@ -20,7 +21,11 @@ void ensureAvailable(std::size_t bytes)
 {
     if (bytes == 0)
         return;
-    void *p = mapTouched(bytes);
+    // Mapped, not touched: the mapping fails where the allocations would (a
+    // cap on the address space, or memory the system will not promise), and
+    // touching hundreds of megabytes for a large text would double what the
+    // command holds at its peak, and could itself run the system short.
+    void *p = map(bytes, false);
     if (!p)
         throw std::bad_alloc();
     munmap(p, bytes);
@@ -43,7 +48,7 @@ void ensureRoomForText(QStringView text)
 bool Reserve::take() noexcept
 {
     if (!block_)
-        block_ = mapTouched(size);
+        block_ = map(size, true);
     return block_ != nullptr;
 }
 

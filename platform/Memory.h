@@ -9,8 +9,8 @@
 
 namespace Memory {
 
-// Throws std::bad_alloc unless `bytes` more can be had now: they are mapped,
-// touched and given back, so that what is asked right after finds them.
+// Throws std::bad_alloc unless `bytes` more can be had now: they are mapped
+// and given back, so that what is asked right after finds room for them.
 void ensureAvailable(std::size_t bytes);
 
 // Throws std::bad_alloc unless a plain-text document can take `text` in, with
