@@ -80,9 +80,9 @@ void TForm::place()
         return;
     if (!placed_) {
         // A window manager reports the frame a moment after the window shows,
-        // and may send no event then: look for it a few times.
+        // and may send no event then: look for it for up to ten seconds.
         auto *watch = new QTimer(this);
-        connect(watch, &QTimer::timeout, this, [this, watch, left = 40]() mutable {
+        connect(watch, &QTimer::timeout, this, [this, watch, left = 200]() mutable {
             place();
             if (placedFramed_ || --left == 0)
                 watch->deleteLater();

@@ -403,9 +403,9 @@ def scaled_scenario(app):
         return x - left >= 0 and y - top >= 0 and x + width + right <= 1280 and y + height + bottom <= 1024
 
     try:
-        wait_for("the window to move onto the screen", on_screen, timeout=5)
+        wait_for("the window to move onto the screen", on_screen, timeout=12)
     except AssertionError:
-        pass  # the check below says what it is
+        print(f"the window's client area: {app.geometry()}, frame {(left, right, top, bottom)}")
     check("at scale 2 the framed window stays on the 1280x1024 screen", on_screen(), True)
     check("scale 2: closing ends the program", app.close(), 0)
 
