@@ -1,4 +1,5 @@
 #include "DiagramBench.h"
+#include "Median.h"
 
 #include "diagram/DiagramLauncher.h"
 #include "diagram/DiagramWindow.h"
@@ -9,14 +10,6 @@
 
 #include <algorithm>
 #include <vector>
-
-namespace {
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-} // namespace
 
 DiagramFigures measureDiagram(DiagramLauncher &launcher, int nodes, int runs)
 {

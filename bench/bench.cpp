@@ -7,6 +7,7 @@
 // resident memory; the main run starts such processes to compare memory.
 
 #include "DiagramBench.h"
+#include "Median.h"
 #include "diagram/DiagramLauncher.h"
 #include "diagram/DiagramWindow.h"
 #include "platform/Application.h"
@@ -88,11 +89,6 @@ double timeUs(int lines, const std::function<void()> &setup, const std::function
     return double(t.nsecsElapsed()) / 1e3 / lines;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // An operation: what prepares it and what is timed.
 struct Timed
