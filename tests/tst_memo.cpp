@@ -39,12 +39,10 @@ QStringList readLines(TMemo *memo)
     return lines;
 }
 
-// The memo's line breaking, shortcuts and all, gives the lines that laying
-// out each paragraph whole gives.
-void compareWithWholeLayout(TMemo *memo, const QString &text)
+// Line breaking, shortcuts and all, gives the lines that laying out each
+// paragraph whole gives.
+void compareWithWholeLayout(LineBreaker quick, LineBreaker whole, const QString &text)
 {
-    LineBreaker quick = memo->lineBreaker();
-    LineBreaker whole = memo->lineBreaker();
     whole.setAlwaysLayOut(true);
     const std::vector<DisplayLine> a = quick.split(text), b = whole.split(text);
     QCOMPARE(a.size(), b.size());
@@ -52,6 +50,40 @@ void compareWithWholeLayout(TMemo *memo, const QString &text)
         QCOMPARE(a[i].start, b[i].start);
         QCOMPARE(a[i].length, b[i].length);
     }
+}
+
+void compareWithWholeLayout(TMemo *memo, const QString &text)
+{
+    compareWithWholeLayout(memo->lineBreaker(), memo->lineBreaker(), text);
+}
+
+// Letters, digits, blanks and signs that simple text is made of, one string
+// per kind of text; a paragraph takes its characters from one of them.
+QStringList simpleAlphabets()
+{
+    const QString punctuation = QString::fromUtf8(".,:;!?'\"()[]{}-/«»%$#@&*+=<>_|~^`§©°±×÷¿¡");
+    return {
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789     ffiflTAVWYLj" + punctuation,
+        QString::fromUtf8("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ0123456789     ") + punctuation,
+        QString::fromUtf8("αβγδεζηθικλμνξοπρστυφχψωΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩάέήίόύώ0123456789    ") + punctuation,
+        "0123456789  " + punctuation,
+        "abcdefghijklmnopqrstuvwxyz      ",
+        // Prose: the dashes, quotes and signs of Russian and English text.
+        QString::fromUtf8("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЁЖЗИЙТУФ0123456789      —–‐‑‒―«»„“”‘’‚…№•‰′″‹›€₽™†‡.,:;!?()-"),
+        QString::fromUtf8("abcdefghijklmnopqrstuvwxyzAVTWYLJfi0123456789      —–‐‒“”‘’…•‰′″‹›€™†‡.,:;!?()-/'\""),
+        QString::fromUtf8("abc def – ghi — jkl… €5 \u00a0 soft\u00adhyphen"), // NBSP and soft hyphen: left to the layout
+    };
+}
+
+QString randomParagraph(QRandomGenerator &random, int maxLength)
+{
+    static const QStringList alphabets = simpleAlphabets();
+    const QString &letters = alphabets[random.bounded(alphabets.size())];
+    QString paragraph;
+    const int length = 1 + random.bounded(maxLength);
+    for (int k = 0; k < length; ++k)
+        paragraph += letters.at(random.bounded(letters.size()));
+    return paragraph;
 }
 
 const char *const wideWord = "Антидисэстаблишментарианство_и_ещё_длиннее";
@@ -79,6 +111,7 @@ private slots:
     void readingOutOfRangeThrows();
     void shortcutAgreesWithLayout();
     void wrappingByAdvancesAgreesWithLayout();
+    void wrappingByAdvancesAgreesAtTheEdge();
     void longParagraphAgreesWithLayout_data();
     void longParagraphAgreesWithLayout();
 };
@@ -350,32 +383,57 @@ void MemoTest::wrappingByAdvancesAgreesWithLayout()
     // layout. Random paragraphs of it, at several widths, must break where a
     // layout of each whole paragraph breaks.
     FreshForm form;
-    const QString punctuation = QString::fromUtf8(".,:;!?'\"()[]{}-/«»%$#@&*+=<>_|~^`§©°±×÷¿¡");
-    const QStringList alphabets = {
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789     ffiflTAVWYLj" + punctuation,
-        QString::fromUtf8("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ0123456789     ") + punctuation,
-        QString::fromUtf8("αβγδεζηθικλμνξοπρστυφχψωΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩάέήίόύώ0123456789    ") + punctuation,
-        "0123456789  " + punctuation,
-        "abcdefghijklmnopqrstuvwxyz      ",
-        // Prose: the dashes, quotes and signs of Russian and English text.
-        QString::fromUtf8("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЁЖЗИЙТУФ0123456789      —–‐‑‒―«»„“”‘’‚…№•‰′″‹›€₽™†‡.,:;!?()-"),
-        QString::fromUtf8("abcdefghijklmnopqrstuvwxyzAVTWYLJfi0123456789      —–‐‒“”‘’…•‰′″‹›€™†‡.,:;!?()-/'\""),
-        QString::fromUtf8("abc def – ghi — jkl… €5 \u00a0 soft\u00adhyphen"), // NBSP and soft hyphen: left to the layout
-    };
     QRandomGenerator random(20261215);
     TMemo *memo = form->Memo1;
     for (int width : {60, 121, 137, 200, 333}) {
         memo->resize(width, memo->height());
         QString text;
-        for (int i = 0; i < 3000; ++i) {
-            const QString &letters = alphabets[random.bounded(alphabets.size())];
-            const int length = 1 + random.bounded(i % 10 == 0 ? 200 : 60);
-            for (int k = 0; k < length; ++k)
-                text += letters.at(random.bounded(letters.size()));
-            text += QChar::ParagraphSeparator;
-        }
+        for (int i = 0; i < 3000; ++i)
+            text += randomParagraph(random, i % 10 == 0 ? 200 : 60) + QChar::ParagraphSeparator;
         compareWithWholeLayout(memo, text);
     }
+}
+
+void MemoTest::wrappingByAdvancesAgreesAtTheEdge()
+{
+    // The close calls: widths at which a paragraph's first line just takes, or
+    // just leaves, one more word. The layout measures in 64ths of a pixel, so
+    // the two widths found 1/64 apart are either side of its decision; the
+    // shortcuts are checked there and a little way off on either side, where
+    // they start to decide for themselves.
+    FreshForm form;
+    const QTextDocument *doc = form->Memo1->document();
+    const auto breaker = [&](qreal width) { return LineBreaker(doc->defaultFont(), doc->defaultTextOption(), width); };
+    const auto firstLine = [&](const QString &paragraph, qreal width) {
+        LineBreaker whole = breaker(width);
+        whole.setAlwaysLayOut(true);
+        return whole.split(paragraph).front().length;
+    };
+    QRandomGenerator random(20261216);
+    int edges = 0;
+    for (int i = 0; i < 1500; ++i) {
+        const QString paragraph = randomParagraph(random, 80);
+        qreal narrow = 20 + random.bounded(200);
+        const int length = firstLine(paragraph, narrow);
+        if (length == paragraph.size())
+            continue;
+        // A width that takes more into the first line, then the edge between.
+        qreal wide = narrow;
+        do
+            wide += 16;
+        while (wide < 4096 && firstLine(paragraph, wide) == length);
+        if (wide >= 4096)
+            continue;
+        while (wide - narrow > 1.0 / 64) {
+            const qreal middle = std::round((narrow + wide) / 2 * 64) / 64;
+            (firstLine(paragraph, middle) == length ? narrow : wide) = middle;
+        }
+        for (const qreal off : {0.0, 1.0 / 64, 2.0 / 64, 4.0 / 64, 8.0 / 64, 0.25, 0.5, 1.0, 1.5})
+            for (const qreal width : {narrow - off, wide + off})
+                compareWithWholeLayout(breaker(width), breaker(width), paragraph);
+        ++edges;
+    }
+    QVERIFY(edges > 1000);
 }
 
 void MemoTest::longParagraphAgreesWithLayout_data()

@@ -33,10 +33,15 @@ public:
     static constexpr qsizetype longest = 1000;
 
     // A decision is taken here only when it holds with this much room, in
-    // pixels, either way: advances are rounded and summed in another order
-    // than Qt sums them. Guarded by the memo tests' random paragraphs at
-    // several widths (wrappingByAdvancesAgreesWithLayout).
-    static constexpr qreal spare = 1.0;
+    // pixels, either way. Qt adds advances in 64ths of a pixel, and the
+    // advances measured here are those same 64ths, so their sums are exact;
+    // the room covers a glyph's bearing and a line width, which Qt rounds to
+    // 64ths. A close call costs a layout of its paragraph: a room of a whole
+    // pixel sent one line in twelve of the benchmark's Russian prose to the
+    // layout, half the time its breaking took. Guarded by the memo tests'
+    // random paragraphs at several widths and at the very widths where their
+    // lines change (wrappingByAdvancesAgreesAtTheEdge).
+    static constexpr qreal spare = 1.0 / 16;
 
 private:
     QTextOption option_;

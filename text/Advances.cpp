@@ -7,25 +7,29 @@
 #include <climits>
 #include <limits>
 
-int Advances::slot(char16_t c)
+int Advances::proseSlot(char16_t c)
 {
-    if (c < latinToCyrillic)
-        return c >= 0x20 && (c < 0x7F || c >= 0xA0) ? c : -1;
     const auto found = std::lower_bound(prose.begin(), prose.end(), c);
     return found != prose.end() && *found == c ? latinToCyrillic + int(found - prose.begin()) : -1;
 }
 
-bool Advances::measured(char16_t c)
+void Advances::learn(char16_t c, Measures &m)
 {
-    const int at = slot(c);
-    if (at < 0)
-        return false;
-    signed char &known = measured_[std::size_t(at)];
+    m.learnt = true;
     // A glyph from a fallback font would be shaped in a run of its own, and
     // could be wider than this font's widest.
-    if (known < 0)
-        known = font_.supportsCharacter(QChar(c)) ? 1 : 0;
-    return known;
+    m.measured = font_.supportsCharacter(QChar(c));
+    if (!m.measured)
+        return;
+    m.alone = float(metrics_.horizontalAdvance(QChar(c)));
+    m.overhang = float(std::max(-metrics_.rightBearing(QChar(c)), 0.0));
+    // NBSP and the soft hyphen are printable but break lines their own way.
+    const QChar ch(c);
+    const int script = ch.script();
+    const bool simple = c != 0xA0 && c != 0xAD && !ch.isMark()
+                        && (script == QChar::Script_Common || script == QChar::Script_Latin
+                            || script == QChar::Script_Greek || script == QChar::Script_Cyrillic);
+    m.script = simple ? static_cast<signed char>(script) : -1;
 }
 
 int Advances::simpleScript(QStringView paragraph)
@@ -33,14 +37,14 @@ int Advances::simpleScript(QStringView paragraph)
     int script = QChar::Script_Common;
     for (QChar c : paragraph) {
         const char16_t u = c.unicode();
-        // NBSP and the soft hyphen are printable but break lines their own way.
-        if (!measured(u) || u == 0xA0 || u == 0xAD || c.isMark())
+        const int at = slot(u);
+        if (at < 0)
             return -1;
-        const int s = c.script();
+        const int s = known(u, at).script;
+        if (s < 0)
+            return -1;
         if (s == QChar::Script_Common)
             continue;
-        if (s != QChar::Script_Latin && s != QChar::Script_Greek && s != QChar::Script_Cyrillic)
-            return -1;
         if (script != QChar::Script_Common && s != script)
             return -1;
         script = s;
@@ -66,27 +70,16 @@ QChar contextLetter(int script)
 Advances::Advances(const QFont &font) : metrics_(font), font_(QRawFont::fromFont(font))
 {
     static_assert(std::is_sorted(prose.begin(), prose.end()));
-    measured_.fill(-1);
-    alone_.fill(-1.0f);
-    overhang_.fill(-1.0f);
     probe_.setFont(font);
     probe_.setCacheEnabled(false);
-}
-
-float Advances::alone(char16_t c)
-{
-    float &a = alone_[std::size_t(slot(c))];
-    if (a < 0)
-        a = float(metrics_.horizontalAdvance(QChar(c)));
-    return a;
 }
 
 float Advances::before(int script, char16_t c, char16_t next)
 {
     const quint64 key = quint64(script) << 32 | quint64(c) << 16 | next;
-    const auto found = pairs_.find(key);
-    if (found != pairs_.end())
-        return found->second;
+    const auto found = pairs_.constFind(key);
+    if (found != pairs_.cend())
+        return *found;
     // The pair is laid out after a letter of its script, and the character's
     // advance is read off the shaped line.
     QString probe(contextLetter(script));
@@ -103,14 +96,6 @@ float Advances::before(int script, char16_t c, char16_t next)
         glyphs += run.glyphIndexes().size();
     const float advance = glyphs == probe.size() ? float(line.cursorToX(2) - line.cursorToX(1))
                                                  : std::numeric_limits<float>::quiet_NaN();
-    pairs_.emplace(key, advance);
+    pairs_.insert(key, advance);
     return advance;
-}
-
-float Advances::overhang(char16_t c)
-{
-    float &o = overhang_[std::size_t(slot(c))];
-    if (o < 0)
-        o = float(std::max(-metrics_.rightBearing(QChar(c)), 0.0));
-    return o;
 }

@@ -3,12 +3,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRawFont>
 #include <QStringView>
 #include <QTextLayout>
 
 #include <array>
-#include <unordered_map>
 
 class Advances
 {
@@ -19,7 +19,11 @@ public:
     // breaks a line by itself: printable characters below U+0500 (Latin, Greek
     // and Cyrillic) and the dashes, quotes and signs of Russian and English
     // prose, each only if the font's own glyph shows it (no other font's).
-    bool measured(char16_t c);
+    bool measured(char16_t c)
+    {
+        const int at = slot(c);
+        return at >= 0 && known(c, at).measured;
+    }
 
     // The script of a paragraph that is shaped as one run of the font's glyphs,
     // one per character: measured characters, no blank but U+0020, no
@@ -28,14 +32,15 @@ public:
     // paragraph.
     int simpleScript(QStringView paragraph);
 
-    // The character's advance on its own.
-    float alone(char16_t c);
+    // The character's advance on its own; for a measured character.
+    float alone(char16_t c) { return known(c, slot(c)).alone; }
     // The character's advance as shaped before `next` (0 at a paragraph's
     // end), among letters of `script`, so that kerning and script context are
     // Qt's own; NaN where the two join into one glyph (a ligature).
     float before(int script, char16_t c, char16_t next);
-    // How far the character's glyph reaches past its advance, 0 or more.
-    float overhang(char16_t c);
+    // How far the character's glyph reaches past its advance, 0 or more; for
+    // a measured character.
+    float overhang(char16_t c) { return known(c, slot(c)).overhang; }
     // The widest glyph of the font, as far as a last glyph can overhang a line.
     qreal widest() const { return metrics_.maxWidth(); }
 
@@ -48,14 +53,39 @@ private:
         0x20AC, 0x20BD, 0x2116, 0x2122, // euro, rouble, numero, trade mark
     };
     static constexpr int latinToCyrillic = 0x0500;
+    static constexpr std::size_t kept = latinToCyrillic + prose.size();
+
     // Where a character's measures are kept, or -1 for one not measured here.
-    static int slot(char16_t c);
+    // Inline, as it is asked for every character of every paragraph.
+    static int slot(char16_t c)
+    {
+        if (c < latinToCyrillic)
+            return c >= 0x20 && (c < 0x7F || c >= 0xA0) ? c : -1;
+        return proseSlot(c);
+    }
+    static int proseSlot(char16_t c);
+
+    // What is known of a character, learnt when it is first asked about.
+    struct Measures
+    {
+        bool learnt = false;
+        bool measured = false;
+        signed char script = -1; // as simpleScript counts it, or -1 for none
+        float alone = 0;
+        float overhang = 0;
+    };
+    Measures &known(char16_t c, int at)
+    {
+        Measures &m = measures_[std::size_t(at)];
+        if (!m.learnt)
+            learn(c, m);
+        return m;
+    }
+    void learn(char16_t c, Measures &m);
 
     QFontMetricsF metrics_;
     QRawFont font_; // the font alone, without the fonts Qt falls back on
-    std::array<signed char, latinToCyrillic + prose.size()> measured_; // negative until known
-    std::array<float, latinToCyrillic + prose.size()> alone_;          // negative until measured
-    std::array<float, latinToCyrillic + prose.size()> overhang_;       // negative until measured
+    std::array<Measures, kept> measures_;
     QTextLayout probe_;
-    std::unordered_map<quint64, float> pairs_; // by script, character and next
+    QHash<quint64, float> pairs_; // by script, character and next
 };
