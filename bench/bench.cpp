@@ -245,13 +245,15 @@ int main(int argc, char *argv[])
                 std::printf("%-34s %9d %10.2f ms\n", "diagram frame", n, d.frameMs);
                 std::printf("%-34s %9d %10.1f bytes a node\n", "diagram index", n, d.indexBytesPerNode);
             }
-            if (kind == Kind::Wrapping) {
+            if (kind != Kind::Short) {
                 // Each wrapped line comes back as its pieces, each a line of its
-                // own: the same command against the floor of the text it leaves.
+                // own, a third more lines than went in: the same command against
+                // the floor of the text it leaves.
                 const QString shown = b.form.Memo1->toPlainText();
                 const auto [again, shownFloor] = medianUs(runs, n, create, {[&] { b.twin1.setPlainText(shown); },
                                                                             [&] { b.floorCreate(shown); }});
-                report("  the same, floor of its result", n, n, again, shownFloor);
+                report(kind == Kind::Wrapping ? "  a third wrap, floor of result" : "  Russian prose, floor of result", n,
+                       n, again, shownFloor);
             }
         }
 
