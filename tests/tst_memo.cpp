@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -397,43 +398,64 @@ void MemoTest::wrappingByAdvancesAgreesWithLayout()
 void MemoTest::wrappingByAdvancesAgreesAtTheEdge()
 {
     // The close calls: widths at which a paragraph's first line just takes, or
-    // just leaves, one more word. The layout measures in 64ths of a pixel, so
-    // the two widths found 1/64 apart are either side of its decision; the
-    // shortcuts are checked there and a little way off on either side, where
-    // they start to decide for themselves.
+    // just leaves, one more word or blank. The layout measures in 64ths of a
+    // pixel, so the two widths found 1/64 apart are either side of its
+    // decision; the shortcuts are checked there and a little way off on either
+    // side, where they start to decide for themselves, and must decide often.
     FreshForm form;
-    const QTextDocument *doc = form->Memo1->document();
-    const auto breaker = [&](qreal width) { return LineBreaker(doc->defaultFont(), doc->defaultTextOption(), width); };
-    const auto firstLine = [&](const QString &paragraph, qreal width) {
-        LineBreaker whole = breaker(width);
+    const QFont font = form->Memo1->document()->defaultFont();
+    const QTextOption option = form->Memo1->document()->defaultTextOption();
+    const auto wholeLines = [&](const QString &paragraph, qreal width) {
+        LineBreaker whole(font, option, width);
         whole.setAlwaysLayOut(true);
-        return whole.split(paragraph).front().length;
+        return whole.split(paragraph);
     };
     QRandomGenerator random(20261216);
-    int edges = 0;
+    // Runs of blanks as wide as a line end it their own way, which shows when
+    // a paragraph starts with one; random letters seldom make such runs.
+    const auto blankHeavy = [&] {
+        QString paragraph(random.bounded(2) * random.bounded(1, 60), u' ');
+        while (paragraph.size() < 60)
+            paragraph += QStringLiteral("word").left(1 + random.bounded(4)) + QString(1 + random.bounded(40), u' ');
+        return paragraph;
+    };
+    int edges = 0, decidedNear = 0;
     for (int i = 0; i < 1500; ++i) {
-        const QString paragraph = randomParagraph(random, 80);
+        const QString paragraph = i % 4 == 3 ? blankHeavy() : randomParagraph(random, 80);
         qreal narrow = 20 + random.bounded(200);
-        const int length = firstLine(paragraph, narrow);
+        const int length = wholeLines(paragraph, narrow).front().length;
         if (length == paragraph.size())
             continue;
         // A width that takes more into the first line, then the edge between.
         qreal wide = narrow;
         do
             wide += 16;
-        while (wide < 4096 && firstLine(paragraph, wide) == length);
+        while (wide < 4096 && wholeLines(paragraph, wide).front().length == length);
         if (wide >= 4096)
             continue;
         while (wide - narrow > 1.0 / 64) {
             const qreal middle = std::round((narrow + wide) / 2 * 64) / 64;
-            (firstLine(paragraph, middle) == length ? narrow : wide) = middle;
+            (wholeLines(paragraph, middle).front().length == length ? narrow : wide) = middle;
         }
-        for (const qreal off : {0.0, 1.0 / 64, 2.0 / 64, 4.0 / 64, 8.0 / 64, 0.25, 0.5, 1.0, 1.5})
-            for (const qreal width : {narrow - off, wide + off})
-                compareWithWholeLayout(breaker(width), breaker(width), paragraph);
         ++edges;
+        for (const qreal off : {0.0, 1.0 / 64, 2.0 / 64, 4.0 / 64, 8.0 / 64, 0.25, 0.5, 1.0, 1.5}) {
+            for (const qreal width : {narrow - off, wide + off}) {
+                AdvanceBreaker quick(font, option, width);
+                std::vector<DisplayLine> lines;
+                if (!quick.breakLines(paragraph, 0, lines))
+                    continue; // left to the layout
+                const std::vector<DisplayLine> expected = wholeLines(paragraph, width);
+                const bool same = std::equal(lines.begin(), lines.end(), expected.begin(), expected.end(),
+                                             [](DisplayLine x, DisplayLine y) {
+                                                 return x.start == y.start && x.length == y.length;
+                                             });
+                QVERIFY2(same, qPrintable(QStringLiteral("width %1: \"%2\"").arg(width).arg(paragraph)));
+                decidedNear += off <= 1.0 / 8;
+            }
+        }
     }
     QVERIFY(edges > 1000);
+    QVERIFY2(decidedNear > 1000, qPrintable(QStringLiteral("decided near an edge: %1").arg(decidedNear)));
 }
 
 void MemoTest::longParagraphAgreesWithLayout_data()

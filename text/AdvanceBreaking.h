@@ -35,7 +35,7 @@ public:
     // A decision is taken here only when it holds with this much room, in
     // pixels, either way. Qt adds advances in 64ths of a pixel, and the
     // advances measured here are those same 64ths, so their sums are exact;
-    // the room covers a glyph's bearing and a line width, which Qt rounds to
+    // the room covers a glyph's bearing and a line width, which Qt cuts to
     // 64ths. A close call costs a layout of its paragraph: a room of a whole
     // pixel sent one line in twelve of the benchmark's Russian prose to the
     // layout, half the time its breaking took. Guarded by the memo tests'

@@ -76,6 +76,7 @@ private:
     };
     Measures &known(char16_t c, int at)
     {
+        Q_ASSERT(at >= 0); // a character measured here
         Measures &m = measures_[std::size_t(at)];
         if (!m.learnt)
             learn(c, m);
