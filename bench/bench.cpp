@@ -3,8 +3,10 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/listlab-bench
 //
-// With --peak WHAT N the process runs one operation once and prints its peak
-// resident memory; the main run starts such processes to compare memory.
+// With one argument, N, only lists of N lines are measured; with "values", only
+// the diagram on long values (a key, a replay step). With --peak WHAT N the
+// process runs one operation once and prints its peak resident memory; the
+// main run starts such processes to compare memory.
 
 #include "DiagramBench.h"
 #include "Median.h"
@@ -145,7 +147,7 @@ struct Bench
     {
         QString s;
         for (Unit1::zveno *n = Unit1::head; n; n = n->next)
-            s += QString::fromStdString(n->value) + QLatin1Char('\n');
+            s += fromText(n->value) + QLatin1Char('\n');
         return s;
     }
 
@@ -206,6 +208,51 @@ long peakOf(const QString &what, int n)
     return p.readAllStandardOutput().trimmed().toLong();
 }
 
+// The diagram with long values: a node of a million characters, as
+// «Преобразование списка» leaves one with such an E1, and the replay of a
+// press whose E1 has 200,000. A key or a step must not take the whole value's
+// layout: its time stays that of a short one.
+void measureLongValues(Bench &b)
+{
+    QString letters;
+    for (int i = 0; i < 1'000'000; ++i)
+        letters += QChar(u'a' + i % 26);
+
+    Unit1::emptyList();
+    for (const char *v : {"d", "c", "b", "a"})
+        Unit1::prepend(v);
+    Unit1::startSearch();
+    Unit1::linkNewNode(toText(letters)); // after a, where newNode and probe stand
+    b.diagram.open();
+    // The focus starts at a, the node before the long one; both are in sight.
+    const Spread arrows = measureKeys(b.diagram, 12, Qt::Key_Right, Qt::Key_Left);
+    const Spread jumps = measureKeys(b.diagram, 12, Qt::Key_N, Qt::Key_Home, Qt::AltModifier);
+    std::printf("%-34s %9d %10.2f ms, slowest %.2f ms\n", "arrow key, 1M-character value", 1'000'000,
+                arrows.medianMs, arrows.maxMs);
+    std::printf("%-34s %9d %10.2f ms, slowest %.2f ms\n", "Alt+N and Home, 1M-character value", 1'000'000,
+                jumps.medianMs, jumps.maxMs);
+    std::fflush(stdout);
+
+    // The press is recorded as the user makes it; the main window is hidden,
+    // so that Memo2 does not lay out the long line it gets (Qt's own work).
+    b.form.hide();
+    b.form.Memo1->setPlainText(QStringLiteral("d\nc\nb\na"));
+    b.form.Button1->click();
+    b.form.Edit1->setText(letters.left(200'000));
+    b.form.Edit2->setText(QStringLiteral("b"));
+    b.form.Button2->click();
+    const Spread steps = measureReplaySteps(b.diagram);
+    std::printf("%-34s %9d %10.2f ms, slowest %.2f ms of %d steps\n", "replay step, 200k-character E1", 200'000,
+                steps.medianMs, steps.maxMs, steps.count);
+    std::fflush(stdout);
+    b.diagram.window()->close();
+    b.form.Memo2->clear();
+    b.form.Edit1->clear();
+    b.form.Edit2->clear();
+    Unit1::emptyList();
+    b.form.show();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -215,6 +262,15 @@ int main(int argc, char *argv[])
     if (args.size() == 4 && args[1] == QLatin1String("--peak"))
         return runPeak(args[2], args[3].toInt());
 
+    // One size of list, or "values" for the diagram's rows on long values only.
+    if (args.size() == 2 && args[1] == QLatin1String("values")) {
+        {
+            Bench b;
+            measureLongValues(b);
+        }
+        Application.Finalize();
+        return 0;
+    }
     std::vector<int> sizes = {10'000, 100'000, 1'000'000};
     if (args.size() == 2)
         sizes = {args[1].toInt()};
@@ -268,7 +324,7 @@ int main(int argc, char *argv[])
             const QString listing = b.listText();
             const int lines = int(listing.count(QLatin1Char('\n')));
             b.form.Edit1->setText(QStringLiteral("new"));
-            b.form.Edit2->setText(QString::fromStdString(c.e));
+            b.form.Edit2->setText(fromText(c.e));
             const auto [cmd, floor] = medianUs(runs, lines,
                                                {[&] { b.form.Memo2->Clear(); }, [&] { b.form.Button2Click(&b.form); }},
                                                {[&] { b.twin2.clear(); }, [&] { b.floorTransform(listing); }});
@@ -291,6 +347,11 @@ int main(int argc, char *argv[])
                                                      (void)keep;
                                                  }});
         report("copy, short lines", n, n, copy, copyFloor);
+    }
+
+    {
+        Bench b;
+        measureLongValues(b);
     }
 
     // Linear work keeps its time per line: ten times the lines, ten times the time.

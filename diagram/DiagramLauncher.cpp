@@ -31,10 +31,11 @@ DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListSource
         sourceLines_ = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), mainWindow);
     f2->setContext(Qt::WindowShortcut);
-    connect(f2, &QShortcut::activated, this, &DiagramLauncher::open);
+    auto openGuarded = [this] { Application.Guarded([this] { open(); }); };
+    connect(f2, &QShortcut::activated, this, openGuarded);
     // The memos show the actions added to them at the end of their context menus.
     auto *entry = new QAction(tr("Схема списка"), this);
-    connect(entry, &QAction::triggered, this, &DiagramLauncher::open);
+    connect(entry, &QAction::triggered, this, openGuarded);
     for (TMemo *memo : mainWindow->findChildren<TMemo *>())
         memo->addAction(entry);
     connect(&Application.Handlers, &HandlerEvents::started, this, &DiagramLauncher::commandStarted);
@@ -49,12 +50,16 @@ DiagramLauncher::~DiagramLauncher()
 
 void DiagramLauncher::open()
 {
+    // Qt cannot recover from running short while it makes, lays out or paints
+    // a window: the room is asked for first, and the error box says when it
+    // is not there.
+    const QScreen *screen = main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
+    Memory::ensureRoomForWindow(screen->availableGeometry().size() * screen->devicePixelRatio());
     if (!window_) {
         window_ = std::make_unique<DiagramWindow>();
         // Placed by its frame, which is not known before it is shown: taken
         // to be the main window's.
         const QSize frame = main_->frameGeometry().size() - main_->geometry().size();
-        const QScreen *screen = main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
         const QRect place = DiagramWindow::placeBeside(main_->frameGeometry(), screen->availableGeometry(),
                                                        window_->size() + frame);
         window_->resize(place.size() - frame);

@@ -28,21 +28,38 @@ void arrowHead(QPainter &painter, QPointF tip, QPointF from)
     painter.drawPolygon(QPolygonF({tip, a.p2(), b.p2()}));
 }
 
-// The text in `rect`, cut with an ellipsis where it is too wide, with the
-// marks of invisible characters in a colour of their own.
-void drawValue(QPainter &painter, const QRectF &rect, const QString &value)
+// The value in `rect`, cut with an ellipsis where it is too wide, with the
+// marks of invisible characters in a colour of their own. Only a beginning of
+// the value is converted and measured: twice what fills the box at the font's
+// average width, more only while all of it fits (narrow letters, accents), up
+// to a bound. Qt's elision shapes all the text it is given, which took a
+// second for a million characters at every repaint.
+void drawValue(QPainter &painter, const QRectF &rect, const Text &value)
 {
-    std::vector<bool> isMark;
-    const QString shown = visibleText(value, &isMark);
+    constexpr qsizetype mostMeasured = 400;
     const QFontMetricsF metrics(painter.font());
-    const QString elided = metrics.elidedText(shown, Qt::ElideRight, rect.width());
+    const qreal average = std::max<qreal>(1, metrics.averageCharWidth());
+    qsizetype most = std::clamp<qsizetype>(qsizetype(2 * rect.width() / average) + 1, 8, mostMeasured);
+    ValueBeginning shown;
+    QString elided;
+    for (;;) {
+        shown = visibleBeginning(value, most);
+        // A beginning ends in an ellipsis of its own, which stays when all of it fits.
+        const QString text = shown.whole ? shown.text : shown.text + QChar(0x2026);
+        elided = metrics.elidedText(text, Qt::ElideRight, rect.width());
+        if (shown.whole || elided != text || most == mostMeasured)
+            break;
+        most = std::min(2 * most, mostMeasured);
+    }
     // Elision keeps a beginning of the text, so places still match.
+    const QString &marked = shown.text;
+    const std::vector<bool> &isMark = shown.isMark;
     qreal x = rect.left();
     const qreal baseline = rect.center().y() + (metrics.ascent() - metrics.descent()) / 2;
     for (qsizetype i = 0; i < elided.size();) {
-        const bool mark = i < shown.size() && elided[i] == shown[i] && isMark[std::size_t(i)];
+        const bool mark = i < marked.size() && elided[i] == marked[i] && isMark[std::size_t(i)];
         qsizetype j = i + 1;
-        while (j < elided.size() && (j < shown.size() && elided[j] == shown[j] && isMark[std::size_t(j)]) == mark)
+        while (j < elided.size() && (j < marked.size() && elided[j] == marked[j] && isMark[std::size_t(j)]) == mark)
             ++j;
         const QString run = elided.mid(i, j - i);
         painter.setPen(mark ? markInk : ink);
@@ -74,7 +91,7 @@ QSizeF DiagramPainter::size(int count) const
 
 QRectF DiagramPainter::boxOf(int i) const
 {
-    const int row = i / columns_, column = i % columns_;
+    const int row = i / columns_ - originRow_, column = i % columns_;
     return {margin + column * cellWidth, header + margin + row * cellHeight + addressHeight,
             valueWidth + nextWidth, boxHeight};
 }
@@ -95,7 +112,7 @@ QRectF DiagramPainter::nextFieldOf(int i) const
 
 int DiagramPainter::placeAt(QPointF point, int count) const
 {
-    const int row = int(std::floor((point.y() - header - margin) / cellHeight));
+    const int row = int(std::floor((point.y() - header - margin) / cellHeight)) + originRow_;
     const int column = int(std::floor((point.x() - margin) / cellWidth));
     if (row < 0 || column < 0 || column >= columns_)
         return -1;
@@ -109,7 +126,7 @@ std::pair<int, int> DiagramPainter::rowsIn(const QRectF &rect, int count) const
 {
     const int rows = std::max(1, (count + columns_ - 1) / columns_);
     auto rowAt = [&](qreal y) {
-        return std::clamp(int(std::floor((y - header - margin) / cellHeight)), 0, rows - 1);
+        return std::clamp(int(std::floor((y - header - margin) / cellHeight)) + originRow_, 0, rows - 1);
     };
     return {rowAt(rect.top()), rowAt(rect.bottom())};
 }
@@ -185,7 +202,12 @@ void DiagramPainter::paintNode(QPainter &painter, const ListPicture &picture, in
                      Qt::AlignLeft | Qt::AlignVCenter, addressText(picture.nodes[std::size_t(i)]));
 
     painter.setFont(font_);
-    drawValue(painter, valueFieldOf(i).adjusted(5, 0, -4, 0), QString::fromStdString(picture.valueOf(i)));
+    // Within its field: a letter under dozens of accents reaches far above
+    // and below its line, across the rows around it.
+    painter.save();
+    painter.setClipRect(valueFieldOf(i), Qt::IntersectClip);
+    drawValue(painter, valueFieldOf(i).adjusted(5, 0, -4, 0), picture.valueOf(i));
+    painter.restore();
 
     painter.setFont(small_);
     const ListSource::Node following = picture.nextOf(i);

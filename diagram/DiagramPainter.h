@@ -27,8 +27,13 @@ public:
     static int columnsFor(qreal width);
     void setColumns(int columns) { columns_ = columns; }
     int columns() const { return columns_; }
+    // Places row `row` where row 0 goes, the rows above it at negative y. An
+    // export far down a long list draws in small numbers this way: SVG and PDF
+    // keep about six significant digits of a coordinate.
+    void setOriginRow(int row) { originRow_ = row; }
+    int originRow() const { return originRow_; }
 
-    // The whole picture's size with `count` nodes, at zoom 1.
+    // The whole picture's size with `count` nodes, at zoom 1, from row 0.
     QSizeF size(int count) const;
     // The node box of place i: value and next fields together.
     QRectF boxOf(int i) const;
@@ -60,4 +65,5 @@ private:
     QFont font_;
     QFont small_;
     int columns_ = 1;
+    int originRow_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "diagram/DiagramView.h"
 
+#include "platform/Application.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -103,7 +105,7 @@ QString DiagramView::describe(int i) const
     return tr("Узел %1 из %2: значение «%3», адрес %4, next → %5")
         .arg(i + 1)
         .arg(picture_.count())
-        .arg(visibleText(QString::fromStdString(picture_.valueOf(i))),
+        .arg(shortenedValue(picture_.valueOf(i)),
              addressText(picture_.nodes[std::size_t(i)]),
              following ? addressText(following) : QStringLiteral("null"));
 }
@@ -178,24 +180,27 @@ void DiagramView::keyPressEvent(QKeyEvent *event)
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    focusNode(to);
+    Application.Guarded([&] { focusNode(to); });
 }
 
 void DiagramView::mousePressEvent(QMouseEvent *event)
 {
     const int i = painter_.placeAt(toPicture(event->position()), picture_.count());
     if (i >= 0)
-        focusNode(i);
+        Application.Guarded([&] { focusNode(i); });
     QAbstractScrollArea::mousePressEvent(event);
 }
 
 void DiagramView::wheelEvent(QWheelEvent *event)
 {
     if (event->modifiers() & Qt::ControlModifier) {
-        if (event->angleDelta().y() > 0)
-            zoomIn();
-        else if (event->angleDelta().y() < 0)
-            zoomOut();
+        const int delta = event->angleDelta().y();
+        Application.Guarded([&] {
+            if (delta > 0)
+                zoomIn();
+            else if (delta < 0)
+                zoomOut();
+        });
         event->accept();
         return;
     }
@@ -209,13 +214,8 @@ bool DiagramView::viewportEvent(QEvent *event)
         const int i = painter_.placeAt(toPicture(help->pos()), picture_.count());
         if (i >= 0) {
             // The whole value, as far as a tooltip can sensibly hold it.
-            constexpr qsizetype shown = 4000;
-            QString value = QString::fromStdString(picture_.valueOf(i));
-            if (value.size() > shown)
-                value = value.left(shown) + QChar(0x2026);
-            const QString tip = QStringLiteral("<p style='white-space:pre-wrap'>%1<br>%2</p>")
-                                    .arg(addressText(picture_.nodes[std::size_t(i)]),
-                                         tr("значение: «%1»").arg(value).toHtmlEscaped());
+            const QString value = shortenedValue(picture_.valueOf(i), tipUpTo);
+            const QString tip = tipText({addressText(picture_.nodes[std::size_t(i)]), tr("значение: «%1»").arg(value)});
             QToolTip::showText(help->globalPos(), tip, viewport());
         } else
             QToolTip::hideText();

@@ -1,27 +1,26 @@
 #include "diagram/DiagramWindow.h"
 
 #include "diagram/CodePanel.h"
+#include "diagram/Export.h"
 #include "diagram/StepBar.h"
+#include "platform/Application.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
-#include <QSvgGenerator>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <tuple>
 
 namespace {
 QString swatch(const QColor &color, const QString &text)
@@ -30,9 +29,17 @@ QString swatch(const QColor &color, const QString &text)
         .arg(color.name(), text.toHtmlEscaped());
 }
 
-QString shown(const Text &text)
+// A step, a find or a zoom may build the picture's index anew (a node's
+// place, 8 bytes, in a vector that may double) and paints what is in sight:
+// the room is asked for first, as Qt's painting cannot recover from running short.
+void ensureRoomForStep(int nodes)
 {
-    return QStringLiteral("«%1»").arg(visibleText(fromText(text)).toHtmlEscaped());
+    Memory::ensureAvailable(std::size_t(std::max(nodes, 0)) * 24 + (std::size_t(4) << 20));
+}
+
+QString quoted(const QString &visible)
+{
+    return QStringLiteral("«%1»").arg(visible.toHtmlEscaped());
 }
 } // namespace
 
@@ -45,15 +52,25 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
     view_ = new DiagramView;
     auto *tools = new QToolBar;
+    // Each tool runs guarded: running out of memory in one shows the error box.
     auto add = [&](const QString &text, const QKeySequence &keys, auto slot) {
-        QAction *action = tools->addAction(text, this, slot);
+        QAction *action = tools->addAction(text, this, [this, slot] {
+            Application.Guarded([&] {
+                ensureRoomForStep(view_->picture().count());
+                slot();
+            });
+        });
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         if (!keys.isEmpty())
             action->setToolTip(QStringLiteral("%1 (%2)").arg(text, keys.toString(QKeySequence::NativeText)));
         return action;
     };
-    add(tr("Сохранить схему…"), QKeySequence::Save, [this] { askToSave(); });
+    add(tr("Сохранить схему…"), QKeySequence::Save, [this] {
+        // The file dialog is a window of its own, with a thread that lists the folder.
+        Memory::ensureRoomForWindow(screen()->availableGeometry().size() * screen()->devicePixelRatio());
+        askToSave();
+    });
     tools->addSeparator();
     add(tr("Крупнее"), QKeySequence::ZoomIn, [this] { view_->zoomIn(); });
     add(tr("Мельче"), QKeySequence::ZoomOut, [this] { view_->zoomOut(); });
@@ -84,8 +101,14 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     findLayout->addWidget(findButton);
     findLayout->addWidget(closeFind);
     findBar_->hide();
-    connect(findText_, &QLineEdit::returnPressed, this, [this] { find(findText_->text()); });
-    connect(findButton, &QPushButton::clicked, this, [this] { find(findText_->text()); });
+    auto findTyped = [this] {
+        Application.Guarded([this] {
+            ensureRoomForStep(view_->picture().count());
+            find(findText_->text());
+        });
+    };
+    connect(findText_, &QLineEdit::returnPressed, this, findTyped);
+    connect(findButton, &QPushButton::clicked, this, findTyped);
     connect(closeFind, &QPushButton::clicked, this, [this] {
         findBar_->hide();
         view_->setFocus();
@@ -132,7 +155,12 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     replayLayout->addWidget(stepText_);
     replayPanel_->hide();
     code_->hide();
-    connect(stepBar_, &StepBar::positionChanged, this, &DiagramWindow::showStep);
+    connect(stepBar_, &StepBar::positionChanged, this, [this](int k) {
+        Application.Guarded([&] {
+            ensureRoomForStep(view_->picture().count());
+            showStep(k);
+        });
+    });
     middle->addWidget(replayPanel_);
 
     auto *split = new QSplitter;
@@ -187,6 +215,9 @@ void DiagramWindow::showStep(int k)
     refreshPanel();
     const QString did = replay_->describe();
     stepText_->setText(did.isEmpty() ? tr("Перед первым шагом.") : did);
+    // A value cut in the line is in its tooltip, as far as a tooltip holds it.
+    const QString whole = replay_->describe(tipUpTo);
+    stepText_->setToolTip(whole == did ? QString() : tipText({whole}));
     code_->highlight(replay_->line());
 }
 
@@ -199,12 +230,19 @@ void DiagramWindow::refreshPanel()
         return;
     }
     const ListSource &s = *p.source;
+    // The label lays its text out whole at every step: a long E or E1 is cut
+    // there, and is in its tooltip as far as a tooltip holds it.
+    const QString e = shortenedValue(s.E()), e1 = shortenedValue(s.E1());
+    // One substitution of all of them: a value holding "%3" stays as it is.
     variables_->setText(tr("<b>E</b> = %1<br><b>E1</b> = %2<br><b>lineNo</b> = %3<br><b>searching</b> = %4"
                            "<br><br>узлов в списке: %5")
-                            .arg(shown(s.E()), shown(s.E1()))
-                            .arg(s.lineNo())
-                            .arg(s.searching() ? QStringLiteral("true") : QStringLiteral("false"))
-                            .arg(p.count()));
+                            .arg(quoted(e), quoted(e1), QString::number(s.lineNo()),
+                                 s.searching() ? QStringLiteral("true") : QStringLiteral("false"),
+                                 QString::number(p.count())));
+    const QString eTip = shortenedValue(s.E(), tipUpTo), e1Tip = shortenedValue(s.E1(), tipUpTo);
+    variables_->setToolTip(e == eTip && e1 == e1Tip ? QString()
+                                                    : tipText({QStringLiteral("E = «%1»").arg(eTip),
+                                                               QStringLiteral("E1 = «%1»").arg(e1Tip)}));
     outcome_->setText(p.outcome());
     QStringList legend;
     if (p.matched >= 0)
@@ -238,16 +276,54 @@ bool DiagramWindow::find(const QString &text)
     return true;
 }
 
+namespace {
+QString filterOf(Export::Format format)
+{
+    switch (format) {
+    case Export::Format::Svg: return DiagramWindow::tr("SVG image (*.svg)");
+    case Export::Format::Png: return DiagramWindow::tr("PNG image (*.png)");
+    case Export::Format::Pdf: return DiagramWindow::tr("PDF document (*.pdf)");
+    }
+    return {};
+}
+
+QString reasonOf(const Export::Result &result)
+{
+    switch (result.failure) {
+    case Export::Failure::None: break;
+    case Export::Failure::NoSpace: return DiagramWindow::tr("No space left on the disk.");
+    case Export::Failure::ReadOnly: return DiagramWindow::tr("The folder is read-only.");
+    case Export::Failure::NoFolder: return DiagramWindow::tr("There is no such folder.");
+    case Export::Failure::Drawing: return DiagramWindow::tr("The picture could not be drawn.");
+    case Export::Failure::Other: return DiagramWindow::tr("The file could not be written: %1").arg(result.systemText);
+    }
+    return {};
+}
+} // namespace
+
 void DiagramWindow::askToSave()
 {
     const bool whole = view_->picture().count() <= wholeUpTo;
     const QString title = whole ? tr("Сохранить схему")
                                 : tr("Сохранить видимую часть схемы (в списке больше %L1 узлов)").arg(wholeUpTo);
-    const QString fileName = QFileDialog::getSaveFileName(this, title, QStringLiteral("list.svg"),
-                                                          tr("Рисунок SVG (*.svg);;Рисунок PNG (*.png)"));
-    if (fileName.isEmpty())
+    const QList<Export::Format> formats = Export::formats();
+    QStringList filters;
+    for (Export::Format format : formats)
+        filters << filterOf(format);
+    QFileDialog dialog(this, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    // A name typed without an extension gets the chosen type's before the
+    // dialog asks whether to replace a file of that name.
+    dialog.setDefaultSuffix(Export::suffix(formats.first()));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        dialog.setDefaultSuffix(Export::suffix(formats.value(filters.indexOf(filter), formats.first())));
+    });
+    dialog.selectFile(QStringLiteral("list.") + Export::suffix(formats.first()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    status_->setText(save(fileName) ? tr("Схема сохранена.") : tr("Не удалось записать файл."));
+    const Export::Format chosen = formats.value(filters.indexOf(dialog.selectedNameFilter()), formats.first());
+    save(Export::target(dialog.selectedFiles().first(), chosen));
 }
 
 bool DiagramWindow::save(const QString &fileName)
@@ -255,7 +331,6 @@ bool DiagramWindow::save(const QString &fileName)
     const ListPicture &picture = view_->picture();
     DiagramPainter painter(view_->font());
     QRectF part;
-    int firstRow, lastRow;
     if (picture.count() <= wholeUpTo) {
         // Rows about as long as the picture is tall.
         const int columns = std::clamp(int(std::ceil(std::sqrt(picture.count() * DiagramPainter::cellHeight
@@ -263,43 +338,14 @@ bool DiagramWindow::save(const QString &fileName)
                                        view_->layout().columns(), 40);
         painter.setColumns(columns);
         part = QRectF(QPointF(0, 0), painter.size(picture.count()));
-        firstRow = 0;
-        lastRow = std::max(0, (picture.count() - 1) / columns);
     } else {
         painter.setColumns(view_->layout().columns());
         part = view_->visiblePart();
-        std::tie(firstRow, lastRow) = painter.rowsIn(part, picture.count());
     }
-
-    auto draw = [&](QPainter &p) {
-        p.fillRect(QRectF(QPointF(0, 0), part.size()), Qt::white);
-        p.translate(-part.topLeft());
-        painter.paint(p, picture, firstRow, lastRow, -1, 1.0);
-    };
-    if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(fileName);
-        svg.setSize(part.size().toSize());
-        svg.setViewBox(QRectF(QPointF(0, 0), part.size()));
-        svg.setTitle(windowTitle());
-        QPainter p;
-        if (!p.begin(&svg))
-            return false;
-        draw(p);
-        return p.end();
-    }
-    // A PNG of a long list is drawn smaller, so that it stays within 32
-    // megapixels (128 MB while it is drawn).
-    constexpr qreal maxPixels = 32e6;
-    const qreal scale = std::min(1.0, std::sqrt(maxPixels / (part.width() * part.height())));
-    QImage image((part.size() * scale).toSize(), QImage::Format_RGB32);
-    if (image.isNull())
-        return false;
-    QPainter p(&image);
-    p.scale(scale, scale);
-    draw(p);
-    p.end();
-    return image.save(fileName, "PNG");
+    const Export::Result result = Export::write({picture, painter, part, windowTitle()}, fileName,
+                                                Export::formatOf(fileName).value_or(Export::Format::Png));
+    status_->setText(result.ok() ? tr("Схема сохранена.") : tr("The diagram was not saved. %1").arg(reasonOf(result)));
+    return result.ok();
 }
 
 QRect DiagramWindow::placeBeside(const QRect &main, const QRect &available, QSize wanted)

@@ -38,7 +38,9 @@ public:
     // false, saying so, when there is none.
     bool find(const QString &text);
     // Saves the whole list, or the part in sight above `wholeUpTo` nodes, as
-    // SVG or PNG by the file name's suffix; false when the file could not be written.
+    // SVG, PNG or PDF by the file name's extension (PNG for any other), and
+    // says in the status line that it did or why it did not; false when the
+    // file could not be written, and then an old file there is kept.
     bool save(const QString &fileName);
     static constexpr int wholeUpTo = 10'000;
 

@@ -1,6 +1,10 @@
 #include "diagram/ListPicture.h"
 
 #include <QCoreApplication>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <string_view>
 
 const char *ListSource::pointerName(Pointer which)
 {
@@ -77,9 +81,9 @@ QChar markFor(QChar c)
         return QChar(0x00A4); // currency sign, for any other invisible character
     return QChar();
 }
-} // namespace
 
-QString visibleText(const QString &text, std::vector<bool> *isMark)
+// `endIsEnd`: the text's end is the value's, where blanks get marks.
+QString marked(const QString &text, std::vector<bool> *isMark, bool endIsEnd)
 {
     QString shown = text;
     if (isMark)
@@ -87,7 +91,7 @@ QString visibleText(const QString &text, std::vector<bool> *isMark)
     qsizetype first = 0, last = text.size();
     while (first < last && text[first] == u' ')
         ++first;
-    while (last > first && text[last - 1] == u' ')
+    while (endIsEnd && last > first && text[last - 1] == u' ')
         --last;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -101,4 +105,72 @@ QString visibleText(const QString &text, std::vector<bool> *isMark)
             (*isMark)[std::size_t(i)] = true;
     }
     return shown;
+}
+} // namespace
+
+QString visibleText(const QString &text, std::vector<bool> *isMark)
+{
+    return marked(text, isMark, true);
+}
+
+ValueBeginning visibleBeginning(const Text &value, qsizetype most)
+{
+    most = std::max<qsizetype>(most, 1);
+    // A UTF-16 unit takes at most 3 bytes of UTF-8: this many bytes hold `most`
+    // units and a few more, to see where the grapheme at the cut ends. The cut
+    // is moved back to the start of a byte sequence.
+    std::size_t bytes = std::min(value.size(), std::size_t(most + 8) * 3);
+    while (bytes > 0 && bytes < value.size() && (static_cast<unsigned char>(value[bytes]) & 0xC0) == 0x80)
+        --bytes;
+    QString text = fromText(std::string_view(value).substr(0, bytes));
+    const bool allRead = bytes == value.size();
+    qsizetype cut = text.size();
+    if (cut > most) {
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+        graphemes.setPosition(most);
+        cut = graphemes.isAtBoundary() ? most : graphemes.toPreviousBoundary();
+        // A grapheme longer than half of what is shown (a letter under dozens
+        // of accents) is cut between code points.
+        if (cut < most / 2) {
+            cut = most;
+            if (text[cut - 1].isHighSurrogate() && text[cut].isLowSurrogate())
+                --cut;
+        }
+    }
+    // Blanks that reach the value's end are marked, also when the rest of
+    // them is beyond the cut.
+    const bool endIsEnd = std::all_of(text.cbegin() + cut, text.cend(), [](QChar c) { return c == u' '; })
+                          && value.find_first_not_of(' ', bytes) == Text::npos;
+    const bool whole = allRead && cut == text.size();
+    text.truncate(cut);
+    ValueBeginning b;
+    b.text = marked(text, &b.isMark, endIsEnd);
+    b.whole = whole;
+    return b;
+}
+
+QString shortenedValue(const Text &value, qsizetype most)
+{
+    ValueBeginning b = visibleBeginning(value, most);
+    if (!b.whole)
+        b.text += QChar(0x2026); // horizontal ellipsis
+    return b.text;
+}
+
+QString tipText(const QStringList &lines)
+{
+    QStringList shown;
+    for (const QString &line : lines) {
+        QString breakable;
+        breakable.reserve(2 * line.size());
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+        qsizetype from = 0;
+        while (graphemes.toNextBoundary() != -1) {
+            breakable += QStringView(line).sliced(from, graphemes.position() - from);
+            breakable += QChar(0x200B);
+            from = graphemes.position();
+        }
+        shown << breakable.toHtmlEscaped();
+    }
+    return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(shown.join(QStringLiteral("<br>")));
 }

@@ -7,6 +7,7 @@
 #include "diagram/ListSource.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -44,6 +45,36 @@ struct ListPicture
 QString addressText(ListSource::Node node);
 
 // The text with its invisible characters made visible: blanks at either end,
-// tabs, line breaks, other control and format characters become marks. The
-// marks' places are flagged in `isMark` when it is given.
+// tabs, line breaks, other control and format characters (a byte order mark
+// among them) become marks. The marks' places are flagged in `isMark` when it
+// is given.
 QString visibleText(const QString &text, std::vector<bool> *isMark = nullptr);
+
+// How much of a value a label shows before an ellipsis, and its tooltip.
+// A label wraps only between words: 40 letters without a blank make a line
+// about as wide as the step bar at its narrowest (the panel widens to show
+// them). A tooltip is laid out whole when it shows: 2,000 characters make
+// some 25 lines, at once.
+constexpr qsizetype labelUpTo = 40;
+constexpr qsizetype tipUpTo = 2000;
+
+// The visible text (see visibleText) of a value's beginning: about `most`
+// characters, cut between graphemes where one ends near there, otherwise
+// between code points. Only that beginning is converted and marked, so a value
+// of millions of characters costs what a short one does.
+struct ValueBeginning
+{
+    QString text;
+    std::vector<bool> isMark;
+    bool whole = true; // the text is the whole value
+};
+ValueBeginning visibleBeginning(const Text &value, qsizetype most);
+
+// A value as a label shows it: its visible beginning of up to `most`
+// characters, and an ellipsis when there is more.
+QString shortenedValue(const Text &value, qsizetype most = labelUpTo);
+
+// A tooltip of `lines` of visible text (see visibleText). A tooltip breaks
+// lines only at blanks, and a long run of letters would run off the screen: a
+// zero-width space goes between graphemes (a value's own shows as a mark).
+QString tipText(const QStringList &lines);

@@ -178,12 +178,14 @@ QString Replay::name(const void *pointer, const void *except) const
     return addressText(pointer);
 }
 
-QString Replay::describe() const
+QString Replay::describe(qsizetype valuesUpTo) const
 {
     if (!position_)
         return {};
     auto tr = [](const char *text) { return QCoreApplication::translate("Replay", text); };
-    auto quoted = [](const Text &text) { return QStringLiteral("«%1»").arg(visibleText(fromText(text))); };
+    auto quoted = [valuesUpTo](const Text &text) {
+        return QStringLiteral("«%1»").arg(shortenedValue(text, valuesUpTo));
+    };
     const Event &e = step(position_).event;
     switch (e.kind) {
     case Event::Reset:

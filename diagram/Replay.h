@@ -3,6 +3,7 @@
 // is open, and the list as it stood after any of them. The nodes themselves
 // are read from memory; what the steps changed is undone or redone over them.
 
+#include "diagram/ListPicture.h"
 #include "diagram/ListSource.h"
 #include "platform/StepTrace.h"
 
@@ -47,7 +48,8 @@ public:
     // The list and variables at the position, for the diagram to read.
     const ListSource &state() const { return state_; }
     // What the step at the position did, in one line; empty at position 0.
-    QString describe() const;
+    // The values in it are shown up to `valuesUpTo` characters each.
+    QString describe(qsizetype valuesUpTo = labelUpTo) const;
     // Its line in the program's source file; 0 at position 0.
     int line() const;
 

@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 StepBar::StepBar(QWidget *parent) : QWidget(parent)
 {
@@ -28,6 +29,8 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     slider_ = new QSlider(Qt::Horizontal);
     slider_->setAccessibleName(tr("Шаг команды"));
     slider_->setPageStep(10);
+    // Narrower, it could not be aimed at a step; the bar keeps this much.
+    slider_->setMinimumWidth(120);
     speed_ = new QSpinBox;
     speed_->setRange(1, 50);
     speed_->setValue(4);
@@ -35,15 +38,23 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     speed_->setAccessibleName(tr("Скорость"));
     speed_->setToolTip(tr("Скорость воспроизведения, шагов в секунду"));
     where_ = new QLabel;
+    gap_ = new QLabel;
+    gap_->setWordWrap(true);
+    gap_->hide();
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 2, 4, 2);
+    auto *layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget *w : {static_cast<QWidget *>(first_), static_cast<QWidget *>(back_), static_cast<QWidget *>(play_),
                        static_cast<QWidget *>(next_), static_cast<QWidget *>(last_)})
         layout->addWidget(w);
     layout->addWidget(slider_, 1);
     layout->addWidget(where_);
     layout->addWidget(speed_);
+    auto *lines = new QVBoxLayout(this);
+    lines->setContentsMargins(4, 2, 4, 2);
+    lines->setSpacing(0);
+    lines->addLayout(layout);
+    lines->addWidget(gap_);
 
     connect(first_, &QToolButton::clicked, this, [this] { setPosition(slider_->minimum()); });
     connect(back_, &QToolButton::clicked, this, [this] { setPosition(position() - 1); });
@@ -82,11 +93,13 @@ bool StepBar::eventFilter(QObject *watched, QEvent *event)
 void StepBar::setSteps(int count, qint64 leftOut, int gapAfter)
 {
     setPlaying(false);
-    leftOut_ = leftOut;
-    gapAfter_ = gapAfter;
     const QSignalBlocker quiet(slider_);
     slider_->setRange(0, count);
     slider_->setValue(count);
+    // As wide as the widest position, so that the slider keeps its width from step to step.
+    where_->setMinimumWidth(where_->fontMetrics().horizontalAdvance(tr("шаг %1 из %2").arg(count).arg(count)));
+    gap_->setVisible(leftOut != 0);
+    gap_->setText(leftOut ? tr("After step %L1, %L2 steps were left out.").arg(gapAfter).arg(leftOut) : QString());
     showPosition();
 }
 
@@ -115,8 +128,5 @@ void StepBar::setPlaying(bool on)
 
 void StepBar::showPosition()
 {
-    QString text = tr("шаг %1 из %2").arg(position()).arg(slider_->maximum());
-    if (leftOut_)
-        text += tr(" (после шага %L1 пропущено %L2)").arg(gapAfter_).arg(leftOut_);
-    where_->setText(text);
+    where_->setText(tr("шаг %1 из %2").arg(position()).arg(slider_->maximum()));
 }

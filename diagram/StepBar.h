@@ -1,7 +1,8 @@
 #pragma once
 // The replay's controls: first, back, play or pause, next and last step, a
-// speed, and a slider over all steps with "шаг k из N". The slider takes the
-// keys: Left and Right step, Home and End jump, Space plays and pauses.
+// speed, and a slider over all steps with "шаг k из N"; under them, when steps
+// were left out, a line that says how many. The slider takes the keys: Left
+// and Right step, Home and End jump, Space plays and pauses.
 
 #include <QTimer>
 #include <QWidget>
@@ -37,7 +38,6 @@ private:
     QSlider *slider_;
     QSpinBox *speed_;
     QLabel *where_;
+    QLabel *gap_; // the steps left out, on a line of its own
     QTimer timer_;
-    qint64 leftOut_ = 0;
-    int gapAfter_ = -1;
 };

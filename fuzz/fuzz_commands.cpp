@@ -34,7 +34,7 @@ QString rawListing(const std::vector<Text> &values)
 {
     QString raw;
     for (const Text &v : values) {
-        QString line = QString::fromStdString(v);
+        QString line = fromText(v);
         line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         for (QChar &c : line)
             if (c == u'\n' || c == u'\r' || c == QChar(0xFDD0) || c == QChar(0xFDD1))
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const unsigned pick = data[0];
-    const QString typed = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    const QString typed = fromText(std::string_view(reinterpret_cast<const char *>(data + 1), size - 1));
 
     // List creation.
     form->Memo1->setPlainText(typed);
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(list == shown, "second press gives the first lines back");
 
     // List transformation.
-    const QString e = pick < list.size() ? QString::fromStdString(list[pick]) : typed.right(pick % 7);
+    const QString e = pick < list.size() ? fromText(list[pick]) : typed.right(pick % 7);
     const QString e1 = typed.left(pick % 5);
     form->Memo2->Clear();
     form->Edit1->setText(e1);

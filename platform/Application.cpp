@@ -3,6 +3,7 @@
 #include "platform/DisplayCheck.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -10,11 +11,14 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -41,6 +45,26 @@ public:
         }
     }
 };
+
+// Qt's raster painting hands a large fill to the global thread pool and waits
+// until it is done; a pool thread that cannot start when memory has run out
+// leaves the window waiting for good. The pool's threads are started while
+// there is memory, and kept: later fills reuse them and start none.
+void keepPoolThreads()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    const int count = pool->maxThreadCount();
+    // Each task holds its thread until all have started, so that each gets one.
+    auto started = std::make_shared<QSemaphore>(), go = std::make_shared<QSemaphore>();
+    for (int i = 0; i < count; ++i)
+        pool->start([started, go] {
+            started->release();
+            go->acquire();
+        });
+    started->tryAcquire(count, 10000);
+    go->release(count);
+}
 
 } // namespace
 
@@ -73,8 +97,13 @@ void TApplication::Initialize(int &argc, char **argv)
     // so does the program's icon.
     if (QFileInfo::exists(QStringLiteral(":/fonts/tahoma.ttf")))
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
-    if (QFileInfo::exists(QStringLiteral(":/icons/listlab.svg")))
-        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/listlab.svg")));
+    // The icon's sizes are PNGs, which every system's Qt reads (Qt SVG is not
+    // everywhere).
+    QIcon icon;
+    for (const QFileInfo &size : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Dirs))
+        icon.addFile(size.filePath() + QStringLiteral("/apps/listlab.png"));
+    if (!icon.isNull())
+        QGuiApplication::setWindowIcon(icon);
 
     // Qt's own texts (context menus, buttons) and the program's, in the
     // system's language where there is a translation.
@@ -86,7 +115,11 @@ void TApplication::Initialize(int &argc, char **argv)
         else
             delete translator;
     };
-    install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's own texts come with Qt's installation, or in a folder beside the
+    // program where Qt is linked in (the Windows program).
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    install(QStringLiteral("qtbase"),
+            QFileInfo::exists(besideProgram) ? besideProgram : QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     install(QStringLiteral("listlab"), QStringLiteral(":/i18n"));
 
     // What an error box says when memory has run out is made now, and memory
@@ -96,6 +129,7 @@ void TApplication::Initialize(int &argc, char **argv)
     unknownError_ = QCoreApplication::translate("TApplication", "Unknown error.");
     lastResort_ = (title_ + QStringLiteral(": ") + outOfMemory_ + QLatin1Char('\n')).toLocal8Bit();
     reserve_.take();
+    keepPoolThreads();
 }
 
 int TApplication::Run()
@@ -148,6 +182,16 @@ void TApplication::Dispatch(QObject *sender, const std::function<void()> &handle
         ShowException(error);
     try {
         emit Handlers.ended(sender);
+    } catch (...) {
+        ShowException(std::current_exception());
+    }
+}
+
+void TApplication::Guarded(const std::function<void()> &action) noexcept
+{
+    reserve_.take();
+    try {
+        action();
     } catch (...) {
         ShowException(std::current_exception());
     }

@@ -59,6 +59,10 @@ public:
     // throws, is shown in an error box and goes no further, so the message
     // loop carries on.
     void Dispatch(QObject *sender, const std::function<void()> &handler) noexcept;
+    // Runs a user's action that is no command of the program (a tool of another
+    // window): an exception it throws is shown in the error box and goes no
+    // further, as Qt's code that called the action cannot unwind.
+    void Guarded(const std::function<void()> &action) noexcept;
     HandlerEvents Handlers;
     // Whether an event handler is running now.
     bool InHandler() const { return handlerDepth_ > 0; }

@@ -1,21 +1,11 @@
 #include "platform/Memory.h"
 
-#include <sys/mman.h>
+#include "platform/Pages.h"
 
+#include <algorithm>
 #include <new>
 
 namespace Memory {
-
-namespace {
-// Mapped directly rather than through malloc, which may keep freed memory
-// for itself: unmapped, it is there for whatever asks next, malloc included.
-void *map(std::size_t bytes, bool touched) noexcept
-{
-    void *p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | (touched ? MAP_POPULATE : 0),
-                   -1, 0);
-    return p == MAP_FAILED ? nullptr : p;
-}
-} // namespace
 
 void ensureAvailable(std::size_t bytes)
 {
@@ -25,10 +15,10 @@ void ensureAvailable(std::size_t bytes)
     // cap on the address space, or memory the system will not promise), and
     // touching hundreds of megabytes for a large text would double what the
     // command holds at its peak, and could itself run the system short.
-    void *p = map(bytes, false);
+    void *p = Pages::take(bytes, false);
     if (!p)
         throw std::bad_alloc();
-    munmap(p, bytes);
+    Pages::give(p, bytes);
 }
 
 void ensureRoomForText(QStringView text)
@@ -45,17 +35,28 @@ void ensureRoomForText(QStringView text)
     ensureAvailable(paragraphs * perParagraph + std::size_t(text.size()) * perCharacter + inSight);
 }
 
+void ensureRoomForWindow(QSize size)
+{
+    // Measured on Qt 6.4 with tst_outofmemory's sweep: a window of the
+    // diagram's tools takes about 9 MiB to make and show besides its pixels,
+    // a file dialog about 14 MiB (its file-listing thread's stack is address
+    // space too); a back buffer is 4 bytes a pixel, and a resize holds the
+    // old one and the new. Taken generously.
+    constexpr std::size_t widgets = std::size_t(32) << 20, perPixel = 8;
+    ensureAvailable(widgets + std::size_t(std::max(0, size.width())) * std::size_t(std::max(0, size.height())) * perPixel);
+}
+
 bool Reserve::take() noexcept
 {
     if (!block_)
-        block_ = map(size, true);
+        block_ = Pages::take(size, true);
     return block_ != nullptr;
 }
 
 void Reserve::release() noexcept
 {
     if (block_) {
-        munmap(block_, size);
+        Pages::give(block_, size);
         block_ = nullptr;
     }
 }

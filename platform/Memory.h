@@ -3,6 +3,7 @@
 // cannot unwind from a failed allocation, so what they will need is made sure
 // of before they are asked, and the error box has memory kept for it.
 
+#include <QSize>
 #include <QStringView>
 
 #include <cstddef>
@@ -16,6 +17,11 @@ void ensureAvailable(std::size_t bytes);
 // Throws std::bad_alloc unless a plain-text document can take `text` in, with
 // room left to lay out and paint what is in sight.
 void ensureRoomForText(QStringView text);
+
+// Throws std::bad_alloc unless a window or dialog of `size` (in device
+// pixels) can be made, laid out and painted: its back buffer and what Qt's
+// widgets, styles and fonts take besides.
+void ensureRoomForWindow(QSize size);
 
 // Memory held from start-up and given back while the error box shows, so that
 // the box does not depend on memory the failure has just used up.

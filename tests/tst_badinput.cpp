@@ -2,13 +2,24 @@
 // (Unusual lines in Memo1 are rows of the creation test's table.)
 
 #include "Fixture.h"
+#include "diagram/DiagramWindow.h"
 
 #include <QClipboard>
+#include <QLabel>
 
 namespace {
 
 const QChar loneSurrogate(0xD800);
 const QString replacement(QChar::ReplacementCharacter);
+
+// The diagram panel's label that shows the variables, or none.
+const QLabel *variablesPanel(const DiagramWindow &window)
+{
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        if (label->text().contains(QStringLiteral("<b>E1</b>")))
+            return label;
+    return nullptr;
+}
 } // namespace
 
 class BadInputTest : public QObject
@@ -21,6 +32,9 @@ private slots:
     void loneSurrogatesBecomeReplacementCharacters();
     void lineBreakInsideNewElement();
     void nulInsideSearchedElement();
+    void invisibleCharactersAtTheEnds_data();
+    void invisibleCharactersAtTheEnds();
+    void byteOrderMarkCountsInTheSearch();
 };
 
 void BadInputTest::tenThousandEmptyLines()
@@ -103,6 +117,97 @@ void BadInputTest::nulInsideSearchedElement()
     form->Edit2->setText(withNul);
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     QCOMPARE(listValues(), texts({"ab", withNul, "N", "a"}));
+}
+
+void BadInputTest::invisibleCharactersAtTheEnds_data()
+{
+    // A line typed into Memo1; the node's bytes, spelled out in UTF-8; and the
+    // value as the diagram shows it, its invisible characters marked.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("byte order mark first") << QStringLiteral("\uFEFFbom") << QByteArray("\xEF\xBB\xBF" "bom")
+                                           << QStringLiteral("¤bom");
+    QTest::newRow("byte order mark last") << QStringLiteral("bom\uFEFF") << QByteArray("bom" "\xEF\xBB\xBF")
+                                          << QStringLiteral("bom¤");
+    QTest::newRow("two byte order marks") << QStringLiteral("\uFEFF\uFEFF") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF")
+                                          << QStringLiteral("¤¤");
+    QTest::newRow("zero-width space") << QStringLiteral("\u200Bzw\u200B") << QByteArray("\xE2\x80\x8B" "zw" "\xE2\x80\x8B")
+                                      << QStringLiteral("¤zw¤");
+    QTest::newRow("word joiner") << QStringLiteral("\u2060wj\u2060") << QByteArray("\xE2\x81\xA0" "wj" "\xE2\x81\xA0")
+                                 << QStringLiteral("¤wj¤");
+    QTest::newRow("no-break space") << QStringLiteral("\u00A0nb\u00A0") << QByteArray("\xC2\xA0" "nb" "\xC2\xA0")
+                                    << QStringLiteral("⍽nb⍽");
+    QTest::newRow("blanks") << QStringLiteral("  two  ") << QByteArray("  two  ") << QStringLiteral("··two··");
+    QTest::newRow("tabs") << QStringLiteral("\tt\t") << QByteArray("\tt\t") << QStringLiteral("⇥t⇥");
+    QTest::newRow("soft hyphen") << QStringLiteral("\u00ADsh\u00AD") << QByteArray("\xC2\xAD" "sh" "\xC2\xAD")
+                                 << QStringLiteral("¤sh¤");
+    QTest::newRow("right-to-left mark") << QStringLiteral("\u200Fr\u200F") << QByteArray("\xE2\x80\x8F" "r" "\xE2\x80\x8F")
+                                        << QStringLiteral("¤r¤");
+    QTest::newRow("lone combining mark first") << QStringLiteral("\u0301a") << QByteArray("\xCC\x81" "a")
+                                               << QStringLiteral("\u0301a");
+    QTest::newRow("combining mark last") << QStringLiteral("a\u0301") << QByteArray("a" "\xCC\x81")
+                                         << QStringLiteral("a\u0301");
+    QTest::newRow("emoji at both ends") << QStringLiteral("\U0001F600x\U0001F600")
+                                        << QByteArray("\xF0\x9F\x98\x80" "x" "\xF0\x9F\x98\x80")
+                                        << QStringLiteral("\U0001F600x\U0001F600");
+    QTest::newRow("placeholders") << QStringLiteral("%1 %3") << QByteArray("%1 %3") << QStringLiteral("%1 %3");
+}
+
+void BadInputTest::invisibleCharactersAtTheEnds()
+{
+    QFETCH(QString, line);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    const Text value = bytes.toStdString();
+    FreshForm form;
+    const auto launcher = launcherFor(form.form.get());
+    launcher->open();
+    const DiagramWindow &window = *launcher->window();
+
+    form->Memo1->setPlainText(line);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(listValues(), std::vector<Text>{value});
+    // Memo1 shows the node again, every character of it (the raw text keeps
+    // a no-break space, which toPlainText turns into a blank).
+    QCOMPARE(form->Memo1->document()->toRawText(), line + QChar::ParagraphSeparator);
+    // The diagram, as a screen reader hears the focused node.
+    const QString said = window.view()->describe(0);
+    QVERIFY2(said.contains(QStringLiteral("«%1»").arg(shown)), qPrintable(said));
+
+    // E typed as the line finds its node, and the panel shows it.
+    form->Edit1->setText(QStringLiteral("N"));
+    form->Edit2->setText(line);
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(listValues(), (std::vector<Text>{value, "N"}));
+    QCOMPARE(form->Memo2->document()->toRawText(), line + QChar::ParagraphSeparator + "N" + QChar::ParagraphSeparator);
+    const QLabel *panel = variablesPanel(window);
+    QVERIFY(panel);
+    QVERIFY2(panel->text().contains(QStringLiteral("<b>E</b> = «%1»").arg(shown.toHtmlEscaped())),
+             qPrintable(panel->text()));
+}
+
+void BadInputTest::byteOrderMarkCountsInTheSearch()
+{
+    // A line that starts with U+FEFF looks like one without it; the node
+    // holds the mark, and only an E with the mark equals it.
+    const QString marked = QStringLiteral("\uFEFFbom");
+    FreshForm form;
+    form->Memo1->setPlainText(marked + "\na");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const std::vector<Text> list{"a", "\xEF\xBB\xBF" "bom"};
+    QCOMPARE(listValues(), list);
+    form->Edit1->setText(QStringLiteral("N"));
+
+    form->Edit2->setText(QStringLiteral("bom"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(listValues(), list);
+
+    form->Edit2->setText(marked);
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(listValues(), (std::vector<Text>{"a", "\xEF\xBB\xBF" "bom", "N"}));
+    const QString a = QStringLiteral("a\u2029"), n = QStringLiteral("N\u2029"), b = marked + QChar::ParagraphSeparator;
+    QCOMPARE(form->Memo2->document()->toRawText(), a + b + a + b + n);
 }
 
 LISTLAB_TEST_MAIN(BadInputTest)

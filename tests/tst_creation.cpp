@@ -77,7 +77,7 @@ void CreationTest::wrappedLineComesBackAsPieces()
     form->Memo1->setPlainText(QStringLiteral("top\n") + wide);
     QStringList pieces;
     for (int i = 1; i < form->Memo1->Lines.Count(); ++i)
-        pieces << QString::fromStdString(form->Memo1->Lines[i]);
+        pieces << fromText(form->Memo1->Lines[i]);
     QVERIFY2(pieces.size() >= 2, "the line must wrap in a box this narrow");
     QCOMPARE(pieces.join(QString()), wide);
 

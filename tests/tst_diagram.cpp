@@ -10,7 +10,10 @@
 #include <QAccessible>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
@@ -51,15 +54,6 @@ struct HandMadeList
     }
 };
 
-std::unique_ptr<DiagramLauncher> launcherFor(TForm1 *form, const QString &sourceFile = {})
-{
-    return std::make_unique<DiagramLauncher>(
-        form,
-        std::make_unique<NodeListSource<zveno>>(
-            NodeListSource<zveno>::State{head, Unit1::cursor, probe, newNode, E, E1, lineNo, searching}),
-        form->Button1, form->Button2, sourceFile);
-}
-
 } // namespace
 
 class DiagramTest : public QObject
@@ -75,6 +69,11 @@ private slots:
     void savedPictureShowsAddressesThatAgree();
     void invisibleCharactersGetMarks_data();
     void invisibleCharactersGetMarks();
+    void beginningOfALongValue_data();
+    void beginningOfALongValue();
+    void valueStaysInItsField();
+    void longValuesAreCutWithTheWholeInATooltip();
+    void sliderKeepsItsWidthWhenStepsWereLeftOut();
     void findIsByteForByte();
     void savesWholeListOrVisiblePart();
     void placedBesideTheMainWindow_data();
@@ -191,7 +190,7 @@ void DiagramTest::savedPictureShowsAddressesThatAgree()
     for (int i = 0; i < 3; ++i) {
         const QString address = addressText(list.at(i));
         QCOMPARE(text.count(address), i == 0 ? 1 : 2);
-        QVERIFY(text.contains(QString::fromStdString(list.at(i)->value)));
+        QVERIFY(text.contains(fromText(list.at(i)->value)));
     }
     QCOMPARE(text.count(QStringLiteral(">null<")), 1);
 }
@@ -210,6 +209,7 @@ void DiagramTest::invisibleCharactersGetMarks_data()
     QTest::newRow("NUL") << QString::fromUtf8("a\0b", 3) << QString::fromUtf8("a␀b");
     QTest::newRow("no-break space") << QString::fromUtf8("a\u00a0b") << QString::fromUtf8("a⍽b");
     QTest::newRow("zero-width space") << QString::fromUtf8("a\u200bb") << QString::fromUtf8("a¤b");
+    QTest::newRow("byte order mark") << QStringLiteral("\uFEFFa\uFEFF") << QStringLiteral("¤a¤");
     QTest::newRow("cyrillic kept") << QString::fromUtf8("ёж ") << QString::fromUtf8("ёж·");
 }
 
@@ -223,9 +223,148 @@ void DiagramTest::invisibleCharactersGetMarks()
         QCOMPARE(bool(isMark[std::size_t(i)]), value[i] != shown[i]);
 }
 
+void DiagramTest::beginningOfALongValue_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short") << "abc" << 5 << "abc" << true;
+    QTest::newRow("just fits") << "abcde" << 5 << "abcde" << true;
+    QTest::newRow("cut") << "abcdefgh" << 5 << "abcde" << false;
+    QTest::newRow("cyrillic, two bytes each") << QStringLiteral("абвгдежз") << 5 << QStringLiteral("абвгд") << false;
+    QTest::newRow("surrogate pair kept whole") << QStringLiteral("abcd\U0001F600fg") << 5 << "abcd" << false;
+    QTest::newRow("accent kept with its letter") << QStringLiteral("abcde\u0301fg") << 5 << "abcd" << false;
+    QTest::newRow("letter under many accents") << QStringLiteral("a") + QString(20, QChar(0x0301)) << 5
+                                               << QStringLiteral("a") + QString(4, QChar(0x0301)) << false;
+    QTest::newRow("blanks to the end, beyond the cut") << "ab          " << 5 << QStringLiteral("ab···") << false;
+    QTest::newRow("blanks between words at the cut") << "abc   def" << 5 << "abc  " << false;
+    QTest::newRow("blanks first") << "   abcdef" << 5 << QStringLiteral("···ab") << false;
+    QTest::newRow("byte order mark") << QStringLiteral("\uFEFFab") << 5 << QStringLiteral("¤ab") << true;
+    QTest::newRow("a million letters") << QString(1'000'000, QLatin1Char('x')) << int(labelUpTo)
+                                       << QString(labelUpTo, QLatin1Char('x')) << false;
+}
+
+void DiagramTest::beginningOfALongValue()
+{
+    QFETCH(QString, value);
+    QFETCH(int, most);
+    QFETCH(QString, shown);
+    QFETCH(bool, whole);
+    const ValueBeginning b = visibleBeginning(toText(value), most);
+    QCOMPARE(b.text, shown);
+    QCOMPARE(b.whole, whole);
+    QCOMPARE(qsizetype(b.isMark.size()), shown.size());
+    QCOMPARE(shortenedValue(toText(value), most), whole ? shown : shown + QChar(0x2026));
+}
+
+void DiagramTest::valueStaysInItsField()
+{
+    // A letter under 80 accents reaches far above its line. Drawn, it changes
+    // nothing outside its node's value field, as a plain letter there would.
+    HandMadeList list({"x", "a", "y"});
+    DiagramPainter painter(QFont{});
+    painter.setColumns(1);
+    const ListPicture picture = ListPicture::of(list.source, ListPicture::Command::Creation);
+    auto drawn = [&] {
+        QImage image(painter.size(picture.count()).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        painter.paint(p, picture, 0, picture.count() - 1, -1, 1.0);
+        return image;
+    };
+    const QImage plain = drawn();
+    list.at(1)->value = toText(QStringLiteral("a") + QString(80, QChar(0x0301)));
+    const QImage accented = drawn();
+    const QRect field = painter.valueFieldOf(1).toAlignedRect();
+    int inside = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (plain.pixel(x, y) != accented.pixel(x, y)) {
+                QVERIFY2(field.contains(x, y), qPrintable(QStringLiteral("changed at %1,%2").arg(x).arg(y)));
+                ++inside;
+            }
+    QVERIFY(inside > 0);
+}
+
+void DiagramTest::longValuesAreCutWithTheWholeInATooltip()
+{
+    FreshForm form;
+    const auto launcher = launcherFor(form.form.get());
+    form->Memo1->setPlainText("a\nb");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    launcher->open();
+    DiagramWindow *window = launcher->window();
+    QString letters;
+    for (int i = 0; i < 5000; ++i)
+        letters += QChar(u'a' + i % 26);
+    form->Edit1->setText(letters);
+    form->Edit2->setText("a");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(listValues(), (std::vector<Text>{"b", "a", toText(letters)}));
+
+    const QString cut = letters.left(labelUpTo) + QChar(0x2026), tipCut = letters.left(tipUpTo) + QChar(0x2026);
+    auto labelWith = [&](const QString &text, const QLabel *other = nullptr) -> const QLabel * {
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            if (label != other && label->isVisible() && label->text().contains(text))
+                return label;
+        return nullptr;
+    };
+    // A tooltip may break a long word between any two letters.
+    auto tip = [](const QLabel *label) { return label->toolTip().remove(QChar(0x200B)); };
+
+    const QLabel *panel = labelWith(QStringLiteral("<b>E1</b> = «%1»").arg(cut));
+    QVERIFY(panel);
+    QVERIFY2(tip(panel).contains(QStringLiteral("E1 = «%1»").arg(tipCut)), qPrintable(tip(panel).left(200)));
+
+    // The step that made the new node, and the one that listed it.
+    const Replay *replay = window->replay();
+    int checked = 0;
+    for (int k = 1; k <= replay->count(); ++k) {
+        const auto kind = replay->step(k).event.kind;
+        if (kind != StepTrace::Event::Create && kind != StepTrace::Event::Append)
+            continue;
+        window->stepBar()->setPosition(k);
+        if (kind == StepTrace::Event::Append && replay->step(k).event.where != window->view()->picture().nodes[2])
+            continue;
+        const QLabel *line = labelWith(QStringLiteral("«%1»").arg(cut), panel);
+        QVERIFY2(line, qPrintable(QString::number(k)));
+        QVERIFY(tip(line).contains(QStringLiteral("«%1»").arg(tipCut)));
+        ++checked;
+    }
+    QCOMPARE(checked, 2);
+
+    // A screen reader hears the beginning of the value too.
+    const QString said = window->view()->describe(2);
+    QVERIFY2(said.contains(QStringLiteral("«%1»").arg(cut)), qPrintable(said));
+}
+
+void DiagramTest::sliderKeepsItsWidthWhenStepsWereLeftOut()
+{
+    StepBar bar;
+    bar.setSteps(Replay::kept, 1'234'567, Replay::kept / 2);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const auto *slider = bar.findChild<QSlider *>();
+    QVERIFY(slider);
+    // As wide as the diagram's part of its window at first, and as narrow as it goes.
+    for (int width : {560, bar.minimumSizeHint().width()}) {
+        bar.resize(width, bar.sizeHint().height());
+        bar.layout()->activate();
+        QVERIFY2(slider->width() >= 120, qPrintable(QStringLiteral("%1 px at %2").arg(slider->width()).arg(width)));
+    }
+    // The bar says how many were left out, and after which step, where it fits.
+    const QString count = QLocale().toString(1'234'567), after = QLocale().toString(Replay::kept / 2);
+    bool said = false;
+    for (const QLabel *label : bar.findChildren<QLabel *>())
+        said = said || (label->isVisible() && label->text().contains(count) && label->text().contains(after)
+                        && label->width() >= label->sizeHint().width());
+    QVERIFY(said);
+}
+
 void DiagramTest::findIsByteForByte()
 {
-    HandMadeList list({"abc", "Abc", "abc ", "", QString::fromUtf8("ёж").toStdString(), "abc"});
+    HandMadeList list({"abc", "Abc", "abc ", "", toText(u"ёж"), "abc"});
     DiagramWindow window;
     window.setPicture(ListPicture::of(list.source, ListPicture::Command::Creation));
     struct Case { QString typed; int found; };

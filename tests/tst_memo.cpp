@@ -36,7 +36,7 @@ QStringList readLines(TMemo *memo)
 {
     QStringList lines;
     for (int i = 0; i < memo->Lines.Count(); ++i)
-        lines << QString::fromStdString(memo->Lines[i]);
+        lines << fromText(memo->Lines[i]);
     return lines;
 }
 
@@ -206,7 +206,7 @@ void MemoTest::remeasuresAfterEditAndResize()
     QTest::keyClick(memo, Qt::Key_Return);
     QTest::keyClicks(memo, "z");
     QCOMPARE(memo->Lines.Count(), 3);
-    QCOMPARE(QString::fromStdString(memo->Lines[2]), QStringLiteral("z"));
+    QCOMPARE(fromText(memo->Lines[2]), QStringLiteral("z"));
 
     // So does the box's width.
     memo->resize(400, memo->height());
@@ -251,7 +251,7 @@ void MemoTest::add()
     TMemo *memo = form->Memo2;
     memo->setPlainText(before);
     for (const QString &line : added)
-        memo->Lines.Add(line.toStdString());
+        memo->Lines.Add(toText(line));
     // Reading the lines sees every line added.
     QCOMPARE(memo->Lines.Count(), after.count('\n'));
     QCOMPARE(memo->toPlainText(), after);

@@ -6,14 +6,25 @@
 
 #include "Fixture.h"
 
+#include "diagram/DiagramWindow.h"
+#include "diagram/StepBar.h"
+
 #include <QClipboard>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -66,6 +77,116 @@ void capAddressSpace(long headroom, bool on)
     setrlimit(RLIMIT_AS, &limit);
 }
 
+std::function<bool()> boxShownNow;
+
+// Keeps closing the file dialogs that open while it lives: accepted with
+// `fileName`, or rejected when it is empty.
+struct DialogCloser
+{
+    QTimer timer;
+    bool seen = false;
+    explicit DialogCloser(const QString &fileName)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, fileName] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen = true;
+            if (fileName.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(fileName);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        timer.start(20);
+    }
+};
+
+// The diagram's paths, a list of 2,000 nodes drawn: opening it (the first
+// time and again), a step of a replay, finding a node, the save dialog, and
+// saving a picture. False when `scenario` is none of them.
+bool runDiagram(const QString &scenario, FreshForm &form, std::unique_ptr<DiagramLauncher> &launcher, long headroom,
+                const std::function<void(bool, const char *)> &expect, std::function<void()> &again)
+{
+    static const QStringList scenarios{QStringLiteral("diagram"), QStringLiteral("diagram again"),
+                                       QStringLiteral("replay step"), QStringLiteral("find"),
+                                       QStringLiteral("save dialog"), QStringLiteral("save")};
+    if (!scenarios.contains(scenario))
+        return false;
+    launcher = launcherFor(form.form.get());
+    QStringList lines;
+    for (int i = 0; i < 2000; ++i)
+        lines << line(i);
+    form->Memo1->setPlainText(lines.join(u'\n'));
+    auto openByF2 = [&form] {
+        form->activateWindow();
+        (void)QTest::qWaitForWindowActive(form.form.get());
+        QTest::keyClick(form->Memo1, Qt::Key_F2);
+    };
+    auto settle = [] {
+        // Paints and lays out what the step changed, under the cap too.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        if (QWidget *w = QApplication::activeWindow())
+            w->repaint();
+    };
+    if (scenario != QLatin1String("diagram"))
+        openByF2();
+    if (scenario == QLatin1String("diagram again"))
+        launcher->window()->close();
+    QTest::mouseClick(form->Button1, Qt::LeftButton); // recorded when the diagram is open
+    settle();
+    DiagramWindow *window = launcher->window();
+    static QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("list.png"));
+    QFile::remove(saved);
+    QSlider *slider = window ? window->stepBar()->findChild<QSlider *>() : nullptr;
+    QLineEdit *findText = window ? window->findChild<QLineEdit *>() : nullptr;
+    if (scenario == QLatin1String("find")) {
+        QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+        findText->setText(line(1500));
+    }
+
+    auto step = [scenario, saved, window, slider, findText, openByF2, settle] {
+        if (scenario.startsWith(QLatin1String("diagram"))) {
+            openByF2();
+        } else if (scenario == QLatin1String("replay step")) {
+            slider->setFocus();
+            QTest::keyClick(slider, Qt::Key_Home);
+        } else if (scenario == QLatin1String("find")) {
+            QTest::keyClick(findText, Qt::Key_Return);
+        } else {
+            DialogCloser closer(scenario == QLatin1String("save") ? saved : QString());
+            QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        }
+        settle();
+    };
+    capAddressSpace(headroom, true);
+    step();
+    capAddressSpace(0, false);
+
+    window = launcher->window();
+    const bool box = boxShownNow();
+    if (scenario.startsWith(QLatin1String("diagram"))) {
+        expect(box || (window && window->isVisible() && window->view()->picture().count() == 2000),
+               "the diagram open on the whole list");
+    } else if (scenario == QLatin1String("replay step")) {
+        expect(box || window->replay()->position() == 0, "the replay at its first step");
+    } else if (scenario == QLatin1String("find")) {
+        expect(box || window->view()->focusedNode() == 2000 - 1 - 1500, "the node found");
+    } else if (scenario == QLatin1String("save")) {
+        if (QFile::exists(saved)) {
+            QImageReader reader(saved);
+            expect(reader.read().width() > 100, "a whole picture saved");
+        } else {
+            expect(box || !window->findChildren<QLabel *>().isEmpty(), "no picture, and said so");
+        }
+    }
+    again = step;
+    return true;
+}
+
 // The child: sets the window up, runs `scenario` under the cap, lifts it and
 // says how the run ended, on stdout: the nodes the list then held, "box" or
 // "whole", then "ok" or what is wrong. The exit code is 0 unless a state is
@@ -79,12 +200,16 @@ int runChild(const QString &scenario, long headroom)
         std::fflush(stdout);
     };
     FreshForm form;
+    std::unique_ptr<DiagramLauncher> launcher;
     const QStringList lines = typedLines();
     QString wrong;
-    auto expect = [&](bool ok, const char *what) {
+    std::function<void(bool, const char *)> expect = [&](bool ok, const char *what) {
         if (!ok && wrong.isEmpty())
             wrong = QString::fromLatin1(what);
     };
+    // The diagram's step, taken again once the memory is back.
+    std::function<void()> again;
+    boxShownNow = [&] { return boxShown; };
 
     if (scenario == QLatin1String("creation")) {
         form->Memo1->setPlainText(lines.join(u'\n'));
@@ -140,6 +265,7 @@ int runChild(const QString &scenario, long headroom)
             expect(after == before, "Memo1 as it was");
         else
             expect(after == before + QString(pasted).replace(u'\n', QChar::ParagraphSeparator), "the whole paste");
+    } else if (runDiagram(scenario, form, launcher, headroom, expect, again)) {
     } else {
         wrong = QStringLiteral("no such scenario");
     }
@@ -154,8 +280,10 @@ int runChild(const QString &scenario, long headroom)
             QTest::mouseClick(form->Button1, Qt::LeftButton);
         else if (scenario == QLatin1String("transformation"))
             QTest::mouseClick(form->Button2, Qt::LeftButton);
-        else
+        else if (scenario == QLatin1String("paste"))
             QTest::keyClick(form->Memo1, Qt::Key_V, Qt::ControlModifier);
+        else
+            again();
     }
     Application.OnException = nullptr;
     std::printf("nodes: %zu\n%s\n%s\n", nodes, boxShown ? "box" : "whole",
@@ -194,6 +322,15 @@ void OutOfMemoryTest::sweep_data()
         {"creation", {-1024, 1024, 2048, 3072, 4096, 5120, 6144, 8192, 16384, 32768, 40960, 45056, 49152, 53248, 65536}},
         {"transformation", {-1024, 0, 2048, 8192, 16384, 24576, 32768, 38912, 43008, 47104, 51200, 65536}},
         {"paste", {-1024, 0, 2048, 8192, 16384, 24576, 32768, 36864, 38912, 40960, 45056, 49152, 65536}},
+        // The diagram's paths: Qt's own code makes windows, dialogs, threads
+        // and pictures here, and cannot recover from running short inside.
+        {"diagram", {-1024, 0, 1024, 4096, 8192, 16384, 32768, 49152, 65536, 98304}},
+        {"diagram again", {-1024, 0, 1024, 4096, 16384, 65536, 98304}},
+        {"replay step", {-1024, 0, 1024, 4096, 16384, 65536}},
+        {"find", {-1024, 0, 1024, 4096, 16384, 65536}},
+        {"save dialog", {-1024, 0, 1024, 4096, 8192, 16384, 32768, 49152, 65536, 98304}},
+        // A PNG of the whole list is 32 megapixels: about 270 MiB asked for.
+        {"save", {-1024, 0, 4096, 16384, 65536, 131072, 262144, 393216}},
     };
     for (const auto &s : sweeps)
         for (int kib : s.headroomsKiB)
@@ -220,7 +357,8 @@ void OutOfMemoryTest::sweep()
 void OutOfMemoryTest::sweepCoversTheRange()
 {
     // Each sweep starts where the step fails and ends where it works.
-    for (const QString scenario : {"creation", "transformation", "paste"}) {
+    for (const QString scenario : {"creation", "transformation", "paste", "diagram", "diagram again", "replay step",
+                                   "find", "save dialog", "save"}) {
         const auto endings = endings_.value(scenario);
         const auto boxes = std::count_if(endings.begin(), endings.end(), [](auto &e) { return e.first == "box"; });
         qInfo("%s: %lld runs, %lld in the box, %lld whole, none by a signal", qPrintable(scenario),

@@ -185,13 +185,13 @@ void ReplayTest::fuzzInputs()
         const QByteArray data = file.readAll();
         if (data.isEmpty() || data.size() > 20'000)
             continue;
-        const QString typed = QString::fromUtf8(data.mid(1));
+        const QString typed = fromText(data.mid(1).toStdString());
         form->Memo1->setPlainText(typed);
         std::unique_ptr<Replay> creation = recorded(form->Button1);
         checkReplay(*creation);
         const std::vector<Text> list = listValues();
         const unsigned pick = std::uint8_t(data[0]);
-        form->Edit2->setText(pick < list.size() ? QString::fromStdString(list[pick]) : typed.right(pick % 7));
+        form->Edit2->setText(pick < list.size() ? fromText(list[pick]) : typed.right(pick % 7));
         form->Edit1->setText(typed.left(pick % 5));
         std::unique_ptr<Replay> transformation = recorded(form->Button2);
         checkReplay(*transformation);

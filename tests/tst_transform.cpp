@@ -77,8 +77,8 @@ void TransformTest::linksAfterFirstMatch()
     // Memo2 gets the whole list from its head; an empty list appends nothing.
     QCOMPARE(form->Memo2->toPlainText(), list.isEmpty() ? QString() : list.join('\n') + '\n');
     QCOMPARE(form->Memo1->toPlainText(), shownInMemo1);
-    QCOMPARE(E, e.toStdString());
-    QCOMPARE(E1, e1.toStdString());
+    QCOMPARE(E, toText(e));
+    QCOMPARE(E1, toText(e1));
 }
 
 void TransformTest::noListAppendsNothing()

@@ -3,6 +3,7 @@
 key and mouse events (xdotool) and the real clipboard (xclip).
 
 usage: drive.py LISTLAB XCLOSE SCREENSHOT.png
+       drive.py --wine LISTLAB.exe XCLOSE SCREENSHOT.png   (the Windows program under Wine)
 
 Every wait is bounded and polls; every process started here is ended here.
 """
@@ -12,7 +13,8 @@ import subprocess
 import sys
 import time
 
-LISTLAB, XCLOSE, SCREENSHOT = sys.argv[1:4]
+WINE = sys.argv[1:2] == ["--wine"]
+LISTLAB, XCLOSE, SCREENSHOT = sys.argv[1 + WINE:4 + WINE]
 DIAGRAM_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram.png")
 MENU_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "menu-ru.png")
 REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "replay.png")
@@ -80,7 +82,8 @@ class App:
     def __init__(self, display, env=None):
         self.x = display
         self.log = open(SCREENSHOT + ".log", "w+")
-        self.process = subprocess.Popen([LISTLAB], env=dict(display.env, **(env or {})),
+        command = ["wine", LISTLAB] if WINE else [LISTLAB]
+        self.process = subprocess.Popen(command, env=dict(display.env, **(env or {})),
                                         stdout=self.log, stderr=subprocess.STDOUT)
         started = time.monotonic()
         self.window = wait_for("the window", self.find_window, timeout=START_WAIT)
@@ -93,8 +96,9 @@ class App:
         if self.process.poll() is not None:
             self.log.seek(0)
             raise AssertionError(f"the program ended with {self.process.returncode}: {self.log.read()[-2000:]}")
-        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
-                                "--name", f"^{title}$"],
+        # Wine's windows belong to its server's processes, not to the one started here.
+        by_process = [] if WINE else ["--pid", str(self.process.pid)]
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", *by_process, "--name", f"^{title}$"],
                                capture_output=True, env=self.x.env, timeout=WAIT)
         ids = found.stdout.decode().split()
         return ids[-1] if ids else None
@@ -169,8 +173,9 @@ class App:
         """A visible window of the program's other than the main one: the
         diagram. (Found by process, since titles outside Latin-1 reach X
         encoded by the program's locale.)"""
-        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
-                                "--name", "."], capture_output=True, env=self.x.env, timeout=WAIT)
+        by_process = [] if WINE else ["--pid", str(self.process.pid)]
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", *by_process, "--name", "."],
+                               capture_output=True, env=self.x.env, timeout=WAIT)
         ids = [w for w in found.stdout.decode().split() if w != self.window]
         return ids[-1] if ids else None
 
@@ -197,6 +202,8 @@ class App:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait(WAIT)
+        if WINE:
+            subprocess.run(["wineserver", "-k"], env=self.x.env, timeout=WAIT)
         self.log.close()
 
 
@@ -433,8 +440,46 @@ def run(name, body, window_manager=False, env=None):
         display.close()
 
 
+def wine_scenario(app):
+    """The Windows program under Wine, framed by a window manager: its place and
+    size, both commands driven by keys, the boxes read back, and its picture."""
+    left, right, top, bottom = wait_for("the window manager's frame", lambda: frame_extents(app))
+    x, y, width, height = app.geometry()
+    check("Windows program: frame at 192,152, outer size 696x375",
+          (x - left, y - top, width + left + right, height + top + bottom), (192, 152, 696, 375))
+    app.x.run("xdotool", "windowactivate", "--sync", app.window)
+    # Focus starts in Edit1; Tab walks Edit1, Edit2, Button1, Memo1, Memo2, Button2.
+    app.type("X")
+    app.key("Tab"); app.type("b")
+    app.key("Tab"); app.key("Tab")
+    app.type("a\nb\nc")
+    app.key("shift+Tab"); app.key("space")
+    app.key("Tab"); app.key("Tab"); app.key("Tab"); app.key("space")
+    check("Windows program: lines come back reversed in Memo1", app.read_until("Memo1", "c\nb\na\n"), "c\nb\na\n")
+    check("Windows program: Memo2 shows the list with X after b", app.read_until("Memo2", "c\nb\nX\na\n"),
+          "c\nb\nX\na\n")
+    app.paste_into("Memo1", "один\nдва\nтри")
+    app.click("Button1")
+    check("Windows program: Cyrillic comes back reversed", app.read_until("Memo1", "три\nдва\nодин\n"),
+          "три\nдва\nодин\n")
+    for name in ("Memo1", "Memo2", "Edit1"):  # no selection left from reading
+        app.click(name)
+        app.key("ctrl+End")
+    time.sleep(0.3)
+    app.x.run("import", "-window", "root", "-crop", f"{width + left + right}x{height + top + bottom}+{x - left}+{y - top}",
+              "+repage", SCREENSHOT)
+    app.key("F2")
+    diagram = wait_for("the diagram window after F2", app.other_window)
+    check("Windows program: F2 opens the diagram", bool(diagram), True)
+
+
 def main():
     started = time.monotonic()
+    if WINE:
+        run("Windows program", wine_scenario, window_manager=True)
+        passed = sum(results)
+        print(f"{passed} passed, {len(results) - passed} failed")
+        return 0 if results and all(results) else 1
     run("scenario", scenario)
     russian = {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "ru"}
     run("framed scenario", framed_scenario, window_manager=True, env=russian)

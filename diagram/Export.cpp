@@ -1,0 +1,234 @@
+#include "diagram/Export.h"
+
+#include "diagram/SvgExport.h"
+#include "platform/Memory.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <system_error>
+#include <tuple>
+
+namespace {
+
+using Paint = std::function<void(QPainter &)>;
+
+bool writePng(QIODevice &device, QSizeF size, const Paint &paint)
+{
+    // A PNG of a long list is drawn smaller, so that it stays within 32
+    // megapixels (128 MB while it is drawn).
+    constexpr qreal maxPixels = 32e6;
+    const qreal scale = std::min(1.0, std::sqrt(maxPixels / (size.width() * size.height())));
+    QImage image((size * scale).toSize(), QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    QPainter painter;
+    if (!painter.begin(&image))
+        return false;
+    painter.scale(scale, scale);
+    paint(painter);
+    if (!painter.end())
+        return false;
+    // Encoded in memory, a small part of the image's size: Qt's PNG writer
+    // leaks a row when the device fails it.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return false;
+    return device.write(png) == png.size();
+}
+
+bool writePdf(QIODevice &device, QSizeF size, const QString &title, const Paint &paint)
+{
+    QPdfWriter pdf(&device);
+    pdf.setTitle(title);
+    // Pixels as on screen and in the PNG (96 an inch), so that the fonts keep their size.
+    pdf.setResolution(96);
+    // Readers keep to pages of 14,400 points (200 inches) a side: a larger
+    // picture goes on the page smaller.
+    constexpr qreal maxPoints = 14'400;
+    const QSizeF points = size * 72 / 96;
+    const qreal scale = std::min(1.0, maxPoints / std::max(points.width(), points.height()));
+    const QPageSize page(points * scale, QPageSize::Point, QString(), QPageSize::ExactMatch);
+    if (!pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF())))
+        return false;
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    painter.scale(scale, scale);
+    paint(painter);
+    return painter.end();
+}
+
+// Passes writes on to `file` and remembers the first that fell short. Qt
+// takes a short write, a disk filling up, for success: QTextStream then drops
+// the rest silently and QSaveFile would commit the truncated file.
+class WholeWrites : public QIODevice
+{
+public:
+    explicit WholeWrites(QFileDevice &file) : file_(file) { open(QIODevice::WriteOnly); }
+    bool failed() const { return failed_; }
+    // The errno of the short write.
+    int error() const { return error_; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        if (failed_)
+            return -1;
+        errno = 0;
+        if (file_.write(data, length) == length)
+            return length;
+        failed_ = true;
+        error_ = errno;
+        return -1;
+    }
+
+private:
+    QFileDevice &file_;
+    bool failed_ = false;
+    int error_ = 0;
+};
+
+// Why `file` failed. Qt reports a full disk as ResourceError only when a
+// write wrote nothing; after a short write only errno tells. The rest is
+// told from the folder: as root, permission bits stop nothing and a
+// read-only mount does, and errno may have moved on since the failing call.
+Export::Result failure(const QSaveFile &file, int error)
+{
+    using Export::Failure;
+    if (file.error() == QFileDevice::ResourceError
+        || std::error_code(error, std::generic_category()) == std::errc::no_space_on_device)
+        return {Failure::NoSpace, {}};
+    const QFileInfo folder(QFileInfo(file.fileName()).absolutePath());
+    if (!folder.isDir())
+        return {Failure::NoFolder, {}};
+    const QStorageInfo disk(folder.absoluteFilePath());
+    if (disk.isReadOnly() || !folder.isWritable())
+        return {Failure::ReadOnly, {}};
+    // Where the error does not say (Windows reports a full disk as a plain
+    // write error), a disk with next to nothing left is full.
+    if (disk.bytesAvailable() >= 0 && disk.bytesAvailable() < 1024 * 1024)
+        return {Failure::NoSpace, {}};
+    return {Failure::Other, file.errorString()};
+}
+
+// The part in coordinates of its own: its first row where row 0 goes, its
+// corner on a whole pixel. Far down a long list the picture's coordinates
+// run to tens of millions, more digits than SVG and PDF keep.
+struct Local
+{
+    DiagramPainter painter;
+    QRectF rect;
+    int firstRow, lastRow;
+};
+
+Local localOf(const Export::Drawing &drawing)
+{
+    Local local{drawing.painter, {}, 0, 0};
+    std::tie(local.firstRow, local.lastRow) = local.painter.rowsIn(drawing.part, drawing.picture.count());
+    local.painter.setOriginRow(local.firstRow);
+    const qreal shift = local.firstRow * DiagramPainter::cellHeight;
+    const QRectF &part = drawing.part;
+    local.rect = QRectF(QPointF(std::floor(part.left()), std::floor(part.top() - shift)),
+                        QPointF(std::ceil(part.right()), std::ceil(part.bottom() - shift)));
+    return local;
+}
+
+// Qt's painters and writers cannot recover from running short: the room a
+// format takes at its peak is asked for first (taken generously from Qt 6.4:
+// a PNG holds its pixels and their encoding; an SVG is a text of about 2.6 KB
+// a node, kept as UTF-16 in a string that grows by doubling; a PDF keeps a
+// page's drawing until the page is done).
+void ensureRoom(Export::Format format, const Local &local)
+{
+    const std::size_t nodes = std::size_t(local.lastRow - local.firstRow + 1) * std::size_t(local.painter.columns());
+    const std::size_t pixels = std::size_t(std::min(32e6, local.rect.width() * local.rect.height()));
+    constexpr std::size_t drawing = std::size_t(16) << 20;
+    switch (format) {
+    case Export::Format::Png: Memory::ensureAvailable(drawing + pixels * 8); break;
+    case Export::Format::Svg: Memory::ensureAvailable(drawing + nodes * (16 << 10)); break;
+    case Export::Format::Pdf: Memory::ensureAvailable(drawing + nodes * (8 << 10)); break;
+    }
+}
+
+} // namespace
+
+QList<Export::Format> Export::formats()
+{
+    if (svgWritable())
+        return {Format::Svg, Format::Png, Format::Pdf};
+    return {Format::Png, Format::Pdf};
+}
+
+QString Export::suffix(Format format)
+{
+    switch (format) {
+    case Format::Svg: return QStringLiteral("svg");
+    case Format::Png: return QStringLiteral("png");
+    case Format::Pdf: return QStringLiteral("pdf");
+    }
+    return {};
+}
+
+std::optional<Export::Format> Export::formatOf(const QString &fileName)
+{
+    const QString typed = QFileInfo(fileName).suffix();
+    for (Format format : formats())
+        if (typed.compare(suffix(format), Qt::CaseInsensitive) == 0)
+            return format;
+    return std::nullopt;
+}
+
+QString Export::target(const QString &typed, Format chosen)
+{
+    if (formatOf(typed))
+        return typed;
+    return typed + (typed.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + suffix(chosen);
+}
+
+Export::Result Export::write(const Drawing &drawing, const QString &fileName, Format format)
+{
+    const Local local = localOf(drawing);
+    const Paint paint = [&](QPainter &painter) {
+        painter.fillRect(QRectF(QPointF(0, 0), local.rect.size()), Qt::white);
+        painter.translate(-local.rect.topLeft());
+        local.painter.paint(painter, drawing.picture, local.firstRow, local.lastRow, -1, 1.0);
+    };
+
+    ensureRoom(format, local);
+    QSaveFile file(fileName);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(file, errno);
+    WholeWrites out(file);
+    bool drawn = false;
+    switch (format) {
+    case Format::Svg: drawn = writeSvg(out, local.rect.size(), drawing.title, paint); break;
+    case Format::Png: drawn = writePng(out, local.rect.size(), paint); break;
+    case Format::Pdf: drawn = writePdf(out, local.rect.size(), drawing.title, paint); break;
+    }
+    if (out.failed())
+        return failure(file, out.error());
+    if (!drawn)
+        return {Failure::Drawing, {}};
+    // Qt 6.4's commit() renames the file even when its last flush failed, so
+    // the flush is checked first. An uncommitted QSaveFile removes its file.
+    errno = 0;
+    if (!file.flush())
+        return failure(file, errno);
+    errno = 0;
+    if (!file.commit())
+        return failure(file, errno);
+    return {};
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Saving the diagram as a file, SVG, PNG or PDF: the file is replaced only by
+// a whole new one (QSaveFile), and a failure says why in terms the user can act on.
+
+#include "diagram/DiagramPainter.h"
+#include "diagram/ListPicture.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+namespace Export {
+
+enum class Format { Svg, Png, Pdf };
+
+// The formats this build writes, the one offered first first. SVG needs Qt SVG.
+QList<Format> formats();
+// "svg", "png" or "pdf".
+QString suffix(Format format);
+// The format a file name's extension names, if this build writes it.
+std::optional<Format> formatOf(const QString &fileName);
+// The file to write when `typed` was accepted in the save dialog with
+// `chosen` selected: the extension of a format this build writes decides;
+// any other name is of the chosen type and gets its extension.
+QString target(const QString &typed, Format chosen);
+
+// What is saved: the part `part` of `picture` as `painter` lays it out, in
+// the picture's coordinates at zoom 1.
+struct Drawing
+{
+    const ListPicture &picture;
+    DiagramPainter painter;
+    QRectF part;
+    QString title;
+};
+
+// Why a save failed.
+enum class Failure { None, NoSpace, ReadOnly, NoFolder, Drawing, Other };
+
+struct Result
+{
+    Failure failure = Failure::None;
+    QString systemText; // the system's (or Qt's) words, for Failure::Other
+    bool ok() const { return failure == Failure::None; }
+};
+
+// Writes `drawing` to `fileName` as `format`. An old file there stays as it
+// was unless the new one was written whole, and nothing is left behind.
+// Throws std::bad_alloc, before anything is written, when the memory the
+// format needs is not there.
+Result write(const Drawing &drawing, const QString &fileName, Format format);
+
+} // namespace Export

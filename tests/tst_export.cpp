@@ -1,0 +1,464 @@
+// Saving the diagram: a file is replaced only by a whole new one and a failure
+// says why; far down a long list the numbers in the file still place every
+// box; the file is of the type chosen in the save dialog.
+
+#include "Fixture.h"
+#include "diagram/DiagramWindow.h"
+#include "diagram/Export.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Node
+{
+    Text value;
+    Node *next = nullptr;
+};
+
+// `n` nodes holding "v0", "v1", … linked in that order, head at the first.
+struct Chain
+{
+    std::vector<Node> nodes;
+    Node *head = nullptr, *none = nullptr;
+    Text E, E1;
+    std::int32_t lineNo = 0;
+    bool searching = false;
+    NodeListSource<Node> source{{head, none, none, none, E, E1, lineNo, searching}};
+
+    explicit Chain(int n) : nodes(std::size_t(n))
+    {
+        for (int i = 0; i < n; ++i) {
+            nodes[std::size_t(i)].value = "v" + std::to_string(i);
+            nodes[std::size_t(i)].next = i + 1 < n ? &nodes[std::size_t(i) + 1] : nullptr;
+        }
+        head = n ? &nodes[0] : nullptr;
+    }
+    Chain(const Chain &) = delete;
+    Chain &operator=(const Chain &) = delete;
+};
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("DiagramWindow", text);
+}
+
+// Whether one of the window's labels, its status line among them, says `text`.
+bool says(const DiagramWindow &window, const QString &text)
+{
+    const QList<QLabel *> labels = window.findChildren<QLabel *>();
+    return std::any_of(labels.begin(), labels.end(), [&](const QLabel *label) { return label->text() == text; });
+}
+
+QByteArray contents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A small file system of its own at `path` while it lives (needs root).
+struct Tmpfs
+{
+    QString path;
+    bool mounted;
+    explicit Tmpfs(const QString &at)
+        : path(at), mounted(run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                          QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                                          QStringLiteral("tmpfs"), at}))
+    {
+    }
+    bool makeReadOnly() const
+    {
+        return run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), path});
+    }
+    ~Tmpfs()
+    {
+        if (mounted)
+            run(QStringLiteral("umount"), {path});
+    }
+};
+
+// A node box of a saved SVG, in the picture's own coordinates (the viewBox's).
+struct Box
+{
+    QRectF rect;
+    QString address; // written above it
+    QString next;    // written in its next field
+};
+
+struct Svg
+{
+    QRectF viewBox;
+    std::vector<Box> boxes;
+    QStringList inexact; // numbers written with an exponent
+};
+
+// Reads the node boxes (210 x 28) and the texts placed over them, following
+// the groups' transforms.
+Svg readSvg(const QByteArray &data, QString *error)
+{
+    Svg svg;
+    struct Label { QPointF at; QString text; };
+    std::vector<Label> labels;
+    std::vector<QTransform> groups{QTransform()};
+    static const QRegularExpression exponent(QStringLiteral("\\d[eE][-+]?\\d"));
+    static const QRegularExpression number(QStringLiteral("-?[0-9.]+"));
+    QXmlStreamReader xml(data);
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g")) {
+            groups.pop_back();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        for (const QXmlStreamAttribute &a : attributes)
+            if (!a.value().startsWith(QLatin1Char('#')) && exponent.match(a.value()).hasMatch())
+                svg.inexact << QStringLiteral("%1=\"%2\"").arg(a.name(), a.value());
+        auto real = [&](const char *name) { return attributes.value(QLatin1String(name)).toDouble(); };
+        if (xml.name() == QLatin1String("svg")) {
+            QList<qreal> v;
+            for (auto it = number.globalMatch(attributes.value(QLatin1String("viewBox"))); it.hasNext();)
+                v << it.next().captured().toDouble();
+            if (v.size() == 4)
+                svg.viewBox = QRectF(v[0], v[1], v[2], v[3]);
+        } else if (xml.name() == QLatin1String("g")) {
+            QTransform t = groups.back();
+            const QString matrix = attributes.value(QLatin1String("transform")).toString();
+            if (!matrix.isEmpty()) {
+                QList<qreal> m;
+                for (auto it = number.globalMatch(matrix); it.hasNext();)
+                    m << it.next().captured().toDouble();
+                if (m.size() == 6)
+                    t = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) * t;
+            }
+            groups.push_back(t);
+        } else if (xml.name() == QLatin1String("rect") && real("width") == 210 && real("height") == 28) {
+            svg.boxes.push_back({groups.back().mapRect(QRectF(real("x"), real("y"), 210, 28)), {}, {}});
+        } else if (xml.name() == QLatin1String("text")) {
+            const QPointF at = groups.back().map(QPointF(real("x"), real("y")));
+            labels.push_back({at, xml.readElementText()});
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    // The address stands on the 16 pixels above the box, the next field's
+    // text in the box's right part.
+    std::sort(labels.begin(), labels.end(), [](const Label &a, const Label &b) { return a.at.y() < b.at.y(); });
+    for (Box &box : svg.boxes) {
+        auto it = std::lower_bound(labels.begin(), labels.end(), box.rect.top() - 16,
+                                   [](const Label &l, qreal y) { return l.at.y() <= y; });
+        for (; it != labels.end() && it->at.y() < box.rect.bottom(); ++it) {
+            if (!it->text.startsWith(QLatin1String("0x")))
+                continue;
+            if (it->at.y() < box.rect.top() && std::abs(it->at.x() - box.rect.left()) < 1)
+                box.address = it->text;
+            else if (box.rect.contains(it->at) && it->at.x() > box.rect.left() + 110)
+                box.next = it->text;
+        }
+    }
+    return svg;
+}
+
+} // namespace
+
+class ExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void replacesAFileOnlyWhenWrittenWhole_data();
+    void replacesAFileOnlyWhenWrittenWhole();
+    void farDownALongListBoxesStayInPlace_data();
+    void farDownALongListBoxesStayInPlace();
+    void wholeListIsExact();
+    void pdfIsAPdf();
+    void savesAsWhatWasChosen_data();
+    void savesAsWhatWasChosen();
+};
+
+void ExportTest::replacesAFileOnlyWhenWrittenWhole_data()
+{
+    QTest::addColumn<QString>("place"); // "full", "filled", "read-only", "missing" or "room"
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("reason"); // empty: saved
+    QTest::newRow("full disk, SVG") << "full" << "svg" << "No space left on the disk.";
+    QTest::newRow("full disk, PNG") << "full" << "png" << "No space left on the disk.";
+    QTest::newRow("full disk, PDF") << "full" << "pdf" << "No space left on the disk.";
+    QTest::newRow("disk full already") << "filled" << "svg" << "No space left on the disk.";
+    QTest::newRow("read-only folder") << "read-only" << "png" << "The folder is read-only.";
+    QTest::newRow("missing folder") << "missing" << "pdf" << "There is no such folder.";
+    QTest::newRow("room enough") << "room" << "pdf" << "";
+}
+
+void ExportTest::replacesAFileOnlyWhenWrittenWhole()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, suffix);
+    QFETCH(QString, reason);
+    QTemporaryDir base;
+    const QString folder = base.filePath(place == QLatin1String("missing") ? "missing/folder" : "folder");
+    if (place != QLatin1String("missing"))
+        QVERIFY(QDir().mkpath(folder));
+    std::unique_ptr<Tmpfs> disk;
+    if (place == QLatin1String("full") || place == QLatin1String("filled") || place == QLatin1String("read-only")) {
+        disk = std::make_unique<Tmpfs>(folder);
+        if (!disk->mounted && place != QLatin1String("read-only"))
+            QSKIP("a full disk needs a tmpfs mount (run as root)");
+    }
+
+    // An old file, and for "filled" no room left beside it.
+    const QString target = QDir(folder).filePath("list." + suffix);
+    const QByteArray old = QByteArray("an old picture ").repeated(70);
+    if (place != QLatin1String("missing")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    if (place == QLatin1String("filled")) {
+        QFile filler(QDir(folder).filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    const auto restore = qScopeGuard(
+        [&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    if (place == QLatin1String("read-only")) {
+        if (disk->mounted) {
+            QVERIFY(disk->makeReadOnly());
+        } else {
+            // Not root: the folder's permissions stop a write.
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            QFile probe(QDir(folder).filePath("probe"));
+            if (probe.open(QIODevice::WriteOnly))
+                QSKIP("a read-only folder needs a tmpfs mount or a user other than root");
+        }
+    }
+    const QStringList before = entries(folder);
+
+    // Larger than the 64 KiB disk in every format.
+    Chain chain(1500);
+    DiagramWindow window;
+    window.setPicture(ListPicture::of(chain.source, ListPicture::Command::Creation));
+    const bool saved = window.save(target);
+
+    if (reason.isEmpty()) {
+        QVERIFY(saved);
+        QVERIFY(contents(target).startsWith("%PDF"));
+        QVERIFY(says(window, QString::fromUtf8("Схема сохранена.")));
+        QCOMPARE(entries(folder), before);
+        return;
+    }
+    QVERIFY(!saved);
+    QVERIFY(says(window, translated("The diagram was not saved. %1").arg(translated(reason.toUtf8().constData()))));
+    if (place == QLatin1String("missing")) {
+        QVERIFY(entries(base.path()).isEmpty());
+    } else {
+        QCOMPARE(contents(target), old);
+        QCOMPARE(entries(folder), before);
+    }
+}
+
+void ExportTest::farDownALongListBoxesStayInPlace_data()
+{
+    QTest::addColumn<int>("focus");
+    QTest::newRow("near head") << 3;
+    QTest::newRow("middle") << 500'000;
+    QTest::newRow("far down") << 999'990;
+    QTest::newRow("last node") << 999'999;
+}
+
+void ExportTest::farDownALongListBoxesStayInPlace()
+{
+    QFETCH(int, focus);
+    if (!Export::formats().contains(Export::Format::Svg))
+        QSKIP("this build writes no SVG");
+    static Chain chain(1'000'000);
+    DiagramWindow window;
+    window.resize(900, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setPicture(ListPicture::of(chain.source, ListPicture::Command::Creation));
+    DiagramView *view = window.view();
+    view->focusNode(focus);
+    QTemporaryDir dir;
+    QVERIFY(window.save(dir.filePath("part.svg")));
+    QVERIFY(window.save(dir.filePath("part.png")));
+
+    QString error;
+    const Svg svg = readSvg(contents(dir.filePath("part.svg")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(svg.inexact.isEmpty(), qPrintable(svg.inexact.mid(0, 5).join(' ')));
+    // The part in sight at zoom 1 and whole scroll positions: the file's
+    // pixels are the viewport's.
+    QCOMPARE(svg.viewBox, QRectF(QPointF(0, 0), QSizeF(view->viewport()->size())));
+    const QImage png(dir.filePath("part.png"));
+    QCOMPARE(png.size(), view->viewport()->size());
+
+    int checked = 0;
+    for (const Box &box : svg.boxes) {
+        const QRectF &r = box.rect;
+        QCOMPARE(QPointF(std::round(r.left()), std::round(r.top())), r.topLeft());
+        if (!svg.viewBox.contains(r))
+            continue;
+        // The node the view has at that place is the one the file names there.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center().toPoint());
+        const int i = view->focusedNode();
+        QCOMPARE(box.address, addressText(&chain.nodes[std::size_t(i)]));
+        QCOMPARE(box.next, i + 1 < int(chain.nodes.size()) ? addressText(&chain.nodes[std::size_t(i) + 1]) : QString());
+        // The PNG has the box's left edge there, and no line a few pixels away.
+        const QPoint edge(int(r.left()), int(r.top()) + 5);
+        QVERIFY(qGray(png.pixel(edge)) < 0xd0);
+        QCOMPARE(qGray(png.pixel(edge - QPoint(5, 0))), 0xff);
+        QCOMPARE(qGray(png.pixel(edge + QPoint(5, 0))), 0xff);
+        ++checked;
+    }
+    QVERIFY2(checked >= 4, qPrintable(QString::number(checked)));
+}
+
+void ExportTest::wholeListIsExact()
+{
+    if (!Export::formats().contains(Export::Format::Svg))
+        QSKIP("this build writes no SVG");
+    Chain chain(DiagramWindow::wholeUpTo);
+    DiagramWindow window;
+    window.setPicture(ListPicture::of(chain.source, ListPicture::Command::Creation));
+    QTemporaryDir dir;
+    QVERIFY(window.save(dir.filePath("whole.svg")));
+    QString error;
+    const Svg svg = readSvg(contents(dir.filePath("whole.svg")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(svg.inexact.isEmpty(), qPrintable(svg.inexact.mid(0, 5).join(' ')));
+    QCOMPARE(int(svg.boxes.size()), DiagramWindow::wholeUpTo);
+    QSet<QString> addresses;
+    for (const Box &box : svg.boxes) {
+        QVERIFY(svg.viewBox.contains(box.rect));
+        addresses << box.address;
+    }
+    QCOMPARE(addresses.size(), DiagramWindow::wholeUpTo);
+    QVERIFY(addresses.contains(addressText(&chain.nodes.back())));
+}
+
+void ExportTest::pdfIsAPdf()
+{
+    QTemporaryDir dir;
+    for (int n : {5, DiagramWindow::wholeUpTo + 1}) {
+        Chain chain(n);
+        DiagramWindow window;
+        window.resize(900, 500);
+        window.show();
+        window.setPicture(ListPicture::of(chain.source, ListPicture::Command::Creation));
+        const QString file = dir.filePath(QStringLiteral("list%1.pdf").arg(n));
+        QVERIFY(window.save(file));
+        const QByteArray pdf = contents(file);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        QVERIFY2(pdf.size() > 4096, qPrintable(QString::number(pdf.size())));
+        QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page/") + pdf.count("/Type /Page "), 1);
+    }
+}
+
+void ExportTest::savesAsWhatWasChosen_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter"); // the filter chosen in the dialog, by its extension
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("magic");
+    const QByteArray svg("<?xml"), png("\x89PNG"), pdf("%PDF");
+    QTest::newRow("no extension, SVG chosen") << "list" << "svg" << "list.svg" << svg;
+    QTest::newRow("no extension, PNG chosen") << "list" << "png" << "list.png" << png;
+    QTest::newRow("no extension, PDF chosen") << "list" << "pdf" << "list.pdf" << pdf;
+    QTest::newRow("typed extension decides") << "list.png" << "pdf" << "list.png" << png;
+    QTest::newRow("in capitals") << "list.PDF" << "svg" << "list.PDF" << pdf;
+    QTest::newRow("another extension") << "list.txt" << "png" << "list.txt.png" << png;
+    QTest::newRow("a dot in the folder") << "a.b/list" << "pdf" << "a.b/list.pdf" << pdf;
+}
+
+void ExportTest::savesAsWhatWasChosen()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, magic);
+    const QList<Export::Format> formats = Export::formats();
+    QVERIFY(formats.contains(Export::Format::Png) && formats.contains(Export::Format::Pdf));
+    if ((filter == QLatin1String("svg") || magic.startsWith("<?xml")) && !formats.contains(Export::Format::Svg))
+        QSKIP("this build writes no SVG");
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("a.b"));
+    Chain chain(3);
+    DiagramWindow window;
+    window.setPicture(ListPicture::of(chain.source, ListPicture::Command::Creation));
+
+    // The user picks the filter in the dialog's list, types the name and accepts.
+    bool seen = false;
+    int offered = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || seen)
+            return;
+        seen = true;
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        if (!types) {
+            dialog->reject();
+            return;
+        }
+        offered = types->count();
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Home);
+        while (!types->currentText().contains("*." + filter) && types->currentIndex() + 1 < types->count())
+            QTest::keyClick(types, Qt::Key_Down);
+        dialog->selectFile(QDir(dir.path()).filePath(typed));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    closer.start(20);
+    QAction *save = nullptr;
+    for (QAction *action : window.findChildren<QAction *>())
+        if (action->shortcut() == QKeySequence(QKeySequence::Save))
+            save = action;
+    QVERIFY(save);
+    save->trigger();
+    QVERIFY(seen);
+    // One type a format this build writes: no SVG without Qt SVG.
+    QCOMPARE(offered, formats.size());
+
+    QVERIFY2(contents(QDir(dir.path()).filePath(written)).startsWith(magic),
+             qPrintable(QDir(dir.path()).entryList().join(' ')));
+    // Nothing else was written.
+    QCOMPARE(entries(dir.path()).size() + entries(dir.filePath("a.b")).size(), 2);
+}
+
+LISTLAB_TEST_MAIN(ExportTest)
+#include "tst_export.moc"
