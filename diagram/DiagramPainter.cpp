@@ -29,31 +29,15 @@ void arrowHead(QPainter &painter, QPointF tip, QPointF from)
 }
 
 // The value in `rect`, cut with an ellipsis where it is too wide, with the
-// marks of invisible characters in a colour of their own. Only a beginning of
-// the value is converted and measured: twice what fills the box at the font's
-// average width, more only while all of it fits (narrow letters, accents), up
-// to a bound. Qt's elision shapes all the text it is given, which took a
-// second for a million characters at every repaint.
+// marks of invisible characters in a colour of their own.
 void drawValue(QPainter &painter, const QRectF &rect, const Text &value)
 {
-    constexpr qsizetype mostMeasured = 400;
     const QFontMetricsF metrics(painter.font());
-    const qreal average = std::max<qreal>(1, metrics.averageCharWidth());
-    qsizetype most = std::clamp<qsizetype>(qsizetype(2 * rect.width() / average) + 1, 8, mostMeasured);
-    ValueBeginning shown;
-    QString elided;
-    for (;;) {
-        shown = visibleBeginning(value, most);
-        // A beginning ends in an ellipsis of its own, which stays when all of it fits.
-        const QString text = shown.whole ? shown.text : shown.text + QChar(0x2026);
-        elided = metrics.elidedText(text, Qt::ElideRight, rect.width());
-        if (shown.whole || elided != text || most == mostMeasured)
-            break;
-        most = std::min(2 * most, mostMeasured);
-    }
+    const ElidedValue shown = elidedValue(value, metrics, rect.width());
+    const QString &elided = shown.text;
     // Elision keeps a beginning of the text, so places still match.
-    const QString &marked = shown.text;
-    const std::vector<bool> &isMark = shown.isMark;
+    const QString &marked = shown.beginning.text;
+    const std::vector<bool> &isMark = shown.beginning.isMark;
     qreal x = rect.left();
     const qreal baseline = rect.center().y() + (metrics.ascent() - metrics.descent()) / 2;
     for (qsizetype i = 0; i < elided.size();) {

@@ -105,7 +105,7 @@ QString DiagramView::describe(int i) const
     return tr("Узел %1 из %2: значение «%3», адрес %4, next → %5")
         .arg(i + 1)
         .arg(picture_.count())
-        .arg(shortenedValue(picture_.valueOf(i)),
+        .arg(shortenedValue(picture_.valueOf(i), heardUpTo),
              addressText(picture_.nodes[std::size_t(i)]),
              following ? addressText(following) : QStringLiteral("null"));
 }

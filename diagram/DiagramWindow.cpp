@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -213,10 +214,15 @@ void DiagramWindow::showStep(int k)
     const bool last = k == replay_->count();
     view_->setPicture(ListPicture::of(replay_->state(), last ? replayed_ : ListPicture::Command::None));
     refreshPanel();
-    const QString did = replay_->describe();
+    // The line wraps between words only. Each value in it is cut to the width
+    // the line has at its narrowest, the step bar's least, so that a long one
+    // is neither laid out whole nor cut off; the tooltip holds it as far as a
+    // tooltip can.
+    const QFontMetricsF metrics(stepText_->font());
+    const qreal room = stepBar_->minimumSizeHint().width() - metrics.horizontalAdvance(QStringLiteral("«»."));
+    const QString did = replay_->describe([&](const Text &value) { return elidedValue(value, metrics, room).text; });
     stepText_->setText(did.isEmpty() ? tr("Перед первым шагом.") : did);
-    // A value cut in the line is in its tooltip, as far as a tooltip holds it.
-    const QString whole = replay_->describe(tipUpTo);
+    const QString whole = replay_->describe([](const Text &value) { return shortenedValue(value, tipUpTo); });
     stepText_->setToolTip(whole == did ? QString() : tipText({whole}));
     code_->highlight(replay_->line());
 }
@@ -230,9 +236,15 @@ void DiagramWindow::refreshPanel()
         return;
     }
     const ListSource &s = *p.source;
-    // The label lays its text out whole at every step: a long E or E1 is cut
-    // there, and is in its tooltip as far as a tooltip holds it.
-    const QString e = shortenedValue(s.E()), e1 = shortenedValue(s.E1());
+    // The label lays its text out whole at every step, and wraps between
+    // words only: E and E1 are cut to the panel's least width, and are in the
+    // tooltip as far as a tooltip holds them.
+    const QWidget *panel = variables_->parentWidget();
+    const QMargins margins = panel->layout()->contentsMargins();
+    const QFontMetricsF metrics(variables_->font());
+    const qreal room = panel->minimumWidth() - margins.left() - margins.right()
+                       - metrics.horizontalAdvance(QStringLiteral("«»"));
+    const QString e = elidedValue(s.E(), metrics, room).text, e1 = elidedValue(s.E1(), metrics, room).text;
     // One substitution of all of them: a value holding "%3" stays as it is.
     variables_->setText(tr("<b>E</b> = %1<br><b>E1</b> = %2<br><b>lineNo</b> = %3<br><b>searching</b> = %4"
                            "<br><br>узлов в списке: %5")

@@ -1,6 +1,7 @@
 #include "diagram/ListPicture.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -155,6 +156,23 @@ QString shortenedValue(const Text &value, qsizetype most)
     if (!b.whole)
         b.text += QChar(0x2026); // horizontal ellipsis
     return b.text;
+}
+
+ElidedValue elidedValue(const Text &value, const QFontMetricsF &metrics, qreal width)
+{
+    constexpr qsizetype mostMeasured = 400;
+    const qreal average = std::max<qreal>(1, metrics.averageCharWidth());
+    qsizetype most = std::clamp<qsizetype>(qsizetype(2 * width / average) + 1, 8, mostMeasured);
+    ElidedValue e;
+    for (;;) {
+        e.beginning = visibleBeginning(value, most);
+        // A beginning ends in an ellipsis of its own, which stays when all of it fits.
+        const QString text = e.beginning.whole ? e.beginning.text : e.beginning.text + QChar(0x2026);
+        e.text = metrics.elidedText(text, Qt::ElideRight, width);
+        if (e.beginning.whole || e.text != text || most == mostMeasured)
+            return e;
+        most = std::min(2 * most, mostMeasured);
+    }
 }
 
 QString tipText(const QStringList &lines)

@@ -12,6 +12,8 @@
 #include <array>
 #include <vector>
 
+class QFontMetricsF;
+
 struct ListPicture
 {
     // The command whose result is shown.
@@ -50,12 +52,10 @@ QString addressText(ListSource::Node node);
 // is given.
 QString visibleText(const QString &text, std::vector<bool> *isMark = nullptr);
 
-// How much of a value a label shows before an ellipsis, and its tooltip.
-// A label wraps only between words: 40 letters without a blank make a line
-// about as wide as the step bar at its narrowest (the panel widens to show
-// them). A tooltip is laid out whole when it shows: 2,000 characters make
-// some 25 lines, at once.
-constexpr qsizetype labelUpTo = 40;
+// How much of a value a screen reader hears of a node, and how much a
+// tooltip shows: a tooltip is laid out whole when it shows, and 2,000
+// characters make some 25 lines, at once.
+constexpr qsizetype heardUpTo = 40;
 constexpr qsizetype tipUpTo = 2000;
 
 // The visible text (see visibleText) of a value's beginning: about `most`
@@ -70,9 +70,21 @@ struct ValueBeginning
 };
 ValueBeginning visibleBeginning(const Text &value, qsizetype most);
 
-// A value as a label shows it: its visible beginning of up to `most`
-// characters, and an ellipsis when there is more.
-QString shortenedValue(const Text &value, qsizetype most = labelUpTo);
+// A value's visible beginning of up to `most` characters, and an ellipsis
+// when there is more.
+QString shortenedValue(const Text &value, qsizetype most);
+
+// A value's visible beginning cut to `width` in `metrics`, with an ellipsis
+// where the value goes on. Only a beginning is converted and measured: twice
+// what fills the width at the font's average, more only while all of it fits
+// (narrow letters, accents), up to a bound. Qt's elision shapes all the text
+// it is given: a second for a million characters.
+struct ElidedValue
+{
+    QString text;             // what is shown
+    ValueBeginning beginning; // what it was cut from; places match
+};
+ElidedValue elidedValue(const Text &value, const QFontMetricsF &metrics, qreal width);
 
 // A tooltip of `lines` of visible text (see visibleText). A tooltip breaks
 // lines only at blanks, and a long run of letters would run off the screen: a

@@ -178,13 +178,13 @@ QString Replay::name(const void *pointer, const void *except) const
     return addressText(pointer);
 }
 
-QString Replay::describe(qsizetype valuesUpTo) const
+QString Replay::describe(const std::function<QString(const Text &)> &shown) const
 {
     if (!position_)
         return {};
     auto tr = [](const char *text) { return QCoreApplication::translate("Replay", text); };
-    auto quoted = [valuesUpTo](const Text &text) {
-        return QStringLiteral("«%1»").arg(shortenedValue(text, valuesUpTo));
+    auto quoted = [&shown](const Text &text) {
+        return QStringLiteral("«%1»").arg(shown ? shown(text) : shortenedValue(text, heardUpTo));
     };
     const Event &e = step(position_).event;
     switch (e.kind) {

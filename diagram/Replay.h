@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -48,8 +49,8 @@ public:
     // The list and variables at the position, for the diagram to read.
     const ListSource &state() const { return state_; }
     // What the step at the position did, in one line; empty at position 0.
-    // The values in it are shown up to `valuesUpTo` characters each.
-    QString describe(qsizetype valuesUpTo = labelUpTo) const;
+    // `shown` gives a value's text in it; by default its first heardUpTo characters.
+    QString describe(const std::function<QString(const Text &)> &shown = {}) const;
     // Its line in the program's source file; 0 at position 0.
     int line() const;
 

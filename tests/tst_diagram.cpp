@@ -73,6 +73,8 @@ private slots:
     void beginningOfALongValue();
     void valueStaysInItsField();
     void longValuesAreCutWithTheWholeInATooltip();
+    void elidedToAWidth_data();
+    void elidedToAWidth();
     void sliderKeepsItsWidthWhenStepsWereLeftOut();
     void findIsByteForByte();
     void savesWholeListOrVisiblePart();
@@ -241,8 +243,8 @@ void DiagramTest::beginningOfALongValue_data()
     QTest::newRow("blanks between words at the cut") << "abc   def" << 5 << "abc  " << false;
     QTest::newRow("blanks first") << "   abcdef" << 5 << QStringLiteral("···ab") << false;
     QTest::newRow("byte order mark") << QStringLiteral("\uFEFFab") << 5 << QStringLiteral("¤ab") << true;
-    QTest::newRow("a million letters") << QString(1'000'000, QLatin1Char('x')) << int(labelUpTo)
-                                       << QString(labelUpTo, QLatin1Char('x')) << false;
+    QTest::newRow("a million letters") << QString(1'000'000, QLatin1Char('x')) << int(heardUpTo)
+                                       << QString(heardUpTo, QLatin1Char('x')) << false;
 }
 
 void DiagramTest::beginningOfALongValue()
@@ -303,40 +305,85 @@ void DiagramTest::longValuesAreCutWithTheWholeInATooltip()
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     QCOMPARE(listValues(), (std::vector<Text>{"b", "a", toText(letters)}));
 
-    const QString cut = letters.left(labelUpTo) + QChar(0x2026), tipCut = letters.left(tipUpTo) + QChar(0x2026);
-    auto labelWith = [&](const QString &text, const QLabel *other = nullptr) -> const QLabel * {
-        for (const QLabel *label : window->findChildren<QLabel *>())
-            if (label != other && label->isVisible() && label->text().contains(text))
-                return label;
+    // The label after `before` that quotes a beginning of the letters and an
+    // ellipsis, in full sight: the quote no wider than the label, the label
+    // within the window and no narrower than it needs.
+    auto cutIn = [&](const QString &before, const QLabel *other = nullptr) -> const QLabel * {
+        QCoreApplication::processEvents();
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            const QString text = label->text();
+            const qsizetype at = text.indexOf(before);
+            if (label == other || !label->isVisible() || at < 0)
+                continue;
+            const qsizetype open = text.indexOf(u'«', at), close = text.indexOf(u'»', open);
+            const QString quoted = text.mid(open + 1, close - open - 1);
+            if (open < 0 || close < 0 || quoted.size() < 2 || !quoted.endsWith(QChar(0x2026))
+                || !letters.startsWith(quoted.chopped(1)))
+                continue;
+            if (QFontMetrics(label->font()).horizontalAdvance(u'«' + quoted + u'»') > label->width()
+                || label->width() < label->minimumSizeHint().width()
+                || label->mapTo(window, QPoint(label->width(), 0)).x() > window->width())
+                continue;
+            return label;
+        }
         return nullptr;
     };
-    // A tooltip may break a long word between any two letters.
-    auto tip = [](const QLabel *label) { return label->toolTip().remove(QChar(0x200B)); };
+    // The tooltip holds the value as far as a tooltip can; it may break a
+    // long word between any two letters.
+    const QString tipCut = letters.left(tipUpTo) + QChar(0x2026);
+    auto tipHolds = [&](const QLabel *label, const QString &before) {
+        return label->toolTip().remove(QChar(0x200B)).contains(QStringLiteral("%1«%2»").arg(before, tipCut));
+    };
 
-    const QLabel *panel = labelWith(QStringLiteral("<b>E1</b> = «%1»").arg(cut));
+    const QLabel *panel = cutIn(QStringLiteral("<b>E1</b> = "));
     QVERIFY(panel);
-    QVERIFY2(tip(panel).contains(QStringLiteral("E1 = «%1»").arg(tipCut)), qPrintable(tip(panel).left(200)));
+    QVERIFY(tipHolds(panel, QStringLiteral("E1 = ")));
 
     // The step that made the new node, and the one that listed it.
     const Replay *replay = window->replay();
+    const ListSource::Node added = window->view()->picture().nodes[2];
     int checked = 0;
     for (int k = 1; k <= replay->count(); ++k) {
-        const auto kind = replay->step(k).event.kind;
-        if (kind != StepTrace::Event::Create && kind != StepTrace::Event::Append)
+        const StepTrace::Event &e = replay->step(k).event;
+        const bool made = e.kind == StepTrace::Event::Create, listed = e.kind == StepTrace::Event::Append;
+        if (!(made || listed) || e.where != added)
             continue;
         window->stepBar()->setPosition(k);
-        if (kind == StepTrace::Event::Append && replay->step(k).event.where != window->view()->picture().nodes[2])
-            continue;
-        const QLabel *line = labelWith(QStringLiteral("«%1»").arg(cut), panel);
+        const QString before = made ? QStringLiteral("value = ") : QStringLiteral("Lines.Add(");
+        const QLabel *line = cutIn(before, panel);
         QVERIFY2(line, qPrintable(QString::number(k)));
-        QVERIFY(tip(line).contains(QStringLiteral("«%1»").arg(tipCut)));
+        QVERIFY(tipHolds(line, before));
         ++checked;
     }
     QCOMPARE(checked, 2);
 
     // A screen reader hears the beginning of the value too.
     const QString said = window->view()->describe(2);
-    QVERIFY2(said.contains(QStringLiteral("«%1»").arg(cut)), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("«%1»").arg(letters.left(heardUpTo) + QChar(0x2026))), qPrintable(said));
+}
+
+void DiagramTest::elidedToAWidth_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("short") << "abc" << false;
+    QTest::newRow("a million letters") << QString(1'000'000, QLatin1Char('x')) << true;
+    QTest::newRow("words") << QString(QStringLiteral("word ")).repeated(100'000) << true;
+    // Zero-width accents all fit: still a beginning only, with an ellipsis.
+    QTest::newRow("a letter under 10,000 accents") << QStringLiteral("a") + QString(10'000, QChar(0x0301)) << true;
+}
+
+void DiagramTest::elidedToAWidth()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, cut);
+    const QFontMetricsF metrics{QFont{}};
+    const qreal width = 100;
+    const ElidedValue e = elidedValue(toText(value), metrics, width);
+    QVERIFY(metrics.horizontalAdvance(e.text) <= width);
+    QCOMPARE(e.text.endsWith(QChar(0x2026)), cut);
+    QVERIFY(value.startsWith(cut ? e.text.chopped(1) : e.text));
+    QVERIFY(e.text.size() < 500);
 }
 
 void DiagramTest::sliderKeepsItsWidthWhenStepsWereLeftOut()
