@@ -26,6 +26,10 @@ void TForm::Loaded()
     if (f.pointSizeF() > 0)
         f.setPixelSize(qRound(f.pointSizeF() * 96.0 / 72.0));
     f.setStyleHint(QFont::SansSerif);
+    // Advances as the font designs them, hinted up and down only: what
+    // fontconfig gives on Linux; FreeType without it (Qt's headless platform
+    // on Windows) would round each glyph to whole pixels and widen the labels.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     setFont(f);
 
     for (TLabel *label : findChildren<TLabel *>()) {

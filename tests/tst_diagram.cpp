@@ -5,6 +5,7 @@
 #include "diagram/DiagramLauncher.h"
 #include "diagram/CodePanel.h"
 #include "diagram/DiagramWindow.h"
+#include "diagram/Export.h"
 #include "diagram/StepBar.h"
 
 #include <QAccessible>
@@ -178,6 +179,8 @@ void DiagramTest::nodesFlowInRows()
 
 void DiagramTest::savedPictureShowsAddressesThatAgree()
 {
+    if (!Export::formats().contains(Export::Format::Svg))
+        QSKIP("this build writes no SVG (the Windows one has no Qt SVG)");
     // Each address stands above its node and in the next field of the node
     // before it; the last next field is null.
     HandMadeList list({"one", "two", "three"});
@@ -425,6 +428,8 @@ void DiagramTest::findIsByteForByte()
 
 void DiagramTest::savesWholeListOrVisiblePart()
 {
+    if (!Export::formats().contains(Export::Format::Svg))
+        QSKIP("this build writes no SVG (the Windows one has no Qt SVG)");
     QTemporaryDir dir;
     for (int n : {5, DiagramWindow::wholeUpTo + 1}) {
         std::vector<Text> values;

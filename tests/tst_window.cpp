@@ -248,6 +248,8 @@ void WindowTest::withoutDisplaySaysHowToRun_data()
 
 void WindowTest::withoutDisplaySaysHowToRun()
 {
+    if (QSysInfo::kernelType() != QLatin1String("linux"))
+        QSKIP("Windows always has a desktop to show the window on");
     QFETCH(QString, display);
     QFETCH(QString, platform);
     QProcess program;
