@@ -54,7 +54,7 @@ void DiagramLauncher::open()
     // a window: the room is asked for first, and the error box says when it
     // is not there.
     const QScreen *screen = main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
-    Memory::ensureRoomForWindow(screen->availableGeometry().size() * screen->devicePixelRatio());
+    Memory::ensureRoomForWindow(screen);
     if (!window_) {
         window_ = std::make_unique<DiagramWindow>();
         // Placed by its frame, which is not known before it is shown: taken

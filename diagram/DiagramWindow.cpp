@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -69,7 +68,7 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     };
     add(tr("Сохранить схему…"), QKeySequence::Save, [this] {
         // The file dialog is a window of its own, with a thread that lists the folder.
-        Memory::ensureRoomForWindow(screen()->availableGeometry().size() * screen()->devicePixelRatio());
+        Memory::ensureRoomForWindow(screen());
         askToSave();
     });
     tools->addSeparator();

@@ -2,6 +2,8 @@
 
 #include "platform/Pages.h"
 
+#include <QScreen>
+
 #include <algorithm>
 #include <new>
 
@@ -35,14 +37,14 @@ void ensureRoomForText(QStringView text)
     ensureAvailable(paragraphs * perParagraph + std::size_t(text.size()) * perCharacter + inSight);
 }
 
-void ensureRoomForWindow(QSize size)
+void ensureRoomForWindow(const QScreen *screen)
 {
-    // Measured on Qt 6.4 with tst_outofmemory's sweep: a window of the
-    // diagram's tools takes about 9 MiB to make and show besides its pixels,
-    // a file dialog about 14 MiB (its file-listing thread's stack is address
-    // space too); a back buffer is 4 bytes a pixel, and a resize holds the
-    // old one and the new. Taken generously.
+    // A back buffer is 4 bytes a pixel, and a resize holds the old one and
+    // the new; the widgets, and a file dialog's folder-listing thread, whose
+    // stack is address space too, are given a generous 32 MiB besides.
+    // tst_outofmemory's sweep finds every open and dialog whole above it.
     constexpr std::size_t widgets = std::size_t(32) << 20, perPixel = 8;
+    const QSize size = screen ? screen->availableGeometry().size() * screen->devicePixelRatio() : QSize();
     ensureAvailable(widgets + std::size_t(std::max(0, size.width())) * std::size_t(std::max(0, size.height())) * perPixel);
 }
 

@@ -3,8 +3,9 @@
 // cannot unwind from a failed allocation, so what they will need is made sure
 // of before they are asked, and the error box has memory kept for it.
 
-#include <QSize>
 #include <QStringView>
+
+class QScreen;
 
 #include <cstddef>
 
@@ -18,10 +19,10 @@ void ensureAvailable(std::size_t bytes);
 // room left to lay out and paint what is in sight.
 void ensureRoomForText(QStringView text);
 
-// Throws std::bad_alloc unless a window or dialog of `size` (in device
-// pixels) can be made, laid out and painted: its back buffer and what Qt's
-// widgets, styles and fonts take besides.
-void ensureRoomForWindow(QSize size);
+// Throws std::bad_alloc unless a window or dialog as large as `screen`'s
+// available area can be made, laid out and painted: its back buffer and
+// what Qt's widgets, styles, fonts and threads take besides.
+void ensureRoomForWindow(const QScreen *screen);
 
 // Memory held from start-up and given back while the error box shows, so that
 // the box does not depend on memory the failure has just used up.
