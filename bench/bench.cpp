@@ -10,7 +10,7 @@
 
 #include "DiagramBench.h"
 #include "Median.h"
-#include "diagram/DiagramLauncher.h"
+#include "diagram/UnitDiagram.h"
 #include "diagram/DiagramWindow.h"
 #include "platform/Application.h"
 #include "window/Unit1.h"
@@ -120,12 +120,7 @@ struct Bench
     DiagramLauncher &diagram;
 
     Bench()
-        : twin1(*new TMemo(&form)), twin2(*new TMemo(&form)), diagram(*new DiagramLauncher(
-              &form,
-              std::make_unique<NodeListSource<Unit1::zveno>>(NodeListSource<Unit1::zveno>::State{
-                  Unit1::head, Unit1::cursor, Unit1::probe, Unit1::newNode, Unit1::E, Unit1::E1, Unit1::lineNo,
-                  Unit1::searching}),
-              form.Button1, form.Button2))
+        : twin1(*new TMemo(&form)), twin2(*new TMemo(&form)), diagram(*attachDiagram(&form).release())
     {
         twin1.setGeometry(form.Memo1->geometry());
         twin2.setGeometry(form.Memo2->geometry());

@@ -4,6 +4,13 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 
+namespace {
+// A function's definition: a line at the start of the file's lines naming it
+// with its parameters, its body from the next line to the brace that closes
+// it at the line's start.
+const QRegularExpression definition(QStringLiteral("^\\S.*\\b(\\w+)\\(.*\\)\\s*$"));
+} // namespace
+
 CodePanel::CodePanel(QWidget *parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
@@ -12,41 +19,119 @@ CodePanel::CodePanel(QWidget *parent) : QPlainTextEdit(parent)
     setAccessibleName(tr("Код команды"));
 }
 
+CodePanel::Range CodePanel::functionAround(int i) const
+{
+    for (int start = std::min(i, int(lines_.size()) - 1); start >= 0; --start) {
+        const QRegularExpressionMatch m = definition.match(lines_[start]);
+        if (!m.hasMatch() || start + 1 >= lines_.size() || lines_[start + 1] != QLatin1String("{"))
+            continue;
+        int end = start + 1;
+        while (end + 1 < lines_.size() && lines_[end] != QLatin1String("}"))
+            ++end;
+        return i <= end ? Range{start, end, m.captured(1)} : Range{};
+    }
+    return {};
+}
+
 bool CodePanel::showFunction(const QStringList &lines, const QString &name)
 {
-    // From the line that defines it to its closing brace at the line's start.
-    const QRegularExpression definition(QStringLiteral("\\S.*::%1\\(.*").arg(QRegularExpression::escape(name)));
-    const qsizetype start = lines.indexOf(definition);
-    if (start < 0) {
+    lines_ = lines;
+    handler_ = callee_ = {};
+    for (int i = 0; i < lines_.size(); ++i)
+        if (const Range r = functionAround(i); r.name == name && r.first == i) {
+            handler_ = r;
+            break;
+        }
+    highlighted_ = 0;
+    call_ = -1;
+    if (handler_.name.isEmpty()) {
         clear();
-        firstLine_ = 0;
+        sourceLineOf_.clear();
         return false;
     }
-    qsizetype end = start;
-    while (end + 1 < lines.size() && lines[end] != QLatin1String("}"))
-        ++end;
-    QStringList shown;
-    for (qsizetype i = start; i <= end; ++i)
-        shown << QStringLiteral("%1  %2").arg(i + 1, 4).arg(lines[i]);
-    setPlainText(shown.join(QLatin1Char('\n')));
-    firstLine_ = int(start + 1);
-    highlighted_ = 0;
+    show({});
     return true;
+}
+
+void CodePanel::show(const Range &callee)
+{
+    callee_ = callee;
+    QStringList shown;
+    sourceLineOf_.clear();
+    auto add = [&](const Range &r) {
+        for (int i = r.first; i <= r.last; ++i) {
+            shown << QStringLiteral("%1  %2").arg(i + 1, 4).arg(lines_[i]);
+            sourceLineOf_.push_back(i);
+        }
+    };
+    add(handler_);
+    if (!callee.name.isEmpty()) {
+        shown << QString();
+        sourceLineOf_.push_back(-1);
+        add(callee);
+    }
+    setPlainText(shown.join(QLatin1Char('\n')));
 }
 
 void CodePanel::highlight(int line)
 {
     highlighted_ = line;
+    const int i = line - 1;
+    if (handler_.name.isEmpty())
+        return;
+    // A step in another function of the file: that function below, and the
+    // handler's line that calls it.
+    Range callee;
+    call_ = -1;
+    if (line > 0 && !handler_.contains(i)) {
+        callee = functionAround(i);
+        const QRegularExpression call(QStringLiteral("\\b%1\\(").arg(callee.name));
+        for (int j = handler_.first + 2; j < handler_.last && !callee.name.isEmpty(); ++j)
+            if (lines_[j].contains(call)) {
+                call_ = j;
+                break;
+            }
+    }
+    if (callee.first != callee_.first || callee.name != callee_.name)
+        show(callee);
+
     QList<QTextEdit::ExtraSelection> marks;
-    const QTextBlock block = document()->findBlockByNumber(line - firstLine_);
-    if (line > 0 && firstLine_ > 0 && block.isValid()) {
-        QTextEdit::ExtraSelection mark;
-        mark.format.setBackground(QColor(0xff, 0xe0, 0x82));
-        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-        mark.cursor = QTextCursor(block);
-        marks << mark;
-        setTextCursor(QTextCursor(block));
+    auto mark = [&](int sourceLine, const QColor &colour) {
+        const auto at = std::find(sourceLineOf_.begin(), sourceLineOf_.end(), sourceLine);
+        if (sourceLine < 0 || at == sourceLineOf_.end())
+            return QTextBlock();
+        const QTextBlock block = document()->findBlockByNumber(int(at - sourceLineOf_.begin()));
+        QTextEdit::ExtraSelection selection;
+        selection.format.setBackground(colour);
+        selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+        selection.cursor = QTextCursor(block);
+        marks << selection;
+        return block;
+    };
+    mark(call_, QColor(0xe0, 0xe8, 0xf8));
+    const QTextBlock statement = line > 0 ? mark(i, QColor(0xff, 0xe0, 0x82)) : QTextBlock();
+    if (statement.isValid()) {
+        setTextCursor(QTextCursor(statement));
         ensureCursorVisible();
     }
     setExtraSelections(marks);
+}
+
+namespace {
+QString sourceText(const QStringList &lines, int i)
+{
+    return i >= 0 && i < lines.size() ? lines[i].trimmed() : QString();
+}
+} // namespace
+
+QString CodePanel::highlightedText() const
+{
+    const int i = highlighted_ - 1;
+    const bool shown = std::find(sourceLineOf_.begin(), sourceLineOf_.end(), i) != sourceLineOf_.end();
+    return shown ? sourceText(lines_, i) : QString();
+}
+
+QString CodePanel::callText() const
+{
+    return sourceText(lines_, call_);
 }

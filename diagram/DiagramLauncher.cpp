@@ -1,6 +1,7 @@
 #include "diagram/DiagramLauncher.h"
 
 #include "diagram/DiagramWindow.h"
+#include "diagram/Placement.h"
 #include "platform/Application.h"
 #include "platform/StdCtrls.h"
 
@@ -12,19 +13,17 @@
 #include <QShortcut>
 
 namespace {
-// The replay being recorded: one command runs at a time, on the GUI thread.
-Replay *recordingNow = nullptr;
+// The command being recorded: one runs at a time, on the GUI thread.
+Recording *recordingNow = nullptr;
 void record(const StepTrace::Event &event)
 {
     recordingNow->record(event);
 }
 } // namespace
 
-DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListSource> source,
-                                 QAbstractButton *creation, QAbstractButton *transformation,
-                                 const QString &sourceFile)
-    : QObject(mainWindow), main_(mainWindow), source_(std::move(source)), creation_(creation),
-      transformation_(transformation)
+DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListMemory> source,
+                                 std::vector<Command> commands, const QString &sourceFile)
+    : QObject(mainWindow), main_(mainWindow), source_(std::move(source)), commands_(std::move(commands))
 {
     QFile file(sourceFile);
     if (!sourceFile.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -48,6 +47,14 @@ DiagramLauncher::~DiagramLauncher()
         StepTrace::sink = nullptr;
 }
 
+const DiagramLauncher::Command *DiagramLauncher::commandOf(QObject *sender) const
+{
+    for (const Command &c : commands_)
+        if (c.button == sender)
+            return &c;
+    return nullptr;
+}
+
 void DiagramLauncher::open()
 {
     // Qt cannot recover from running short while it makes, lays out or paints
@@ -60,7 +67,7 @@ void DiagramLauncher::open()
         // Placed by its frame, which is not known before it is shown: taken
         // to be the main window's.
         const QSize frame = main_->frameGeometry().size() - main_->geometry().size();
-        const QRect place = DiagramWindow::placeBeside(main_->frameGeometry(), screen->availableGeometry(),
+        const QRect place = placeBeside(main_->frameGeometry(), screen->availableGeometry(),
                                                        window_->size() + frame);
         window_->resize(place.size() - frame);
         window_->move(place.topLeft());
@@ -74,33 +81,28 @@ void DiagramLauncher::open()
 void DiagramLauncher::commandStarted(QObject *sender)
 {
     // A command frees and links nodes: nothing of the list is read until it
-    // ends. An open diagram records its steps for the replay.
-    commandRunning_ = true;
-    if (!window_)
+    // ends. Its steps are recorded, whether the diagram is open or not.
+    if (!commandOf(sender))
         return;
-    window_->setPicture(ListPicture());
-    if (window_->isVisible() && (sender == creation_ || sender == transformation_)) {
-        recording_ = std::make_unique<Replay>(*source_);
-        recordingNow = recording_.get();
-        StepTrace::sink = record;
-    }
+    commandRunning_ = true;
+    if (window_)
+        window_->setPicture(ListPicture());
+    recording_ = std::make_unique<Recording>(*source_);
+    recordingNow = recording_.get();
+    StepTrace::sink = record;
 }
 
 void DiagramLauncher::commandEnded(QObject *sender)
 {
+    if (!commandOf(sender))
+        return;
     commandRunning_ = false;
-    if (sender == creation_)
-        lastCommand_ = ListPicture::Command::Creation;
-    else if (sender == transformation_)
-        lastCommand_ = ListPicture::Command::Transformation;
     StepTrace::sink = nullptr;
     recordingNow = nullptr;
-    if (recording_ && window_) {
-        auto *button = static_cast<QAbstractButton *>(sender);
-        window_->setReplay(std::move(recording_), lastCommand_, sourceLines_, button->objectName() + QStringLiteral("Click"));
-        return;
+    if (recording_) {
+        replay_ = std::make_unique<Replay>(std::move(recording_));
+        replayed_ = commandOf(sender);
     }
-    recording_.reset();
     // A closed diagram costs nothing: it is brought up to date when it opens.
     if (window_ && window_->isVisible())
         refresh();
@@ -108,6 +110,13 @@ void DiagramLauncher::commandEnded(QObject *sender)
 
 void DiagramLauncher::refresh()
 {
-    if (window_ && !commandRunning_)
-        window_->setPicture(ListPicture::of(*source_, lastCommand_));
+    if (!window_ || commandRunning_)
+        return;
+    if (!replay_) {
+        window_->setPicture(ListPicture::of(*source_, ListPicture::Command::None));
+        return;
+    }
+    // Reopened, or raised by F2: the replay goes on where it was.
+    if (window_->replay() != replay_.get())
+        window_->setReplay(replay_.get(), replayed_->kind, sourceLines_, replayed_->handler);
 }

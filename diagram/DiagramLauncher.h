@@ -1,7 +1,9 @@
 #pragma once
 // Opens the diagram window from a main window: F2 anywhere in it, or the
-// entry "Схема списка" at the end of its text boxes' context menus. Keeps the
-// diagram up to date after every command, and reads nothing while it is closed.
+// entry "Схема списка" at the end of its text boxes' context menus. Records
+// every press of a command, open or not, so that the last one can always be
+// replayed; keeps the diagram up to date after every command, and reads
+// nothing of the list while it is closed.
 
 #include "diagram/ListPicture.h"
 #include "diagram/ListSource.h"
@@ -12,6 +14,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class DiagramWindow;
 class QAbstractButton;
@@ -21,28 +24,39 @@ class DiagramLauncher : public QObject
 {
     Q_OBJECT
 public:
-    // Lives as long as `mainWindow`. `creation` and `transformation` are the
-    // buttons of the two commands, whose handlers (named after each button and
-    // "Click") are in `sourceFile`.
-    DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListSource> source, QAbstractButton *creation,
-                    QAbstractButton *transformation, const QString &sourceFile = {});
+    // A command: its button, and its handler's name in the source file.
+    struct Command
+    {
+        QAbstractButton *button;
+        QString handler;
+        ListPicture::Command kind;
+    };
+
+    // Lives as long as `mainWindow`. The commands' handlers are in `sourceFile`.
+    DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListMemory> source, std::vector<Command> commands,
+                    const QString &sourceFile = {});
     ~DiagramLauncher() override;
 
-    // Opens the diagram window, or raises it when it is open.
+    // Opens the diagram window, or raises it when it is open; it offers the
+    // last press's replay.
     void open();
     DiagramWindow *window() const { return window_.get(); }
+    // The last press's replay, or none before the first press.
+    Replay *replay() const { return replay_.get(); }
 
 private:
     void commandStarted(QObject *sender);
     void commandEnded(QObject *sender);
     void refresh();
+    const Command *commandOf(QObject *sender) const;
 
     QWidget *main_;
-    std::unique_ptr<ListSource> source_;
-    QPointer<QAbstractButton> creation_, transformation_;
+    std::unique_ptr<ListMemory> source_;
+    std::vector<Command> commands_;
     std::unique_ptr<DiagramWindow> window_;
-    ListPicture::Command lastCommand_ = ListPicture::Command::None;
     bool commandRunning_ = false;
-    std::unique_ptr<Replay> recording_;
+    std::unique_ptr<Recording> recording_;
+    std::unique_ptr<Replay> replay_;
+    const Command *replayed_ = nullptr;
     QStringList sourceLines_;
 };

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -70,14 +71,19 @@ int DiagramPainter::columnsFor(qreal width)
 QSizeF DiagramPainter::size(int count) const
 {
     const int rows = std::max(1, (count + columns_ - 1) / columns_);
-    return {2 * margin + columns_ * cellWidth - arrowGap, header + 2 * margin + rows * cellHeight};
+    return {2 * margin + columns_ * cellWidth - arrowGap, header() + 2 * margin + rows * cellHeight};
 }
 
 QRectF DiagramPainter::boxOf(int i) const
 {
     const int row = i / columns_ - originRow_, column = i % columns_;
-    return {margin + column * cellWidth, header + margin + row * cellHeight + addressHeight,
+    return {margin + column * cellWidth, header() + margin + row * cellHeight + addressHeight,
             valueWidth + nextWidth, boxHeight};
+}
+
+QRectF DiagramPainter::looseBoxOf(int j) const
+{
+    return {margin + j * cellWidth, tagLine + addressHeight, valueWidth + nextWidth, boxHeight};
 }
 
 QRectF DiagramPainter::valueFieldOf(int i) const
@@ -96,7 +102,7 @@ QRectF DiagramPainter::nextFieldOf(int i) const
 
 int DiagramPainter::placeAt(QPointF point, int count) const
 {
-    const int row = int(std::floor((point.y() - header - margin) / cellHeight)) + originRow_;
+    const int row = int(std::floor((point.y() - header() - margin) / cellHeight)) + originRow_;
     const int column = int(std::floor((point.x() - margin) / cellWidth));
     if (row < 0 || column < 0 || column >= columns_)
         return -1;
@@ -110,7 +116,7 @@ std::pair<int, int> DiagramPainter::rowsIn(const QRectF &rect, int count) const
 {
     const int rows = std::max(1, (count + columns_ - 1) / columns_);
     auto rowAt = [&](qreal y) {
-        return std::clamp(int(std::floor((y - header - margin) / cellHeight)) + originRow_, 0, rows - 1);
+        return std::clamp(int(std::floor((y - header() - margin) / cellHeight)) + originRow_, 0, rows - 1);
     };
     return {rowAt(rect.top()), rowAt(rect.bottom())};
 }
@@ -130,6 +136,11 @@ QColor DiagramPainter::matchedColor()
     return QColor(0xff, 0xec, 0x99);
 }
 
+QColor DiagramPainter::visitedColor()
+{
+    return QColor(0xdd, 0xe3, 0xea);
+}
+
 QColor DiagramPainter::addedColor()
 {
     return QColor(0xb9, 0xf0, 0xc0);
@@ -142,8 +153,12 @@ void DiagramPainter::paint(QPainter &painter, const ListPicture &picture, int fi
     constexpr qreal detail = 0.4;
     const bool text = zoom >= detail;
     painter.setRenderHint(QPainter::Antialiasing, text);
+    if (!picture.source)
+        return;
     if (firstRow == 0 && text)
         paintHeader(painter, picture);
+    if (firstRow == 0)
+        paintLoose(painter, picture);
     const int count = picture.count();
     const int first = firstRow * columns_;
     const int end = std::min(count, (lastRow + 1) * columns_);
@@ -166,16 +181,24 @@ void DiagramPainter::paint(QPainter &painter, const ListPicture &picture, int fi
 
 void DiagramPainter::paintNode(QPainter &painter, const ListPicture &picture, int i, bool text) const
 {
-    const QRectF box = boxOf(i);
     QColor fill = Qt::white;
     if (i == picture.matched)
         fill = matchedColor();
     else if (i == picture.added)
         fill = addedColor();
+    else if (i < picture.visited)
+        fill = visitedColor();
+    paintBox(painter, boxOf(i), picture, picture.nodes[std::size_t(i)], fill, text);
+}
+
+void DiagramPainter::paintBox(QPainter &painter, const QRectF &box, const ListPicture &picture,
+                              ListSource::Node node, const QColor &fill, bool text) const
+{
     painter.setPen(QPen(ink, 1));
     painter.setBrush(fill);
     painter.drawRect(box);
-    const QRectF next = nextFieldOf(i);
+    const QRectF value(box.left(), box.top(), valueWidth, box.height());
+    const QRectF next(box.left() + valueWidth, box.top(), box.width() - valueWidth, box.height());
     painter.drawLine(next.topLeft(), next.bottomLeft());
     if (!text)
         return;
@@ -183,18 +206,26 @@ void DiagramPainter::paintNode(QPainter &painter, const ListPicture &picture, in
     painter.setFont(small_);
     painter.setPen(faint);
     painter.drawText(QRectF(box.left(), box.top() - addressHeight, box.width(), addressHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, addressText(picture.nodes[std::size_t(i)]));
+                     Qt::AlignLeft | Qt::AlignVCenter, addressText(node));
 
     painter.setFont(font_);
     // Within its field: a letter under dozens of accents reaches far above
     // and below its line, across the rows around it.
     painter.save();
-    painter.setClipRect(valueFieldOf(i), Qt::IntersectClip);
-    drawValue(painter, valueFieldOf(i).adjusted(5, 0, -4, 0), picture.valueOf(i));
+    painter.setClipRect(value, Qt::IntersectClip);
+    const Text &shown = picture.source->value(node);
+    if (shown.empty()) {
+        // An empty value says so: a blank box looks like one not drawn yet.
+        painter.setFont(small_);
+        painter.setPen(markInk);
+        painter.drawText(value, Qt::AlignCenter, QCoreApplication::translate("DiagramPainter", "(empty)"));
+    } else {
+        drawValue(painter, value.adjusted(5, 0, -4, 0), shown);
+    }
     painter.restore();
 
     painter.setFont(small_);
-    const ListSource::Node following = picture.nextOf(i);
+    const ListSource::Node following = picture.source->next(node);
     if (following) {
         painter.setPen(ink);
         painter.drawText(next.adjusted(4, 0, -4, 0), Qt::AlignCenter, addressText(following));
@@ -204,6 +235,38 @@ void DiagramPainter::paintNode(QPainter &painter, const ListPicture &picture, in
         painter.drawLine(next.bottomLeft(), next.topRight());
         painter.setPen(ink);
         painter.drawText(next, Qt::AlignCenter, QStringLiteral("null"));
+    }
+}
+
+void DiagramPainter::paintLoose(QPainter &painter, const ListPicture &picture) const
+{
+    const bool text = true;
+    for (int j = 0; j < int(picture.loose.size()); ++j) {
+        const ListSource::Node node = picture.loose[std::size_t(j)];
+        const QRectF box = looseBoxOf(j);
+        // Its link: straight down into the list's first row, or down the
+        // margin and into the node further on.
+        const ListSource::Node following = picture.source->next(node);
+        const int to = picture.placeOf(following);
+        if (to >= 0) {
+            const QRectF target = boxOf(to);
+            const QPointF start(box.left() + valueWidth + (box.width() - valueWidth) / 2, box.center().y());
+            const QPointF tip(target.center().x(), target.top() - addressHeight);
+            painter.setPen(QPen(ink, 1.2, Qt::DashLine));
+            painter.setBrush(ink);
+            painter.drawEllipse(start, 2.5, 2.5);
+            QPainterPath path(start);
+            const qreal aboveTarget = tip.y() - rowGap / 2;
+            path.lineTo(start.x(), aboveTarget);
+            path.lineTo(tip.x(), aboveTarget);
+            path.lineTo(tip);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(path);
+            painter.setPen(QPen(ink, 1.2));
+            arrowHead(painter, tip, QPointF(tip.x(), aboveTarget));
+        }
+        paintBox(painter, box, picture, node, addedColor(), text);
+        paintTagsUnder(painter, picture, box, picture.looseTags, j);
     }
 }
 
@@ -237,33 +300,39 @@ void DiagramPainter::paintLink(QPainter &painter, const ListPicture &picture, in
     arrowHead(painter, tip, QPointF(leftX, tip.y()));
 }
 
-void DiagramPainter::drawTag(QPainter &painter, const QRectF &rect, ListSource::Pointer which) const
+void DiagramPainter::drawTag(QPainter &painter, const QRectF &rect, const ListPicture &picture,
+                             ListSource::Pointer which) const
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(tagColor(which));
     painter.drawRoundedRect(rect, 4, 4);
     painter.setPen(Qt::white);
-    painter.drawText(rect, Qt::AlignCenter, QString::fromLatin1(ListSource::pointerName(which)));
+    painter.drawText(rect, Qt::AlignCenter, picture.source->name(which));
 }
 
 void DiagramPainter::paintTags(QPainter &painter, const ListPicture &picture, int i) const
 {
-    const QRectF box = boxOf(i);
+    paintTagsUnder(painter, picture, boxOf(i), picture.tags, i);
+}
+
+void DiagramPainter::paintTagsUnder(QPainter &painter, const ListPicture &picture, const QRectF &box,
+                                    const std::array<int, ListSource::PointerCount> &tags, int i) const
+{
     painter.setFont(small_);
     const QFontMetricsF metrics(small_);
     qreal x = box.left();
     for (int k = 0; k < ListSource::PointerCount; ++k) {
-        if (picture.tags[std::size_t(k)] != i)
+        if (tags[std::size_t(k)] != i)
             continue;
         const auto which = ListSource::Pointer(k);
-        const qreal w = metrics.horizontalAdvance(QString::fromLatin1(ListSource::pointerName(which))) + 10;
+        const qreal w = metrics.horizontalAdvance(picture.source->name(which)) + 10;
         const QRectF tag(x, box.bottom() + 5, w, tagsHeight - 6);
         // A notch that points up at the node.
         painter.setPen(Qt::NoPen);
         painter.setBrush(tagColor(which));
         painter.drawPolygon(QPolygonF({QPointF(x + 6, tag.top()), QPointF(x + 10, box.bottom() + 1),
                                        QPointF(x + 14, tag.top())}));
-        drawTag(painter, tag, which);
+        drawTag(painter, tag, picture, which);
         x += w + 4;
     }
 }
@@ -275,12 +344,13 @@ void DiagramPainter::paintHeader(QPainter &painter, const ListPicture &picture) 
     qreal x = margin;
     const qreal top = margin / 2, height = tagsHeight - 4;
     for (int k = 0; k < ListSource::PointerCount; ++k) {
-        const int at = picture.tags[std::size_t(k)];
-        if (at >= 0)
-            continue;
         const auto which = ListSource::Pointer(k);
-        const qreal w = metrics.horizontalAdvance(QString::fromLatin1(ListSource::pointerName(which))) + 10;
-        drawTag(painter, QRectF(x, top, w, height), which);
+        const int at = picture.tags[std::size_t(k)];
+        // A node outside the list is drawn with its tag, when there is room for it.
+        if (at >= 0 || (at == ListPicture::outside && looseRow_))
+            continue;
+        const qreal w = metrics.horizontalAdvance(picture.source->name(which)) + 10;
+        drawTag(painter, QRectF(x, top, w, height), picture, which);
         x += w + 4;
         const QString says = at == ListPicture::null
             ? QStringLiteral("= null")
@@ -290,5 +360,11 @@ void DiagramPainter::paintHeader(QPainter &painter, const ListPicture &picture) 
         const qreal sw = metrics.horizontalAdvance(says);
         painter.drawText(QRectF(x, top, sw + 2, height), Qt::AlignLeft | Qt::AlignVCenter, says);
         x += sw + 16;
+    }
+    if (picture.leftOut > 0) {
+        painter.setPen(ink);
+        painter.drawText(QPointF(x, top + height / 2 + metrics.ascent() / 2),
+                         QCoreApplication::translate("DiagramPainter", "(%n more nodes of the old list not kept)", nullptr,
+                                                     int(std::min<std::int64_t>(picture.leftOut, INT_MAX))));
     }
 }

@@ -15,7 +15,7 @@ class DiagramPainter
 public:
     // Sizes at zoom 1, in pixels.
     static constexpr qreal margin = 16;
-    static constexpr qreal header = 30; // tags of pointers that point at no node
+    static constexpr qreal tagLine = 30; // tags of pointers that point at no node
     static constexpr qreal valueWidth = 110, nextWidth = 100, boxHeight = 28;
     static constexpr qreal addressHeight = 16, tagsHeight = 20, rowGap = 22, arrowGap = 40;
     static constexpr qreal cellWidth = valueWidth + nextWidth + arrowGap;
@@ -32,6 +32,14 @@ public:
     // keep about six significant digits of a coordinate.
     void setOriginRow(int row) { originRow_ = row; }
     int originRow() const { return originRow_; }
+    // Keeps a row above the list for nodes that pointers hold outside it
+    // (during a replay), so that the list does not move as they come and go.
+    void setLooseRow(bool kept) { looseRow_ = kept; }
+    bool looseRow() const { return looseRow_; }
+    // What lies above the list's first row.
+    qreal header() const { return tagLine + (looseRow_ ? cellHeight : 0); }
+    // The box of the j-th node outside the list.
+    QRectF looseBoxOf(int j) const;
 
     // The whole picture's size with `count` nodes, at zoom 1, from row 0.
     QSizeF size(int count) const;
@@ -54,16 +62,23 @@ public:
     static QColor tagColor(ListSource::Pointer which);
     static QColor matchedColor();
     static QColor addedColor();
+    static QColor visitedColor();
 
 private:
     void paintNode(QPainter &painter, const ListPicture &picture, int i, bool text) const;
+    void paintBox(QPainter &painter, const QRectF &box, const ListPicture &picture, ListSource::Node node,
+                  const QColor &fill, bool text) const;
+    void paintLoose(QPainter &painter, const ListPicture &picture) const;
+    void paintTagsUnder(QPainter &painter, const ListPicture &picture, const QRectF &box,
+                        const std::array<int, ListSource::PointerCount> &tags, int i) const;
     void paintLink(QPainter &painter, const ListPicture &picture, int i) const;
     void paintTags(QPainter &painter, const ListPicture &picture, int i) const;
     void paintHeader(QPainter &painter, const ListPicture &picture) const;
-    void drawTag(QPainter &painter, const QRectF &rect, ListSource::Pointer which) const;
+    void drawTag(QPainter &painter, const QRectF &rect, const ListPicture &picture, ListSource::Pointer which) const;
 
     QFont font_;
     QFont small_;
     int columns_ = 1;
     int originRow_ = 0;
+    bool looseRow_ = false;
 };

@@ -26,8 +26,20 @@ void DiagramView::setPicture(ListPicture picture)
     picture_ = std::move(picture);
     focus_ = picture_.count() ? std::clamp(focus_, 0, picture_.count() - 1) : -1;
     relayout();
-    emit focusChanged(focus_);
     setAccessibleName(describe(focus_));
+}
+
+void DiagramView::setLooseRow(bool kept)
+{
+    if (painter_.looseRow() == kept)
+        return;
+    painter_.setLooseRow(kept);
+    relayout();
+}
+
+void DiagramView::scrollToTop()
+{
+    verticalScrollBar()->setValue(0);
 }
 
 void DiagramView::setZoom(qreal zoom)
@@ -59,6 +71,7 @@ void DiagramView::zoomToFit()
     const QSize room = viewport()->size();
     auto fits = [&](qreal z) {
         DiagramPainter p(font());
+        p.setLooseRow(painter_.looseRow());
         p.setColumns(DiagramPainter::columnsFor(room.width() / z));
         return p.size(picture_.count()).height() * z <= room.height();
     };
@@ -93,7 +106,6 @@ void DiagramView::focusNode(int i)
     else if (box.right() > seen.right())
         h->setValue(int(std::ceil(box.right() * zoom_)) - viewport()->width());
     viewport()->update();
-    emit focusChanged(focus_);
     setAccessibleName(describe(focus_));
 }
 

@@ -28,7 +28,10 @@ public:
     // Focuses place i (clamped to the list) and scrolls it into sight.
     void focusNode(int i);
 
-    const DiagramPainter &layout() const { return painter_; }
+    const DiagramPainter &painter() const { return painter_; }
+    // See DiagramPainter::setLooseRow.
+    void setLooseRow(bool kept);
+    void scrollToTop();
     // Draws the rows crossing `rect` (in the picture's coordinates, zoom 1).
     void render(QPainter &painter, const QRectF &rect) const;
     // The part of the picture in sight, at zoom 1.
@@ -36,9 +39,6 @@ public:
 
     // What a screen reader says of the focused node.
     QString describe(int i) const;
-
-signals:
-    void focusChanged(int i);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,6 +3,7 @@
 #include "diagram/CodePanel.h"
 #include "diagram/Export.h"
 #include "diagram/StepBar.h"
+#include "diagram/StepText.h"
 #include "platform/Application.h"
 
 #include <QAction>
@@ -76,9 +77,11 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     add(tr("Мельче"), QKeySequence::ZoomOut, [this] { view_->zoomOut(); });
     add(tr("Весь список"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { view_->zoomToFit(); });
     tools->addSeparator();
-    add(tr("К head"), QKeySequence(Qt::ALT | Qt::Key_H), [this] { jumpTo(ListSource::Head); });
-    add(tr("К probe"), QKeySequence(Qt::ALT | Qt::Key_P), [this] { jumpTo(ListSource::Probe); });
-    add(tr("К newNode"), QKeySequence(Qt::ALT | Qt::Key_N), [this] { jumpTo(ListSource::NewNode); });
+    // Named after the pointers once a list is shown.
+    for (const auto &[which, key] : {std::pair{ListSource::Head, Qt::Key_H}, std::pair{ListSource::Probe, Qt::Key_P},
+                                     std::pair{ListSource::NewNode, Qt::Key_N}})
+        jumps_.emplace_back(add(QString(), QKeySequence(Qt::ALT | key), [this, which = which] { jumpTo(which); }),
+                            which);
     tools->addSeparator();
     add(tr("Найти…"), QKeySequence::Find, [this] {
         findBar_->show();
@@ -183,7 +186,8 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void DiagramWindow::setPicture(ListPicture picture)
 {
-    replay_.reset();
+    replay_ = nullptr;
+    view_->setLooseRow(false);
     replayPanel_->hide();
     code_->hide();
     stepBar_->setPlaying(false);
@@ -192,15 +196,17 @@ void DiagramWindow::setPicture(ListPicture picture)
     refreshPanel();
 }
 
-void DiagramWindow::setReplay(std::unique_ptr<Replay> replay, ListPicture::Command command,
-                              const QStringList &lines, const QString &handler)
+void DiagramWindow::setReplay(Replay *replay, ListPicture::Command command, const QStringList &lines,
+                              const QString &handler)
 {
     setPicture(ListPicture());
-    replay_ = std::move(replay);
+    replay_ = replay;
     replayed_ = command;
     code_->setVisible(code_->showFunction(lines, handler));
     replayPanel_->show();
-    stepBar_->setSteps(replay_->count(), replay_->leftOut(), replay_->gapAfter());
+    view_->setLooseRow(true);
+    const Recording &r = replay_->recording();
+    stepBar_->setSteps(replay_->count(), r.leftOut(), r.gapAfter(), r.leftOutLinksCut());
     showStep(replay_->count());
 }
 
@@ -211,7 +217,13 @@ void DiagramWindow::showStep(int k)
     replay_->seek(k);
     // The marks of a transformation belong to its end.
     const bool last = k == replay_->count();
-    view_->setPicture(ListPicture::of(replay_->state(), last ? replayed_ : ListPicture::Command::None));
+    ListPicture picture = ListPicture::of(replay_->state(), last ? replayed_ : ListPicture::Command::None);
+    // The nodes the search has passed: all before probe while it searches.
+    if (replayed_ == ListPicture::Command::Transformation && k > 0 && replay_->state().searching()) {
+        const int probe = picture.tags[ListSource::Probe];
+        picture.visited = probe >= 0 ? probe : (probe == ListPicture::null ? picture.count() : 0);
+    }
+    view_->setPicture(std::move(picture));
     refreshPanel();
     // The line wraps between words only. Each value in it is cut to the width
     // the line has at its narrowest, the step bar's least, so that a long one
@@ -219,11 +231,59 @@ void DiagramWindow::showStep(int k)
     // tooltip can.
     const QFontMetricsF metrics(stepText_->font());
     const qreal room = stepBar_->minimumSizeHint().width() - metrics.horizontalAdvance(QStringLiteral("«»."));
-    const QString did = replay_->describe([&](const Text &value) { return elidedValue(value, metrics, room).text; });
+    const QString did = StepText::of(*replay_, [&](const Text &value) { return elidedValue(value, metrics, room).text; });
     stepText_->setText(did.isEmpty() ? tr("Перед первым шагом.") : did);
-    const QString whole = replay_->describe([](const Text &value) { return shortenedValue(value, tipUpTo); });
+    const QString whole = StepText::of(*replay_, [](const Text &value) { return shortenedValue(value, tipUpTo); });
     stepText_->setToolTip(whole == did ? QString() : tipText({whole}));
-    code_->highlight(replay_->line());
+    code_->highlight(replay_->current() ? int(replay_->current()->event.line) : 0);
+    bringStepIntoView();
+}
+
+void DiagramWindow::bringStepIntoView()
+{
+    const Recording::Step *step = replay_->current();
+    const ListPicture &p = view_->picture();
+    if (!step) {
+        view_->scrollToTop();
+        return;
+    }
+    // The node the step touched: the one a pointer or link now points to, the
+    // one compared or listed, the one whose link changed; at the end of a
+    // transformation, the node found.
+    const StepTrace::Event &e = step->event;
+    ListSource::Node node = nullptr;
+    const ListMemory &live = replay_->recording().live();
+    switch (e.kind) {
+    case StepTrace::Event::Store:
+        node = e.to ? e.to : (live.isPointer(e.target) ? nullptr : live.nodeOfLink(e.target));
+        break;
+    case StepTrace::Event::Compare:
+    case StepTrace::Event::Append:
+        node = e.target;
+        break;
+    default:
+        break;
+    }
+    if (replay_->position() == replay_->count() && p.matched >= 0) {
+        view_->focusNode(p.matched);
+        return;
+    }
+    const int at = p.placeOf(node);
+    if (at >= 0)
+        view_->focusNode(at);
+    else if (node && std::find(p.loose.begin(), p.loose.end(), node) != p.loose.end())
+        view_->scrollToTop();
+}
+
+void DiagramWindow::nameTools(const ListSource &source)
+{
+    for (const auto &[action, which] : jumps_) {
+        const QString text = tr("К %1").arg(source.name(which));
+        if (action->text() == text)
+            continue;
+        action->setText(text);
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(text, action->shortcut().toString(QKeySequence::NativeText)));
+    }
 }
 
 void DiagramWindow::refreshPanel()
@@ -235,6 +295,7 @@ void DiagramWindow::refreshPanel()
         return;
     }
     const ListSource &s = *p.source;
+    nameTools(s);
     // The label lays its text out whole at every step, and wraps between
     // words only: E and E1 are cut to the panel's least width, and are in the
     // tooltip as far as a tooltip holds them.
@@ -271,7 +332,9 @@ void DiagramWindow::jumpTo(ListSource::Pointer which)
         view_->setFocus();
         status_->clear();
     } else {
-        status_->setText(tr("%1 не указывает на узел списка.").arg(QString::fromLatin1(ListSource::pointerName(which))));
+        status_->setText(tr("%1 не указывает на узел списка.").arg(view_->picture().source
+                                                                       ? view_->picture().source->name(which)
+                                                                       : QString()));
     }
 }
 
@@ -341,58 +404,21 @@ bool DiagramWindow::save(const QString &fileName)
 {
     const ListPicture &picture = view_->picture();
     DiagramPainter painter(view_->font());
+    painter.setLooseRow(view_->painter().looseRow());
     QRectF part;
     if (picture.count() <= wholeUpTo) {
         // Rows about as long as the picture is tall.
         const int columns = std::clamp(int(std::ceil(std::sqrt(picture.count() * DiagramPainter::cellHeight
                                                                / DiagramPainter::cellWidth))),
-                                       view_->layout().columns(), 40);
+                                       view_->painter().columns(), 40);
         painter.setColumns(columns);
         part = QRectF(QPointF(0, 0), painter.size(picture.count()));
     } else {
-        painter.setColumns(view_->layout().columns());
+        painter.setColumns(view_->painter().columns());
         part = view_->visiblePart();
     }
     const Export::Result result = Export::write({picture, painter, part, windowTitle()}, fileName,
                                                 Export::formatOf(fileName).value_or(Export::Format::Png));
     status_->setText(result.ok() ? tr("Схема сохранена.") : tr("The diagram was not saved. %1").arg(reasonOf(result)));
     return result.ok();
-}
-
-QRect DiagramWindow::placeBeside(const QRect &main, const QRect &available, QSize wanted)
-{
-    constexpr int gap = 8;
-    // The room on each side of the main window.
-    const QRect right(QPoint(main.right() + 1 + gap, available.top()), available.bottomRight());
-    const QRect left(available.topLeft(), QPoint(main.left() - 1 - gap, available.bottom()));
-    const QRect below(QPoint(available.left(), main.bottom() + 1 + gap), available.bottomRight());
-    const QRect above(available.topLeft(), QPoint(available.right(), main.top() - 1 - gap));
-    // The smallest window worth placing beside rather than over the main one.
-    const QSize least(360, 240);
-    QRect best;
-    qint64 bestArea = -1;
-    for (const QRect &room : {right, below, left, above}) {
-        if (room.width() < least.width() || room.height() < least.height())
-            continue;
-        const QSize size = wanted.boundedTo(room.size());
-        const qint64 area = qint64(size.width()) * size.height();
-        if (area <= bestArea)
-            continue;
-        bestArea = area;
-        // Near the main window: level with it beside, aligned with it above or below.
-        QPoint at;
-        if (room == right || room == left) {
-            at.setX(room == right ? room.left() : room.right() + 1 - size.width());
-            at.setY(std::clamp(main.top(), room.top(), room.bottom() + 1 - size.height()));
-        } else {
-            at.setX(std::clamp(main.left(), room.left(), room.right() + 1 - size.width()));
-            at.setY(room == below ? room.top() : room.bottom() + 1 - size.height());
-        }
-        best = QRect(at, size);
-    }
-    if (bestArea >= 0)
-        return best;
-    // No room beside it: over it, within the screen.
-    const QSize size = wanted.boundedTo(available.size());
-    return QRect(QPoint(available.right() + 1 - size.width(), available.top()), size);
 }

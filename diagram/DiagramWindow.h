@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CodePanel;
 class QLabel;
@@ -25,10 +27,10 @@ public:
     void setPicture(ListPicture picture);
 
     // Offers the replay of a command, `handler` of the source file's `lines`,
-    // positioned at its last step.
-    void setReplay(std::unique_ptr<Replay> replay, ListPicture::Command command, const QStringList &lines,
-                   const QString &handler);
-    Replay *replay() const { return replay_.get(); }
+    // positioned at its last step. The replay stays its owner's; it is let go
+    // of here by the next setPicture().
+    void setReplay(Replay *replay, ListPicture::Command command, const QStringList &lines, const QString &handler);
+    Replay *replay() const { return replay_; }
     StepBar *stepBar() const { return stepBar_; }
     CodePanel *codePanel() const { return code_; }
 
@@ -44,16 +46,15 @@ public:
     bool save(const QString &fileName);
     static constexpr int wholeUpTo = 10'000;
 
-    // Where a window of `wanted` size goes beside `main` (its frame) within the
-    // screen's `available` area: on the side with the most room, never over the
-    // main window while there is room for both.
-    static QRect placeBeside(const QRect &main, const QRect &available, QSize wanted);
-
 private:
     void jumpTo(ListSource::Pointer which);
+    // Names the tools after the pointers of `source`.
+    void nameTools(const ListSource &source);
     void askToSave();
     void refreshPanel();
     void showStep(int k);
+    // Scrolls to what the present step touched.
+    void bringStepIntoView();
 
     DiagramView *view_;
     QLabel *variables_;
@@ -63,10 +64,11 @@ private:
     QWidget *findBar_;
     QLineEdit *findText_;
 
-    std::unique_ptr<Replay> replay_;
+    Replay *replay_ = nullptr;
     ListPicture::Command replayed_ = ListPicture::Command::None;
     StepBar *stepBar_;
     QLabel *stepText_;
     CodePanel *code_;
     QWidget *replayPanel_;
+    std::vector<std::pair<QAction *, ListSource::Pointer>> jumps_;
 };

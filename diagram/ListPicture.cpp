@@ -7,12 +7,6 @@
 #include <algorithm>
 #include <string_view>
 
-const char *ListSource::pointerName(Pointer which)
-{
-    static const char *const names[] = {"head", "cursor", "probe", "newNode"};
-    return names[which];
-}
-
 ListPicture ListPicture::of(const ListSource &source, Command after)
 {
     ListPicture p;
@@ -29,6 +23,17 @@ ListPicture ListPicture::of(const ListSource &source, Command after)
                 p.tags[std::size_t(k)] = int(p.nodes.size());
         p.nodes.push_back(node);
     }
+    if (!p.nodes.empty())
+        p.leftOut = source.nodesLeftOutAfter(p.nodes.back());
+    for (int k = 0; k < ListSource::PointerCount; ++k) {
+        if (p.tags[std::size_t(k)] != outside)
+            continue;
+        const ListSource::Node node = pointers[std::size_t(k)];
+        const auto seen = std::find(p.loose.begin(), p.loose.end(), node);
+        p.looseTags[std::size_t(k)] = int(seen - p.loose.begin());
+        if (seen == p.loose.end())
+            p.loose.push_back(node);
+    }
     // The search stopped at the node equal to E, and the new node went in
     // after it; a search that ran to the end leaves `searching` true.
     if (after == Command::Transformation && !source.searching()) {
@@ -36,6 +41,15 @@ ListPicture ListPicture::of(const ListSource &source, Command after)
         p.added = p.tags[ListSource::NewNode];
     }
     return p;
+}
+
+int ListPicture::placeOf(ListSource::Node node) const
+{
+    if (!node)
+        return null;
+    // The list is walked once per picture; a search a step.
+    const auto at = std::find(nodes.begin(), nodes.end(), node);
+    return at != nodes.end() ? int(at - nodes.begin()) : null;
 }
 
 int ListPicture::find(const Text &text) const

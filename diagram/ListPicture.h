@@ -26,9 +26,16 @@ struct ListPicture
     const ListSource *source = nullptr;
     std::vector<ListSource::Node> nodes; // from head, in list order
     std::array<int, ListSource::PointerCount> tags{null, null, null, null};
+    // Nodes a pointer holds that the list does not reach (one just made, or
+    // not linked in yet), and which of them each pointer holds, or -1.
+    std::vector<ListSource::Node> loose;
+    std::array<int, ListSource::PointerCount> looseTags{-1, -1, -1, -1};
+    // Nodes after the last one that are not known (see ListSource).
+    std::int64_t leftOut = 0;
     Command after = Command::None;
     int matched = null; // the node equal to E that the transformation found
     int added = null;   // the node it linked in after that one
+    int visited = 0;    // the nodes before this place were passed by a search
 
     // Walks the list from head. `after` says which command just ran.
     static ListPicture of(const ListSource &source, Command after);
@@ -37,6 +44,8 @@ struct ListPicture
     // Where the node `node` points to: its successor's place, or null.
     ListSource::Node nextOf(int i) const { return source->next(nodes[std::size_t(i)]); }
     const Text &valueOf(int i) const { return source->value(nodes[std::size_t(i)]); }
+    // The place in the list of `node`, or null when it is not in it.
+    int placeOf(ListSource::Node node) const;
     // The first node whose value equals `text` byte for byte, or null.
     int find(const Text &text) const;
     // One line on what the last command did, or an empty text.

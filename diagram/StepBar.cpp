@@ -90,7 +90,7 @@ bool StepBar::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void StepBar::setSteps(int count, qint64 leftOut, int gapAfter)
+void StepBar::setSteps(int count, qint64 leftOut, int gapAfter, bool linksCut)
 {
     setPlaying(false);
     const QSignalBlocker quiet(slider_);
@@ -99,7 +99,10 @@ void StepBar::setSteps(int count, qint64 leftOut, int gapAfter)
     // As wide as the widest position, so that the slider keeps its width from step to step.
     where_->setMinimumWidth(where_->fontMetrics().horizontalAdvance(tr("шаг %1 из %2").arg(count).arg(count)));
     gap_->setVisible(leftOut != 0);
-    gap_->setText(leftOut ? tr("After step %L1, %L2 steps were left out.").arg(gapAfter).arg(leftOut) : QString());
+    QString gap = leftOut ? tr("After step %L1, %L2 steps were left out.").arg(gapAfter).arg(leftOut) : QString();
+    if (linksCut)
+        gap += QLatin1Char(' ') + tr("Too many links changed among them: up to step %L1 some links may be shown as they were later.").arg(gapAfter);
+    gap_->setText(gap);
     showPosition();
 }
 

@@ -19,7 +19,9 @@ public:
     explicit StepBar(QWidget *parent = nullptr);
 
     // `count` steps; `leftOut` of them left out after step `gapAfter`.
-    void setSteps(int count, qint64 leftOut, int gapAfter);
+    // `linksCut`: the steps before the left-out ones may show some links
+    // wrong, as more links changed among them than were kept.
+    void setSteps(int count, qint64 leftOut, int gapAfter, bool linksCut = false);
     void setPosition(int k);
     int position() const;
     bool playing() const { return timer_.isActive(); }

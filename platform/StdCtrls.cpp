@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Memory.h"
+#include "platform/StepTrace.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -367,7 +368,8 @@ Text TMemoLines::operator[](int i) const
     return toText(QStringView(d.text).mid(line.start, line.length));
 }
 
-void TMemoLines::Add(const Text &s)
+void TMemoLines::Add(const Text &s, std::source_location at)
 {
+    StepTrace::note({StepTrace::Event::Append, false, at.line(), &s, nullptr, &memo_});
     memo_.append(fromText(s));
 }

@@ -12,6 +12,7 @@
 
 class QMenu;
 
+#include <source_location>
 #include <vector>
 
 // A caption that sizes itself to its text (see TForm::Loaded).
@@ -63,7 +64,8 @@ public:
     // Line i (0-based) without its line break.
     Text operator[](int i) const;
     // Appends s as a new last line; afterwards the text ends with a line break.
-    void Add(const Text &s);
+    // A step trace hears of it (the memo, the text and the line that added it).
+    void Add(const Text &s, std::source_location at = std::source_location::current());
 
 private:
     friend class TMemo;

@@ -2,7 +2,7 @@
 // Helpers shared by the widget tests.
 
 #include "ListValues.h"
-#include "diagram/DiagramLauncher.h"
+#include "diagram/UnitDiagram.h"
 #include "platform/Application.h"
 #include "window/Unit1.h"
 
@@ -74,9 +74,5 @@ struct ErrorBoxes
 // The diagram attached to `form` as the program attaches it, reading the unit's list.
 inline std::unique_ptr<DiagramLauncher> launcherFor(TForm1 *form, const QString &sourceFile = {})
 {
-    return std::make_unique<DiagramLauncher>(
-        form,
-        std::make_unique<NodeListSource<zveno>>(
-            NodeListSource<zveno>::State{head, Unit1::cursor, probe, newNode, E, E1, lineNo, searching}),
-        form->Button1, form->Button2, sourceFile);
+    return attachDiagram(form, sourceFile);
 }

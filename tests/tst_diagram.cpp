@@ -6,6 +6,7 @@
 #include "diagram/CodePanel.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/Export.h"
+#include "diagram/Placement.h"
 #include "diagram/StepBar.h"
 
 #include <QAccessible>
@@ -36,7 +37,14 @@ struct HandMadeList
     Text E, E1;
     std::int32_t lineNo = 0;
     bool searching = false;
-    NodeListSource<Node> source{{head, cursor, probe, newNode, E, E1, lineNo, searching}};
+    NodeListSource<Node> source{{.head = {"head", head},
+                                 .cursor = {"cursor", cursor},
+                                 .probe = {"probe", probe},
+                                 .newNode = {"newNode", newNode},
+                                 .E = E,
+                                 .E1 = E1,
+                                 .lineNo = lineNo,
+                                 .searching = searching}};
 
     // The nodes hold `values` in this order.
     explicit HandMadeList(const std::vector<Text> &values)
@@ -347,12 +355,14 @@ void DiagramTest::longValuesAreCutWithTheWholeInATooltip()
     const ListSource::Node added = window->view()->picture().nodes[2];
     int checked = 0;
     for (int k = 1; k <= replay->count(); ++k) {
-        const StepTrace::Event &e = replay->step(k).event;
-        const bool made = e.kind == StepTrace::Event::Create, listed = e.kind == StepTrace::Event::Append;
-        if (!(made || listed) || e.where != added)
+        const Recording::Step &step = replay->step(k);
+        const StepTrace::Event &e = step.event;
+        const bool made = e.kind == StepTrace::Event::Store && step.made && e.to == added;
+        const bool listed = e.kind == StepTrace::Event::Append && e.target == added;
+        if (!made && !listed)
             continue;
         window->stepBar()->setPosition(k);
-        const QString before = made ? QStringLiteral("value = ") : QStringLiteral("Lines.Add(");
+        const QString before = made ? QString() : QStringLiteral("Lines.Add(");
         const QLabel *line = cutIn(before, panel);
         QVERIFY2(line, qPrintable(QString::number(k)));
         QVERIFY(tipHolds(line, before));
@@ -392,7 +402,7 @@ void DiagramTest::elidedToAWidth()
 void DiagramTest::sliderKeepsItsWidthWhenStepsWereLeftOut()
 {
     StepBar bar;
-    bar.setSteps(Replay::kept, 1'234'567, Replay::kept / 2);
+    bar.setSteps(Recording::kept, 1'234'567, Recording::kept / 2);
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const auto *slider = bar.findChild<QSlider *>();
@@ -404,7 +414,7 @@ void DiagramTest::sliderKeepsItsWidthWhenStepsWereLeftOut()
         QVERIFY2(slider->width() >= 120, qPrintable(QStringLiteral("%1 px at %2").arg(slider->width()).arg(width)));
     }
     // The bar says how many were left out, and after which step, where it fits.
-    const QString count = QLocale().toString(1'234'567), after = QLocale().toString(Replay::kept / 2);
+    const QString count = QLocale().toString(1'234'567), after = QLocale().toString(Recording::kept / 2);
     bool said = false;
     for (const QLabel *label : bar.findChildren<QLabel *>())
         said = said || (label->isVisible() && label->text().contains(count) && label->text().contains(after)
@@ -474,7 +484,7 @@ void DiagramTest::placedBesideTheMainWindow()
     QFETCH(QRect, main);
     QFETCH(QRect, screen);
     QFETCH(bool, overlaps);
-    const QRect placed = DiagramWindow::placeBeside(main, screen, QSize(900, 520));
+    const QRect placed = placeBeside(main, screen, QSize(900, 520));
     QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
                                                      .arg(placed.width()).arg(placed.height())));
     QCOMPARE(placed.intersects(main), overlaps);
@@ -491,7 +501,7 @@ void DiagramTest::keyboardZoomAndScreenReader()
     window.setPicture(ListPicture::of(list.source, ListPicture::Command::Creation));
     DiagramView *view = window.view();
     view->setFocus();
-    const int columns = view->layout().columns();
+    const int columns = view->painter().columns();
     QVERIFY(columns >= 2);
 
     // The first node has the focus to begin with.
@@ -603,22 +613,30 @@ void DiagramTest::replaysThePressStepByStep()
     FreshForm form;
     const auto launcher = launcherFor(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
     form->Memo1->setPlainText("a\nb\nc");
-    // Closed, the diagram records nothing.
+    // Pressed while the diagram is closed: opened after, it offers that press.
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QVERIFY(!launcher->window());
     launcher->open();
     DiagramWindow *window = launcher->window();
-    QVERIFY(!window->replay());
+    Replay *first = window->replay();
+    QVERIFY(first && first == launcher->replay());
+    StepBar *bar = window->stepBar();
+    QCOMPARE(bar->position(), first->count());
+    // Kept where it was across F2 and closing and opening again.
+    bar->setPosition(3);
+    QTest::keyClick(form.form.get(), Qt::Key_F2);
+    window->close();
+    launcher->open();
+    QCOMPARE(window->replay(), first);
+    QCOMPARE(bar->position(), 3);
 
+    // Pressed again: step 0 is the list the press let go of.
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     Replay *replay = window->replay();
-    QVERIFY(replay);
-    StepBar *bar = window->stepBar();
-    // Offered at its last step: the list as the press left it.
+    QVERIFY(replay && replay != first);
     QCOMPARE(bar->position(), replay->count());
     QCOMPARE(window->view()->picture().count(), 3);
     QVERIFY(window->codePanel()->toPlainText().contains(QStringLiteral("TForm1::Button1Click")));
-    QCOMPARE(window->codePanel()->highlighted(), replay->line());
 
     // The slider takes the keys.
     auto *slider = bar->findChild<QSlider *>();
@@ -626,18 +644,26 @@ void DiagramTest::replaysThePressStepByStep()
     QCOMPARE(bar->focusProxy(), slider);
     QTest::keyClick(slider, Qt::Key_Home);
     QCOMPARE(bar->position(), 0);
-    QCOMPARE(window->view()->picture().count(), 0);
-    QTest::keyClick(slider, Qt::Key_Right);
-    QCOMPARE(replay->step(1).event.kind, StepTrace::Event::Reset);
-    // Created, linked, head moved: the first node is in the list after three more.
+    const ListPicture &p = window->view()->picture();
+    QCOMPARE(p.count(), 3);
+    QCOMPARE(p.valueOf(0), Text("c"));
+    // Four stores let go of it; then a node is made, held by cursor outside
+    // the list, linked to head's node and made the list's first.
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(slider, Qt::Key_Right);
-    QCOMPARE(bar->position(), 5);
-    QCOMPARE(window->view()->picture().count(), 1);
-    QCOMPARE(window->view()->picture().valueOf(0), Text("c")); // Memo1 showed c, b, a
-    QCOMPARE(window->codePanel()->highlighted(), replay->line());
-    QTest::keyClick(slider, Qt::Key_Left);
     QCOMPARE(window->view()->picture().count(), 0);
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(window->view()->picture().count(), 0);
+    QCOMPARE(int(window->view()->picture().loose.size()), 1);
+    QCOMPARE(window->view()->picture().looseTags[ListSource::Cursor], 0);
+    QVERIFY(window->codePanel()->highlightedText().startsWith(QStringLiteral("cursor = new zveno")));
+    QCOMPARE(window->codePanel()->callText(), QStringLiteral("prepend(Memo1->Lines[lineNo - 1]);"));
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(window->codePanel()->highlightedText(), QStringLiteral("cursor->next = head;"));
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(window->view()->picture().count(), 1);
+    QVERIFY(window->view()->picture().loose.empty());
+    QCOMPARE(window->view()->picture().valueOf(0), Text("c")); // Memo1 showed c, b, a
     QTest::keyClick(slider, Qt::Key_End);
     QCOMPARE(bar->position(), replay->count());
 
@@ -645,16 +671,24 @@ void DiagramTest::replaysThePressStepByStep()
     bar->findChild<QSpinBox *>()->setValue(50);
     QTest::keyClick(slider, Qt::Key_Space);
     QVERIFY(bar->playing());
-    QTRY_VERIFY_WITH_TIMEOUT(!bar->playing(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->playing(), 10000);
     QCOMPARE(bar->position(), replay->count());
 
-    // The next press replaces the replay.
+    // The next press replaces the replay; the search marks the nodes it passed.
     form->Edit1->setText("x");
-    form->Edit2->setText("b");
+    form->Edit2->setText("c");
     QTest::mouseClick(form->Button2, Qt::LeftButton);
-    QVERIFY(window->replay() && window->replay() != replay);
+    replay = window->replay();
+    QVERIFY(replay);
     QVERIFY(window->codePanel()->toPlainText().contains(QStringLiteral("TForm1::Button2Click")));
-    QCOMPARE(window->view()->picture().matched, 1);
+    QCOMPARE(window->view()->picture().matched, 2);
+    for (int k = replay->count(); k > 0; --k) {
+        bar->setPosition(k);
+        if (replay->step(k).event.kind == StepTrace::Event::Compare && replay->step(k).event.flag)
+            break;
+    }
+    QCOMPARE(window->view()->picture().visited, 2);
+    QCOMPARE(window->codePanel()->highlightedText(), QStringLiteral("if (probe->value != E) {"));
 }
 
 LISTLAB_TEST_MAIN(DiagramTest)

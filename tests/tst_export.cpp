@@ -40,7 +40,14 @@ struct Chain
     Text E, E1;
     std::int32_t lineNo = 0;
     bool searching = false;
-    NodeListSource<Node> source{{head, none, none, none, E, E1, lineNo, searching}};
+    NodeListSource<Node> source{{.head = {"head", head},
+                                 .cursor = {"cursor", none},
+                                 .probe = {"probe", none},
+                                 .newNode = {"newNode", none},
+                                 .E = E,
+                                 .E1 = E1,
+                                 .lineNo = lineNo,
+                                 .searching = searching}};
 
     explicit Chain(int n) : nodes(std::size_t(n))
     {

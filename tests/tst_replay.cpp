@@ -1,125 +1,182 @@
 // The replay of a command is what the command did: the last step's state is
-// the list the command left, and each step's state follows from the one before
-// by exactly the change the step records.
+// the list the command left, step 0 the list before it, and each step's state
+// follows from the one before by exactly the change the step records. Each
+// step is shown on the statement that made it.
 
 #include "Fixture.h"
+#include "diagram/CodePanel.h"
 #include "diagram/ListPicture.h"
+#include "diagram/Recording.h"
 #include "diagram/Replay.h"
+#include "diagram/StepText.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
-NodeListSource<zveno> &liveList()
+using UnitList = NodeListSource<zveno, Traced<Text>, Traced<bool>>;
+
+const UnitList &liveList()
 {
-    static NodeListSource<zveno> live({head, Unit1::cursor, probe, newNode, E, E1, lineNo, searching});
+    static const UnitList live({.head = {"head", head},
+                                .cursor = {"cursor", Unit1::cursor},
+                                .probe = {"probe", probe},
+                                .newNode = {"newNode", newNode},
+                                .E = E,
+                                .E1 = E1,
+                                .lineNo = lineNo,
+                                .searching = searching});
     return live;
 }
 
-Replay *recording = nullptr;
+Recording *recording = nullptr;
 
-// Presses `button` with its steps recorded.
-std::unique_ptr<Replay> recorded(TButton *button)
+// Runs `action` with its steps recorded.
+template <class Action>
+std::unique_ptr<Replay> recorded(Action action)
 {
-    auto replay = std::make_unique<Replay>(liveList());
-    recording = replay.get();
+    auto r = std::make_unique<Recording>(liveList());
+    recording = r.get();
     StepTrace::sink = [](const StepTrace::Event &e) { recording->record(e); };
-    button->click();
+    action();
     StepTrace::sink = nullptr;
-    return replay;
+    return std::make_unique<Replay>(std::move(r));
 }
 
-// The list a source shows, node by node.
-std::vector<ListSource::Node> nodesOf(const ListSource &s)
+std::unique_ptr<Replay> pressed(TButton *button)
 {
-    return ListPicture::of(s, ListPicture::Command::None).nodes;
+    return recorded([button] { button->click(); });
 }
 
-// A pointer's value as the source has it at `where`: a variable or a link.
-ListSource::Node valueAt(const ListSource &s, const void *where, const std::vector<ListSource::Node> &nodes)
+// The values of the list a source shows, and of each node a pointer holds.
+std::vector<Text> valuesOf(const ListSource &s)
+{
+    std::vector<Text> values;
+    for (ListSource::Node n : ListPicture::of(s, ListPicture::Command::None).nodes)
+        values.push_back(s.value(n));
+    return values;
+}
+
+// A pointer's value as the source has it at `where`: a variable or a link of
+// a node in the list or held by a pointer.
+ListSource::Node valueAt(const ListSource &s, const void *where)
 {
     for (int k = 0; k < ListSource::PointerCount; ++k)
-        if (s.pointerAddress(ListSource::Pointer(k)) == where)
+        if (liveList().pointerAddress(ListSource::Pointer(k)) == where)
             return s.pointer(ListSource::Pointer(k));
-    // A link of a node in the list, or of one a pointer holds before it is linked in.
-    std::vector<ListSource::Node> candidates = nodes;
-    for (int k = 0; k < ListSource::PointerCount; ++k)
-        if (ListSource::Node n = s.pointer(ListSource::Pointer(k)))
-            candidates.push_back(n);
-    for (ListSource::Node n : candidates)
-        if (s.nextAddress(n) == where)
+    const ListPicture p = ListPicture::of(s, ListPicture::Command::None);
+    std::vector<ListSource::Node> nodes = p.nodes;
+    nodes.insert(nodes.end(), p.loose.begin(), p.loose.end());
+    for (ListSource::Node n : nodes)
+        if (liveList().linkOf(n) == where)
             return s.next(n);
     return reinterpret_cast<ListSource::Node>(-1);
+}
+
+// The statement a step's event must come from, as a pattern of its text.
+QRegularExpression statementOf(const Replay &r, const Recording::Step &step)
+{
+    const StepTrace::Event &e = step.event;
+    auto exactly = [](const QString &text) { return QRegularExpression(QRegularExpression::escape(text)); };
+    switch (e.kind) {
+    case StepTrace::Event::Store: {
+        ListSource::Pointer which;
+        const QString target = liveList().isPointer(e.target, &which)
+                                   ? QStringLiteral("\\b%1 = ").arg(liveList().name(which))
+                                   : QStringLiteral("->next = ");
+        return QRegularExpression(step.made ? target + QStringLiteral("new zveno") : target);
+    }
+    case StepTrace::Event::Set:
+        if (e.target == &E)
+            return exactly(QStringLiteral("E = Edit2->Text();"));
+        if (e.target == &E1)
+            return exactly(QStringLiteral("E1 = Edit1->Text();"));
+        return QRegularExpression(e.flag ? QStringLiteral("^searching = true;") : QStringLiteral("^searching = false;"));
+    case StepTrace::Event::Compare:
+        return exactly(QStringLiteral("if (probe->value != E)"));
+    case StepTrace::Event::Append:
+        return exactly(QStringLiteral("memo->Lines.Add(cursor->value);"));
+    default:
+        break;
+    }
+    Q_UNUSED(r);
+    return QRegularExpression(QStringLiteral("^$"));
 }
 
 // Checks every step of the replay against the one before, and the last
 // against the live list. Steps after left-out ones are checked from the
 // state the left-out steps led to.
-void checkReplay(Replay &r)
+void checkReplay(Replay &r, const std::vector<Text> &before, CodePanel *code = nullptr)
 {
     r.seek(r.count());
     const ListSource &s = r.state();
-    QCOMPARE(nodesOf(s), nodesOf(liveList()));
+    QCOMPARE(valuesOf(s), listValues());
     for (int k = 0; k < ListSource::PointerCount; ++k)
         QCOMPARE(s.pointer(ListSource::Pointer(k)), liveList().pointer(ListSource::Pointer(k)));
-    QCOMPARE(s.E(), E);
-    QCOMPARE(s.E1(), E1);
+    QCOMPARE(s.E(), E.get());
+    QCOMPARE(s.E1(), E1.get());
     QCOMPARE(s.lineNo(), lineNo);
-    QCOMPARE(s.searching(), searching);
+    QCOMPARE(s.searching(), searching.get());
+    r.seek(0);
+    QCOMPARE(valuesOf(s), before);
 
     // Every step of a short replay; of a long one, those at either end and
     // around the left-out ones.
     auto checked = [&](int k) {
         constexpr int ends = 300;
-        const int gap = r.gapAfter();
+        const int gap = r.recording().gapAfter();
         return r.count() <= 2 * ends || k <= ends || k > r.count() - ends || (gap > 0 && std::abs(k - gap) <= ends);
     };
     for (int k = r.count(); k >= 1; --k) {
         if (!checked(k))
             continue;
-        const StepTrace::Event e = r.step(k).event;
+        const Recording::Step step = r.step(k);
+        const StepTrace::Event &e = step.event;
         r.seek(k);
-        const std::vector<ListSource::Node> after = nodesOf(s);
-        QVERIFY(!r.describe().isEmpty());
-        QVERIFY(r.line() > 0);
-        const ListSource::Node probeAfter = s.pointer(ListSource::Probe);
+        QVERIFY(!StepText::of(r).isEmpty());
+        // Every node a pointer holds is in the picture, in the list or beside it.
+        const ListPicture after = ListPicture::of(s, ListPicture::Command::None);
+        for (int p = 0; p < ListSource::PointerCount; ++p)
+            if (s.pointer(ListSource::Pointer(p)))
+                QVERIFY(after.tags[std::size_t(p)] >= 0 || after.looseTags[std::size_t(p)] >= 0);
+        if (code) {
+            code->highlight(int(e.line));
+            QVERIFY2(code->highlightedText().contains(statementOf(r, step)),
+                     qPrintable(QStringLiteral("step %1: %2").arg(k).arg(code->highlightedText())));
+        }
+        const std::vector<Text> valuesAfter = valuesOf(s);
         const Text eAfter = s.E();
         r.seek(k - 1);
-        if (k - 1 == r.gapAfter())
+        if (k - 1 == r.recording().gapAfter())
             continue; // the left-out steps lie between
-        const std::vector<ListSource::Node> before = nodesOf(s);
         switch (e.kind) {
-        case StepTrace::Event::Reset:
-            QVERIFY(after.empty());
-            break;
         case StepTrace::Event::Store:
-            QCOMPARE(valueAt(s, e.where, before), e.from);
+            QCOMPARE(valueAt(s, e.target), e.from);
             r.seek(k);
-            QCOMPARE(valueAt(s, e.where, after), e.to);
-            break;
-        case StepTrace::Event::Create:
-            // A new node, not yet in the list; nothing else changes.
-            QVERIFY(std::find(before.begin(), before.end(), e.where) == before.end());
-            QCOMPARE(after, before);
+            QCOMPARE(valueAt(s, e.target), e.to);
             break;
         case StepTrace::Event::Compare:
-            QCOMPARE(probeAfter, e.where);
-            QCOMPARE(s.value(e.where) == eAfter, e.equal);
-            QCOMPARE(after, before);
+            QCOMPARE(s.pointer(ListSource::Probe), e.target);
+            QCOMPARE(s.value(e.target) == eAfter, e.flag);
+            QCOMPARE(valuesOf(s), valuesAfter);
             break;
+        case StepTrace::Event::Set:
         case StepTrace::Event::Append:
-            QCOMPARE(after, before);
+            QCOMPARE(valuesOf(s), valuesAfter);
             break;
+        default:
+            QFAIL("a step of a kind that is no step");
         }
     }
     // Jumping lands where stepping does.
     for (int k : {r.count() / 2, 0, r.count(), r.count() / 3}) {
         r.seek(k);
-        const std::vector<ListSource::Node> jumped = nodesOf(s);
+        const std::vector<Text> jumped = valuesOf(s);
         r.seek(k == 0 ? 1 : k - 1);
         r.seek(k);
-        QCOMPARE(nodesOf(s), jumped);
+        QCOMPARE(valuesOf(s), jumped);
     }
 }
 
@@ -132,6 +189,7 @@ class ReplayTest : public QObject
 private slots:
     void commands_data();
     void commands();
+    void eIsRecordedNotInferred();
     void fuzzInputs();
     void longCommandKeepsFirstAndLastSteps();
 };
@@ -144,10 +202,10 @@ void ReplayTest::commands_data()
     QTest::newRow("empty list") << "" << "x" << "a";
     QTest::newRow("one node, match") << "a" << "x" << "a";
     QTest::newRow("duplicates") << "b\na\nb" << "x" << "b";
-    QTest::newRow("match at head") << "a\nb\nc" << "x" << "c";
-    QTest::newRow("match in the middle") << "a\nb\nc" << "x" << "b";
-    QTest::newRow("match at the end") << "a\nb\nc" << "x" << "a";
-    QTest::newRow("no match") << "a\nb\nc" << "x" << "z";
+    QTest::newRow("E first") << "a\nb\nc" << "x" << "c";
+    QTest::newRow("E in the middle") << "a\nb\nc" << "x" << "b";
+    QTest::newRow("E last") << "a\nb\nc" << "x" << "a";
+    QTest::newRow("E nowhere") << "a\nb\nc" << "x" << "z";
     QTest::newRow("empty E and E1") << "a\n\nc" << "" << "";
 }
 
@@ -157,18 +215,49 @@ void ReplayTest::commands()
     QFETCH(QString, e1);
     QFETCH(QString, e);
     FreshForm form;
+    QFile file(QStringLiteral(LISTLAB_UNIT_SOURCE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList source = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    CodePanel code;
+
     form->Memo1->setPlainText(memo1);
-    std::unique_ptr<Replay> creation = recorded(form->Button1);
-    QCOMPARE(creation->step(1).event.kind, StepTrace::Event::Reset);
-    checkReplay(*creation);
+    // Pressed twice: the second press lets go of the first one's list, which
+    // its step 0 still shows.
+    for (int press = 0; press < 2; ++press) {
+        const std::vector<Text> before = listValues();
+        std::unique_ptr<Replay> creation = pressed(form->Button1);
+        QVERIFY(code.showFunction(source, QStringLiteral("Button1Click")));
+        checkReplay(*creation, before, &code);
+    }
 
     form->Edit1->setText(e1);
     form->Edit2->setText(e);
-    std::unique_ptr<Replay> transformation = recorded(form->Button2);
-    checkReplay(*transformation);
-    // Replayed twice over: a second press starts from the first one's list.
-    std::unique_ptr<Replay> again = recorded(form->Button2);
-    checkReplay(*again);
+    QVERIFY(code.showFunction(source, QStringLiteral("Button2Click")));
+    for (int press = 0; press < 2; ++press) {
+        const std::vector<Text> before = listValues();
+        std::unique_ptr<Replay> transformation = pressed(form->Button2);
+        checkReplay(*transformation, before, &code);
+    }
+}
+
+void ReplayTest::eIsRecordedNotInferred()
+{
+    // Given by copy into a buffer of the same size, E keeps its storage: each
+    // step still shows the E it had then.
+    const Text first(100, 'a'), second(100, 'b');
+    Text typed = first;
+    std::unique_ptr<Replay> r = recorded([&] {
+        E = typed;
+        typed.replace(0, typed.size(), second);
+        E = typed;
+    });
+    QCOMPARE(r->count(), 2);
+    r->seek(1);
+    QCOMPARE(r->state().E(), first);
+    r->seek(2);
+    QCOMPARE(r->state().E(), second);
+    r->seek(1);
+    QCOMPARE(r->state().E(), first);
 }
 
 void ReplayTest::fuzzInputs()
@@ -187,14 +276,16 @@ void ReplayTest::fuzzInputs()
             continue;
         const QString typed = fromText(data.mid(1).toStdString());
         form->Memo1->setPlainText(typed);
-        std::unique_ptr<Replay> creation = recorded(form->Button1);
-        checkReplay(*creation);
+        std::vector<Text> before = listValues();
+        std::unique_ptr<Replay> creation = pressed(form->Button1);
+        checkReplay(*creation, before);
         const std::vector<Text> list = listValues();
         const unsigned pick = std::uint8_t(data[0]);
         form->Edit2->setText(pick < list.size() ? fromText(list[pick]) : typed.right(pick % 7));
         form->Edit1->setText(typed.left(pick % 5));
-        std::unique_ptr<Replay> transformation = recorded(form->Button2);
-        checkReplay(*transformation);
+        before = listValues();
+        std::unique_ptr<Replay> transformation = pressed(form->Button2);
+        checkReplay(*transformation, before);
     }
 }
 
@@ -205,14 +296,21 @@ void ReplayTest::longCommandKeepsFirstAndLastSteps()
     for (int i = 0; i < 30'000; ++i)
         lines << QStringLiteral("l%1").arg(i);
     form->Memo1->setPlainText(lines.join('\n'));
-    std::unique_ptr<Replay> r = recorded(form->Button1);
-    QCOMPARE(r->count(), Replay::kept);
-    // A reset, four steps a line and two a line written back, and the first store of the writing.
-    QCOMPARE(r->leftOut(), 1 + 4 * 30'000 + 1 + 2 * 30'000 - Replay::kept);
-    checkReplay(*r);
+    std::unique_ptr<Replay> r = pressed(form->Button1);
+    QCOMPARE(r->count(), Recording::kept);
+    // Four stores emptying, three a line read, and two a line written back
+    // with the first store of the writing.
+    QCOMPARE(r->recording().leftOut(), 4 + 3 * 30'000 + 1 + 2 * 30'000 - Recording::kept);
+    checkReplay(*r, {});
     // Early on, the list holds the lines read so far.
-    r->seek(1 + 4 * 10);
-    QCOMPARE(int(nodesOf(r->state()).size()), 10);
+    r->seek(4 + 3 * 10);
+    QCOMPARE(int(valuesOf(r->state()).size()), 10);
+
+    // Pressed again on the 30,000 nodes, it shows them before the press.
+    const std::vector<Text> before = listValues();
+    std::unique_ptr<Replay> again = pressed(form->Button1);
+    again->seek(0);
+    QCOMPARE(valuesOf(again->state()), before);
 }
 
 LISTLAB_TEST_MAIN(ReplayTest)

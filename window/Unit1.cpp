@@ -1,78 +1,66 @@
 #include "window/Unit1.h"
 
-#include "platform/StepTrace.h"
-
 #include <utility>
 
 using namespace Unit1;
 
 namespace Unit1 {
 
-zveno *head = nullptr;
-zveno *cursor = nullptr;
-zveno *probe = nullptr;
-zveno *newNode = nullptr;
-Text E;
-Text E1;
+Ptr<zveno> head;
+Ptr<zveno> cursor;
+Ptr<zveno> probe;
+Ptr<zveno> newNode;
+Traced<Text> E;
+Traced<Text> E1;
 std::int32_t lineNo = 0;
-bool searching = false;
+Traced<bool> searching;
 
-using StepTrace::Event;
-using StepTrace::store;
-
-void emptyList(Where at)
+void emptyList()
 {
+    zveno *rest = head;
+    head = cursor = probe = newNode = nullptr;
     // One node at a time: a recursive release would overflow the stack on a long list.
-    while (head) {
-        zveno *next = head->next;
-        delete head;
-        head = next;
+    while (rest) {
+        zveno *next = rest->next;
+        delete rest;
+        rest = next;
     }
-    cursor = probe = newNode = nullptr;
-    StepTrace::note({Event::Reset}, at);
 }
 
-void prepend(Text value, Where at)
+void prepend(Text value)
 {
-    zveno *made = new zveno{std::move(value)};
-    StepTrace::note({Event::Create, false, 0, made}, at);
-    store(cursor, made, at);
-    store(cursor->next, head, at);
-    store(head, cursor, at);
+    cursor = new zveno{std::move(value)};
+    cursor->next = head;
+    head = cursor;
 }
 
-void writeList(TMemo *memo, zveno *from, Where at)
+void writeList(TMemo *memo, zveno *from)
 {
-    store(cursor, from, at);
+    cursor = from;
     while (cursor) {
         memo->Lines.Add(cursor->value);
-        StepTrace::note({Event::Append, false, 0, cursor, nullptr, static_cast<QObject *>(memo)}, at);
-        store(cursor, cursor->next, at);
+        cursor = cursor->next;
     }
 }
 
-void startSearch(Where at)
+void startSearch()
 {
-    store(probe, head, at);
-    store(cursor, head, at);
+    probe = head;
+    cursor = head;
 }
 
-void stepForward(Where at)
+void stepForward()
 {
-    StepTrace::note({Event::Compare, false, 0, probe}, at);
-    store(probe, probe->next, at);
-    store(cursor, cursor->next, at);
+    probe = probe->next;
+    cursor = cursor->next;
 }
 
-void linkNewNode(const Text &value, Where at)
+void linkNewNode(const Text &value)
 {
-    StepTrace::note({Event::Compare, true, 0, probe}, at);
     // Made in full before it is linked in, so a failure leaves the list as it was.
-    zveno *made = new zveno{value};
-    StepTrace::note({Event::Create, false, 0, made}, at);
-    store(newNode, made, at);
-    store(newNode->next, cursor->next, at);
-    store(cursor->next, newNode, at);
+    newNode = new zveno{value};
+    newNode->next = cursor->next;
+    cursor->next = newNode;
 }
 
 namespace {

@@ -3,47 +3,50 @@
 
 #include "platform/Forms.h"
 
+#include "platform/StepTrace.h"
 #include "ui_Unit1.h"
 
 #include <cstdint>
 
 namespace Unit1 {
 
+using StepTrace::Ptr;
+using StepTrace::Traced;
+
 // One node of the list.
 struct zveno
 {
     Text value;
-    zveno *next = nullptr;
+    Ptr<zveno> next;
 };
 
 // The list and the variables that walk it: one of each per process, kept
-// between presses of the buttons.
-extern zveno *head;     // first node; none when the list is empty
-extern zveno *cursor;   // the node being linked in, or the one being listed
-extern zveno *probe;    // the search position
-extern zveno *newNode;  // the node the transformation adds
-extern Text E;          // the element looked for, from Edit2
-extern Text E1;         // the new element, from Edit1
+// between presses of the buttons. Their types report every assignment, so
+// that the diagram can replay a command statement by statement.
+extern Ptr<zveno> head;     // first node; none when the list is empty
+extern Ptr<zveno> cursor;   // the node being linked in, or the one being listed
+extern Ptr<zveno> probe;    // the search position
+extern Ptr<zveno> newNode;  // the node the transformation adds
+extern Traced<Text> E;      // the element looked for, from Edit2
+extern Traced<Text> E1;     // the new element, from Edit1
 extern std::int32_t lineNo; // 1-based Memo1 line being read
-extern bool searching;
+extern Traced<bool> searching;
 
-// The steps the commands take on the list. Each is traced (StepTrace) with
-// the line of the command that took it, `at`, for the diagram's replay.
-using Where = unsigned;
+// The steps the commands take on the list.
 
 // Empties the list, releasing its nodes.
-void emptyList(Where at = __builtin_LINE());
+void emptyList();
 // Makes a node holding `value` the list's first.
-void prepend(Text value, Where at = __builtin_LINE());
+void prepend(Text value);
 // Appends the list from `from` to the memo, one node per line.
-void writeList(TMemo *memo, zveno *from, Where at = __builtin_LINE());
+void writeList(TMemo *memo, zveno *from);
 // Starts the search at head, with cursor in step with probe.
-void startSearch(Where at = __builtin_LINE());
+void startSearch();
 // Probe's value differs from E: moves probe, and cursor with it, to the next node.
-void stepForward(Where at = __builtin_LINE());
+void stepForward();
 // Probe's value equals E: links a node holding `value` in after cursor, the
 // node probe found.
-void linkNewNode(const Text &value, Where at = __builtin_LINE());
+void linkNewNode(const Text &value);
 
 } // namespace Unit1
 

@@ -1,0 +1,13 @@
+#pragma once
+// The diagram attached to the main window: the one place that names the
+// unit's variables and commands for it.
+
+#include "diagram/DiagramLauncher.h"
+
+#include <memory>
+
+class TForm1;
+
+// F2 and the memos' context menus open the diagram of `form`'s list; the code
+// panel reads the commands' source from `sourceFile`.
+std::unique_ptr<DiagramLauncher> attachDiagram(TForm1 *form, const QString &sourceFile = {});
