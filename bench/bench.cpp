@@ -180,11 +180,17 @@ int runPeak(const QString &what, int n)
     Bench b;
     const QString text = makeText(n, Kind::Short);
     if (what == QLatin1String("create") || what == QLatin1String("record")) {
-        if (what == QLatin1String("record"))
-            b.diagram.open();
-        b.form.Memo1->setPlainText(text);
-        settle();
-        b.form.Button1->click(); // as a user presses it, so that an open diagram records
+        // Pressed twice: the second press lets go of the first one's list,
+        // whose beginning the recording keeps. Pressed as a user presses it,
+        // the press is recorded; its handler called alone, it is not.
+        for (int press = 0; press < 2; ++press) {
+            b.form.Memo1->setPlainText(text);
+            settle();
+            if (what == QLatin1String("record"))
+                b.form.Button1->click();
+            else
+                b.form.Button1Click(&b.form);
+        }
     } else {
         b.twin1.setPlainText(text);
         settle();
@@ -276,19 +282,15 @@ int main(int argc, char *argv[])
         Bench b;
         for (Kind kind : {Kind::Short, Kind::Wrapping, Kind::Russian}) {
             const QString text = makeText(n, kind);
-            const Timed create{[&] { b.form.Memo1->setPlainText(text); }, [&] { b.form.Button1Click(&b.form); }};
+            // Pressed as a user presses it: every press is recorded for the replay.
+            const Timed create{[&] { b.form.Memo1->setPlainText(text); }, [&] { b.form.Button1->click(); }};
             const auto [cmd, floor] = medianUs(runs, n, create, {[&] { b.twin1.setPlainText(text); },
                                                                  [&] { b.floorCreate(text); }});
             static const char *const names[] = {"Button1Click, short lines", "Button1Click, a third wrap",
                                                 "Button1Click, Russian prose"};
             report(names[int(kind)], n, n, cmd, floor);
             if (kind == Kind::Short) {
-                // The same press with the diagram open, which records its steps.
                 b.diagram.open();
-                const Timed pressed{[&] { b.form.Memo1->setPlainText(text); }, [&] { b.form.Button1->click(); }};
-                const auto [recording, recordingFloor] =
-                    medianUs(runs, n, pressed, {[&] { b.twin1.setPlainText(text); }, [&] { b.floorCreate(text); }});
-                report("Button1Click, recording steps", n, n, recording, recordingFloor);
                 const DiagramFigures d = measureDiagram(b.diagram, n, runs);
                 b.diagram.window()->close();
                 std::printf("%-34s %9d %10.4f %10.3f %7.4f\n", "diagram refresh", n, d.refreshUsPerNode, cmd,
@@ -321,7 +323,7 @@ int main(int argc, char *argv[])
             b.form.Edit1->setText(QStringLiteral("new"));
             b.form.Edit2->setText(fromText(c.e));
             const auto [cmd, floor] = medianUs(runs, lines,
-                                               {[&] { b.form.Memo2->Clear(); }, [&] { b.form.Button2Click(&b.form); }},
+                                               {[&] { b.form.Memo2->Clear(); }, [&] { b.form.Button2->click(); }},
                                                {[&] { b.twin2.clear(); }, [&] { b.floorTransform(listing); }});
             report(c.name, lines, n, cmd, floor);
         }
@@ -365,8 +367,8 @@ int main(int argc, char *argv[])
     std::printf("%-34s %9d %9ld KiB %7ld KiB %6.2f\n", "peak memory, Button1Click", peakN, cmdPeak,
                 floorPeak, double(cmdPeak) / double(floorPeak));
     const long recordPeak = peakOf(QStringLiteral("record"), peakN);
-    std::printf("%-34s %9d %9ld KiB %7ld KiB %6.2f\n", "peak memory, recording steps", peakN, recordPeak,
-                cmdPeak, double(recordPeak) / double(cmdPeak));
+    std::printf("%-34s %9d %9ld KiB %7ld KiB %+6ld MiB\n", "peak memory, recorded press", peakN, recordPeak,
+                cmdPeak, (recordPeak - cmdPeak) / 1024);
     Application.Finalize();
     return 0;
 }

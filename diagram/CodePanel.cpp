@@ -118,7 +118,7 @@ void CodePanel::highlight(int line)
 }
 
 namespace {
-QString sourceText(const QStringList &lines, int i)
+QString lineOf(const QStringList &lines, int i)
 {
     return i >= 0 && i < lines.size() ? lines[i].trimmed() : QString();
 }
@@ -128,10 +128,15 @@ QString CodePanel::highlightedText() const
 {
     const int i = highlighted_ - 1;
     const bool shown = std::find(sourceLineOf_.begin(), sourceLineOf_.end(), i) != sourceLineOf_.end();
-    return shown ? sourceText(lines_, i) : QString();
+    return shown ? lineOf(lines_, i) : QString();
 }
 
 QString CodePanel::callText() const
 {
-    return sourceText(lines_, call_);
+    return lineOf(lines_, call_);
+}
+
+QString CodePanel::sourceText(int line) const
+{
+    return lineOf(lines_, line - 1);
 }

@@ -24,6 +24,8 @@ public:
     // empty when there is none.
     QString highlightedText() const;
     QString callText() const;
+    // The source file's line `line` (1-based), trimmed.
+    QString sourceText(int line) const;
 
 private:
     struct Range

@@ -136,6 +136,11 @@ QColor DiagramPainter::matchedColor()
     return QColor(0xff, 0xec, 0x99);
 }
 
+QColor DiagramPainter::looseColor()
+{
+    return QColor(0xd4, 0xe6, 0xfb);
+}
+
 QColor DiagramPainter::visitedColor()
 {
     return QColor(0xdd, 0xe3, 0xea);
@@ -265,7 +270,7 @@ void DiagramPainter::paintLoose(QPainter &painter, const ListPicture &picture) c
             painter.setPen(QPen(ink, 1.2));
             arrowHead(painter, tip, QPointF(tip.x(), aboveTarget));
         }
-        paintBox(painter, box, picture, node, addedColor(), text);
+        paintBox(painter, box, picture, node, looseColor(), text);
         paintTagsUnder(painter, picture, box, picture.looseTags, j);
     }
 }

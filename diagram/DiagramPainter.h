@@ -63,6 +63,7 @@ public:
     static QColor matchedColor();
     static QColor addedColor();
     static QColor visitedColor();
+    static QColor looseColor();
 
 private:
     void paintNode(QPainter &painter, const ListPicture &picture, int i, bool text) const;

@@ -188,6 +188,21 @@ void DiagramView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_PageDown: to = at + columns * pageRows; break;
     case Qt::Key_Home: to = 0; break;
     case Qt::Key_End: to = picture_.count() - 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (picking_ && focus_ >= 0) {
+            emit picked(picture_.nodes[std::size_t(focus_)]);
+            return;
+        }
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    case Qt::Key_N:
+        if (picking_ && event->modifiers() == Qt::NoModifier) {
+            emit picked(nullptr);
+            return;
+        }
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
     default:
         QAbstractScrollArea::keyPressEvent(event);
         return;
@@ -197,9 +212,20 @@ void DiagramView::keyPressEvent(QKeyEvent *event)
 
 void DiagramView::mousePressEvent(QMouseEvent *event)
 {
-    const int i = painter_.placeAt(toPicture(event->position()), picture_.count());
+    const QPointF at = toPicture(event->position());
+    const int i = painter_.placeAt(at, picture_.count());
     if (i >= 0)
         Application.Guarded([&] { focusNode(i); });
+    if (picking_) {
+        // Nodes outside the list are picked too.
+        for (int j = 0; j < int(picture_.loose.size()) && i < 0; ++j)
+            if (painter_.looseBoxOf(j).contains(at) && painter_.looseRow()) {
+                emit picked(picture_.loose[std::size_t(j)]);
+                return;
+            }
+        if (i >= 0)
+            emit picked(picture_.nodes[std::size_t(i)]);
+    }
     QAbstractScrollArea::mousePressEvent(event);
 }
 

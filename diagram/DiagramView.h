@@ -40,6 +40,13 @@ public:
     // What a screen reader says of the focused node.
     QString describe(int i) const;
 
+    // While picking, a click on a node, Return on the focused one, or N for
+    // null says which node the learner picks.
+    void setPicking(bool on) { picking_ = on; }
+
+signals:
+    void picked(ListSource::Node node);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -57,4 +64,5 @@ private:
     DiagramPainter painter_;
     qreal zoom_ = 1.0;
     int focus_ = -1;
+    bool picking_ = false;
 };

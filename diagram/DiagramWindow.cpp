@@ -161,7 +161,13 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(stepBar_, &StepBar::positionChanged, this, [this](int k) {
         Application.Guarded([&] {
             ensureRoomForStep(view_->picture().count());
-            showStep(k);
+            stepTo(k);
+        });
+    });
+    connect(view_, &DiagramView::picked, this, [this](ListSource::Node node) {
+        Application.Guarded([&] {
+            ensureRoomForStep(view_->picture().count());
+            answer(node);
         });
     });
     middle->addWidget(replayPanel_);
@@ -206,8 +212,52 @@ void DiagramWindow::setReplay(Replay *replay, ListPicture::Command command, cons
     replayPanel_->show();
     view_->setLooseRow(true);
     const Recording &r = replay_->recording();
+    asking_ = right_ = answered_ = 0;
+    stepBar_->setScore(QString());
     stepBar_->setSteps(replay_->count(), r.leftOut(), r.gapAfter(), r.leftOutLinksCut());
     showStep(replay_->count());
+}
+
+void DiagramWindow::stepTo(int k)
+{
+    if (!replay_)
+        return;
+    // One step on, onto a pointer store: held back until the learner picks.
+    // A node just made cannot be pointed at before it is shown.
+    const bool asks = stepBar_->predicting() && k == replay_->position() + 1
+                      && replay_->step(k).event.kind == StepTrace::Event::Store && !replay_->step(k).made;
+    if (!asks) {
+        asking_ = 0;
+        view_->setPicking(false);
+        showStep(k);
+        return;
+    }
+    stepBar_->setPlaying(false);
+    stepBar_->holdAt(replay_->position());
+    asking_ = k;
+    view_->setPicking(true);
+    view_->setFocus();
+    stepText_->setToolTip(QString());
+    stepText_->setText(tr("Predict: after «%1», where will it point? Click the node, or press N for null.")
+                           .arg(code_->sourceText(int(replay_->step(k).event.line)).toHtmlEscaped()));
+}
+
+void DiagramWindow::answer(ListSource::Node node)
+{
+    if (!replay_ || !asking_)
+        return;
+    const int k = asking_;
+    const ListSource::Node to = replay_->step(k).event.to;
+    const bool right = node == to;
+    ++answered_;
+    right_ += right;
+    asking_ = 0;
+    view_->setPicking(false);
+    stepBar_->setScore(tr("%1 of %2 right").arg(right_).arg(answered_));
+    stepBar_->holdAt(k);
+    showStep(k);
+    const QString verdict = right ? tr("Right.") : tr("Not so: it points to %1.").arg(to ? addressText(to) : QStringLiteral("null"));
+    stepText_->setText(verdict + QLatin1Char(' ') + stepText_->text());
 }
 
 void DiagramWindow::showStep(int k)
@@ -321,6 +371,13 @@ void DiagramWindow::refreshPanel()
         legend << swatch(DiagramPainter::matchedColor(), tr("узел, равный E"));
     if (p.added >= 0)
         legend << swatch(DiagramPainter::addedColor(), tr("вставленный узел с E1"));
+    if (p.visited > 0)
+        legend << swatch(DiagramPainter::visitedColor(), tr("a node the search has passed"));
+    if (!p.loose.empty())
+        legend << swatch(DiagramPainter::looseColor(), tr("a node outside the list, held by a pointer"));
+    legend << tr("Marks in values: · a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, "
+                 "␀–␟ and ␡ control characters, ¤ any other invisible character; (empty) an empty value.")
+                  .toHtmlEscaped();
     legend_->setText(legend.join(QStringLiteral("<br>")));
 }
 

@@ -55,6 +55,20 @@ private:
     void showStep(int k);
     // Scrolls to what the present step touched.
     void bringStepIntoView();
+    // Goes to step k, asking first where it will point when predicting.
+    void stepTo(int k);
+    // The learner's answer to the step asked about: the node, or null.
+    void answer(ListSource::Node node);
+
+public:
+    // The step whose outcome the learner is asked for, or 0; right answers
+    // and answers of this press.
+    int asking() const { return asking_; }
+    int rightAnswers() const { return right_; }
+    int answers() const { return answered_; }
+
+private:
+    int asking_ = 0, right_ = 0, answered_ = 0;
 
     DiagramView *view_;
     QLabel *variables_;

@@ -41,6 +41,12 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     gap_ = new QLabel;
     gap_->setWordWrap(true);
     gap_->hide();
+    predict_ = new QToolButton;
+    predict_->setText(tr("Predict"));
+    predict_->setCheckable(true);
+    predict_->setToolTip(tr("Before each pointer or link moves, pick the node it will point to (N: null)"));
+    predict_->setFocusPolicy(Qt::NoFocus);
+    score_ = new QLabel;
 
     auto *layout = new QHBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
@@ -50,6 +56,8 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     layout->addWidget(slider_, 1);
     layout->addWidget(where_);
     layout->addWidget(speed_);
+    layout->addWidget(predict_);
+    layout->addWidget(score_);
     auto *lines = new QVBoxLayout(this);
     lines->setContentsMargins(4, 2, 4, 2);
     lines->setSpacing(0);
@@ -104,6 +112,28 @@ void StepBar::setSteps(int count, qint64 leftOut, int gapAfter, bool linksCut)
         gap += QLatin1Char(' ') + tr("Too many links changed among them: up to step %L1 some links may be shown as they were later.").arg(gapAfter);
     gap_->setText(gap);
     showPosition();
+}
+
+void StepBar::holdAt(int k)
+{
+    const QSignalBlocker quiet(slider_);
+    slider_->setValue(k);
+    showPosition();
+}
+
+bool StepBar::predicting() const
+{
+    return predict_->isChecked();
+}
+
+void StepBar::setPredicting(bool on)
+{
+    predict_->setChecked(on);
+}
+
+void StepBar::setScore(const QString &text)
+{
+    score_->setText(text);
 }
 
 void StepBar::setPosition(int k)

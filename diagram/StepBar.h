@@ -2,7 +2,8 @@
 // The replay's controls: first, back, play or pause, next and last step, a
 // speed, and a slider over all steps with "шаг k из N"; under them, when steps
 // were left out, a line that says how many. The slider takes the keys: Left
-// and Right step, Home and End jump, Space plays and pauses.
+// and Right step, Home and End jump, Space plays and pauses. "Predict" asks
+// the learner, before each pointer or link moves, where it will point.
 
 #include <QTimer>
 #include <QWidget>
@@ -26,6 +27,13 @@ public:
     int position() const;
     bool playing() const { return timer_.isActive(); }
     void setPlaying(bool on);
+    // Moves the slider without saying so: the step is held back for a prediction.
+    void holdAt(int k);
+    // Predict mode: the learner says where a pointer will point before it moves.
+    bool predicting() const;
+    void setPredicting(bool on);
+    // "k of n right", or nothing.
+    void setScore(const QString &text);
 
 signals:
     void positionChanged(int k);
@@ -41,5 +49,7 @@ private:
     QSpinBox *speed_;
     QLabel *where_;
     QLabel *gap_; // the steps left out, on a line of its own
+    QToolButton *predict_;
+    QLabel *score_;
     QTimer timer_;
 };

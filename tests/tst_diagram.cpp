@@ -93,6 +93,7 @@ private slots:
     void opensFromF2AndContextMenu();
     void refreshesAfterCommands();
     void replaysThePressStepByStep();
+    void predictTheNextStep();
 };
 
 void DiagramTest::pictureFollowsTheLinks()
@@ -689,6 +690,50 @@ void DiagramTest::replaysThePressStepByStep()
     }
     QCOMPARE(window->view()->picture().visited, 2);
     QCOMPARE(window->codePanel()->highlightedText(), QStringLiteral("if (probe->value != E) {"));
+}
+
+void DiagramTest::predictTheNextStep()
+{
+    FreshForm form;
+    const auto launcher = launcherFor(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    form->Memo1->setPlainText("a\nb\nc");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    form->Edit1->setText("x");
+    form->Edit2->setText("b");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    launcher->open();
+    DiagramWindow *window = launcher->window();
+    StepBar *bar = window->stepBar();
+    auto *slider = bar->findChild<QSlider *>();
+    bar->setPredicting(true);
+    QTest::keyClick(slider, Qt::Key_Home);
+    QCOMPARE(window->asking(), 0);
+
+    // `probe = head;`: held back until the learner picks; the list's first
+    // node, picked by keys, is right.
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(window->asking(), 1);
+    QCOMPARE(bar->position(), 0);
+    QTest::keyClick(window->view(), Qt::Key_Home);
+    QTest::keyClick(window->view(), Qt::Key_Return);
+    QCOMPARE(bar->position(), 1);
+    QCOMPARE(window->rightAnswers(), 1);
+    // `cursor = head;`: null is wrong, and the step is shown all the same.
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(window->asking(), 2);
+    QTest::keyClick(window->view(), Qt::Key_N);
+    QCOMPARE(bar->position(), 2);
+    QCOMPARE(window->answers(), 2);
+    QCOMPARE(window->rightAnswers(), 1);
+    QCOMPARE(window->view()->picture().tags[ListSource::Cursor], 0);
+    // E = …: not a pointer, not asked.
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(window->asking(), 0);
+    QCOMPARE(bar->position(), 3);
+    // Off, it steps as before.
+    bar->setPredicting(false);
+    QTest::keyClick(slider, Qt::Key_End);
+    QCOMPARE(bar->position(), window->replay()->count());
 }
 
 LISTLAB_TEST_MAIN(DiagramTest)
