@@ -17,10 +17,16 @@
 DiagramFigures measureDiagram(DiagramLauncher &launcher, int nodes, int runs)
 {
     std::vector<double> refresh, frame;
+    launcher.open();
+    // The last step of the press shown again: the same walk of the list as
+    // after a command.
+    StepBar *bar = launcher.window()->stepBar();
+    const int last = launcher.window()->replay() ? launcher.window()->replay()->count() : 0;
     for (int r = 0; r < runs; ++r) {
+        bar->setPosition(last - 1);
         QElapsedTimer t;
         t.start();
-        launcher.open(); // the same walk of the list as after a command
+        bar->setPosition(last);
         refresh.push_back(double(t.nsecsElapsed()) / 1e3 / std::max(nodes, 1));
     }
     QCoreApplication::processEvents();

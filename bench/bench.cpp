@@ -117,10 +117,12 @@ struct Bench
     TMemo &twin2; // a memo like Memo2
 
     // The diagram window as a user opens it; closed unless a row opens it.
-    DiagramLauncher &diagram;
+    // It records every press; without it, nothing is recorded.
+    DiagramLauncher *diagram;
 
-    Bench()
-        : twin1(*new TMemo(&form)), twin2(*new TMemo(&form)), diagram(*attachDiagram(&form).release())
+    explicit Bench(bool recorded = true)
+        : twin1(*new TMemo(&form)), twin2(*new TMemo(&form)),
+          diagram(recorded ? attachDiagram(&form).release() : nullptr)
     {
         twin1.setGeometry(form.Memo1->geometry());
         twin2.setGeometry(form.Memo2->geometry());
@@ -177,19 +179,16 @@ long peakKiB()
 
 int runPeak(const QString &what, int n)
 {
-    Bench b;
+    Bench b(what != QLatin1String("create"));
     const QString text = makeText(n, Kind::Short);
     if (what == QLatin1String("create") || what == QLatin1String("record")) {
-        // Pressed twice: the second press lets go of the first one's list,
-        // whose beginning the recording keeps. Pressed as a user presses it,
-        // the press is recorded; its handler called alone, it is not.
+        // Pressed twice, as a user presses it: the second press lets go of
+        // the first one's list, whose beginning a recording keeps. Without
+        // the diagram attached, nothing is recorded.
         for (int press = 0; press < 2; ++press) {
             b.form.Memo1->setPlainText(text);
             settle();
-            if (what == QLatin1String("record"))
-                b.form.Button1->click();
-            else
-                b.form.Button1Click(&b.form);
+            b.form.Button1->click();
         }
     } else {
         b.twin1.setPlainText(text);
@@ -224,10 +223,10 @@ void measureLongValues(Bench &b)
         Unit1::prepend(v);
     Unit1::startSearch();
     Unit1::linkNewNode(toText(letters)); // after a, where newNode and probe stand
-    b.diagram.open();
+    b.diagram->open();
     // The focus starts at a, the node before the long one; both are in sight.
-    const Spread arrows = measureKeys(b.diagram, 12, Qt::Key_Right, Qt::Key_Left);
-    const Spread jumps = measureKeys(b.diagram, 12, Qt::Key_N, Qt::Key_Home, Qt::AltModifier);
+    const Spread arrows = measureKeys(*b.diagram, 12, Qt::Key_Right, Qt::Key_Left);
+    const Spread jumps = measureKeys(*b.diagram, 12, Qt::Key_N, Qt::Key_Home, Qt::AltModifier);
     std::printf("%-34s %9d %10.2f ms, slowest %.2f ms\n", "arrow key, 1M-character value", 1'000'000,
                 arrows.medianMs, arrows.maxMs);
     std::printf("%-34s %9d %10.2f ms, slowest %.2f ms\n", "Alt+N and Home, 1M-character value", 1'000'000,
@@ -242,11 +241,11 @@ void measureLongValues(Bench &b)
     b.form.Edit1->setText(letters.left(200'000));
     b.form.Edit2->setText(QStringLiteral("b"));
     b.form.Button2->click();
-    const Spread steps = measureReplaySteps(b.diagram);
+    const Spread steps = measureReplaySteps(*b.diagram);
     std::printf("%-34s %9d %10.2f ms, slowest %.2f ms of %d steps\n", "replay step, 200k-character E1", 200'000,
                 steps.medianMs, steps.maxMs, steps.count);
     std::fflush(stdout);
-    b.diagram.window()->close();
+    b.diagram->window()->close();
     b.form.Memo2->clear();
     b.form.Edit1->clear();
     b.form.Edit2->clear();
@@ -280,6 +279,7 @@ int main(int argc, char *argv[])
     for (int n : sizes) {
         const int runs = n >= 1'000'000 ? 3 : 5;
         Bench b;
+        Bench plain(false); // the same window without the diagram: its presses are not recorded
         for (Kind kind : {Kind::Short, Kind::Wrapping, Kind::Russian}) {
             const QString text = makeText(n, kind);
             // Pressed as a user presses it: every press is recorded for the replay.
@@ -289,10 +289,14 @@ int main(int argc, char *argv[])
             static const char *const names[] = {"Button1Click, short lines", "Button1Click, a third wrap",
                                                 "Button1Click, Russian prose"};
             report(names[int(kind)], n, n, cmd, floor);
+            // What recording costs: the press of a window that records nothing, in turns with the recorded one.
+            const Timed unrecorded{[&] { plain.form.Memo1->setPlainText(text); }, [&] { plain.form.Button1->click(); }};
+            const auto [recorded, notRecorded] = medianUs(runs, n, create, unrecorded);
+            report("  recorded, against not recorded", n, n, recorded, notRecorded);
             if (kind == Kind::Short) {
-                b.diagram.open();
-                const DiagramFigures d = measureDiagram(b.diagram, n, runs);
-                b.diagram.window()->close();
+                b.diagram->open();
+                const DiagramFigures d = measureDiagram(*b.diagram, n, runs);
+                b.diagram->window()->close();
                 std::printf("%-34s %9d %10.4f %10.3f %7.4f\n", "diagram refresh", n, d.refreshUsPerNode, cmd,
                             d.refreshUsPerNode / cmd);
                 std::printf("%-34s %9d %10.2f ms\n", "diagram frame", n, d.frameMs);

@@ -87,6 +87,9 @@ void DiagramLauncher::commandStarted(QObject *sender)
     commandRunning_ = true;
     if (window_)
         window_->setPicture(ListPicture());
+    // The last press's replay reads nodes this one may let go of; this one replaces it.
+    replay_.reset();
+    replayed_ = nullptr;
     recording_ = std::make_unique<Recording>(*source_);
     recordingNow = recording_.get();
     StepTrace::sink = record;

@@ -332,14 +332,26 @@ void DiagramPainter::paintTagsUnder(QPainter &painter, const ListPicture &pictur
         const auto which = ListSource::Pointer(k);
         const qreal w = metrics.horizontalAdvance(picture.source->name(which)) + 10;
         const QRectF tag(x, box.bottom() + 5, w, tagsHeight - 6);
+        painter.save();
+        painter.translate(shifts_[std::size_t(k)]);
         // A notch that points up at the node.
         painter.setPen(Qt::NoPen);
         painter.setBrush(tagColor(which));
         painter.drawPolygon(QPolygonF({QPointF(x + 6, tag.top()), QPointF(x + 10, box.bottom() + 1),
                                        QPointF(x + 14, tag.top())}));
         drawTag(painter, tag, picture, which);
+        painter.restore();
         x += w + 4;
     }
+}
+
+std::optional<QPointF> DiagramPainter::tagAnchor(const ListPicture &picture, ListSource::Pointer which) const
+{
+    if (const int at = picture.tags[which]; at >= 0)
+        return boxOf(at).topLeft();
+    if (const int j = picture.looseTags[which]; j >= 0 && looseRow_)
+        return looseBoxOf(j).topLeft();
+    return std::nullopt;
 }
 
 void DiagramPainter::paintHeader(QPainter &painter, const ListPicture &picture) const

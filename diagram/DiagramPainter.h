@@ -8,6 +8,9 @@
 #include <QFont>
 #include <QRectF>
 
+#include <array>
+#include <optional>
+
 class QPainter;
 
 class DiagramPainter
@@ -36,6 +39,11 @@ public:
     // (during a replay), so that the list does not move as they come and go.
     void setLooseRow(bool kept) { looseRow_ = kept; }
     bool looseRow() const { return looseRow_; }
+    // Draws each pointer's tag moved by its shift, on its way to its place.
+    void setTagShifts(const std::array<QPointF, ListSource::PointerCount> &shifts) { shifts_ = shifts; }
+    // Where a pointer's tag is attached in `picture`: the top left of its
+    // node's box, or none when it is in the header.
+    std::optional<QPointF> tagAnchor(const ListPicture &picture, ListSource::Pointer which) const;
     // What lies above the list's first row.
     qreal header() const { return tagLine + (looseRow_ ? cellHeight : 0); }
     // The box of the j-th node outside the list.
@@ -82,4 +90,5 @@ private:
     int columns_ = 1;
     int originRow_ = 0;
     bool looseRow_ = false;
+    std::array<QPointF, ListSource::PointerCount> shifts_{};
 };

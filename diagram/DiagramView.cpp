@@ -14,6 +14,17 @@
 
 DiagramView::DiagramView(QWidget *parent) : QAbstractScrollArea(parent), painter_(font())
 {
+    glide_.setStartValue(1.0);
+    glide_.setEndValue(0.0);
+    glide_.setDuration(glideMs);
+    glide_.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&glide_, &QVariantAnimation::valueChanged, this, [this](const QVariant &left) {
+        std::array<QPointF, ListSource::PointerCount> shifts;
+        for (std::size_t k = 0; k < shifts.size(); ++k)
+            shifts[k] = glideFrom_[k] * left.toReal();
+        painter_.setTagShifts(shifts);
+        viewport()->update();
+    });
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
@@ -21,9 +32,21 @@ DiagramView::DiagramView(QWidget *parent) : QAbstractScrollArea(parent), painter
     setAccessibleDescription(tr("Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу."));
 }
 
-void DiagramView::setPicture(ListPicture picture)
+void DiagramView::setPicture(ListPicture picture, bool glide)
 {
+    // Each moved tag starts where it was, relative to where it goes.
+    glide_.stop();
+    glideFrom_ = {};
+    painter_.setTagShifts({});
+    for (int k = 0; glide && picture.source && picture_.source && k < ListSource::PointerCount; ++k) {
+        const auto which = ListSource::Pointer(k);
+        const auto from = painter_.tagAnchor(picture_, which), to = painter_.tagAnchor(picture, which);
+        if (from && to)
+            glideFrom_[std::size_t(k)] = *from - *to;
+    }
     picture_ = std::move(picture);
+    if (std::any_of(glideFrom_.begin(), glideFrom_.end(), [](QPointF p) { return !p.isNull(); }))
+        glide_.start();
     focus_ = picture_.count() ? std::clamp(focus_, 0, picture_.count() - 1) : -1;
     relayout();
     setAccessibleName(describe(focus_));

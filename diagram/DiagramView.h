@@ -6,6 +6,9 @@
 #include "diagram/ListPicture.h"
 
 #include <QAbstractScrollArea>
+#include <QVariantAnimation>
+
+#include <array>
 
 class DiagramView : public QAbstractScrollArea
 {
@@ -13,7 +16,10 @@ class DiagramView : public QAbstractScrollArea
 public:
     explicit DiagramView(QWidget *parent = nullptr);
 
-    void setPicture(ListPicture picture);
+    // `glide`: the tags that move slide to their new places, for a moment.
+    void setPicture(ListPicture picture, bool glide = false);
+    static constexpr int glideMs = 180;
+    bool gliding() const { return glide_.state() == QAbstractAnimation::Running; }
     const ListPicture &picture() const { return picture_; }
 
     qreal zoom() const { return zoom_; }
@@ -65,4 +71,6 @@ private:
     qreal zoom_ = 1.0;
     int focus_ = -1;
     bool picking_ = false;
+    QVariantAnimation glide_;
+    std::array<QPointF, ListSource::PointerCount> glideFrom_{};
 };

@@ -5,6 +5,7 @@
 #include "diagram/StepBar.h"
 #include "diagram/StepText.h"
 #include "platform/Application.h"
+#include "platform/Motion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -264,6 +265,7 @@ void DiagramWindow::showStep(int k)
 {
     if (!replay_)
         return;
+    const int shown = replay_->position();
     replay_->seek(k);
     // The marks of a transformation belong to its end.
     const bool last = k == replay_->count();
@@ -273,7 +275,10 @@ void DiagramWindow::showStep(int k)
         const int probe = picture.tags[ListSource::Probe];
         picture.visited = probe >= 0 ? probe : (probe == ListPicture::null ? picture.count() : 0);
     }
-    view_->setPicture(std::move(picture));
+    // A single step glides, unless playing fast or the desktop wants no animation.
+    const bool glide = std::abs(k - shown) == 1 && (!stepBar_->playing() || stepBar_->stepsPerSecond() <= 4)
+                       && !Motion::reduced();
+    view_->setPicture(std::move(picture), glide);
     refreshPanel();
     // The line wraps between words only. Each value in it is cut to the width
     // the line has at its narrowest, the step bar's least, so that a long one

@@ -121,6 +121,11 @@ void StepBar::holdAt(int k)
     showPosition();
 }
 
+int StepBar::stepsPerSecond() const
+{
+    return speed_->value();
+}
+
 bool StepBar::predicting() const
 {
     return predict_->isChecked();

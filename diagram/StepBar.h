@@ -26,6 +26,7 @@ public:
     void setPosition(int k);
     int position() const;
     bool playing() const { return timer_.isActive(); }
+    int stepsPerSecond() const;
     void setPlaying(bool on);
     // Moves the slider without saying so: the step is held back for a prediction.
     void holdAt(int k);

@@ -8,6 +8,7 @@
 #include "diagram/Export.h"
 #include "diagram/Placement.h"
 #include "diagram/StepBar.h"
+#include "platform/Motion.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -661,11 +662,16 @@ void DiagramTest::replaysThePressStepByStep()
     QCOMPARE(window->codePanel()->callText(), QStringLiteral("prepend(Memo1->Lines[lineNo - 1]);"));
     QTest::keyClick(slider, Qt::Key_Right);
     QCOMPARE(window->codePanel()->highlightedText(), QStringLiteral("cursor->next = head;"));
+    // The node enters the list: cursor's tag glides with it, for a moment.
     QTest::keyClick(slider, Qt::Key_Right);
+    QVERIFY(window->view()->gliding() || Motion::reduced());
+    QTRY_VERIFY(!window->view()->gliding());
     QCOMPARE(window->view()->picture().count(), 1);
     QVERIFY(window->view()->picture().loose.empty());
     QCOMPARE(window->view()->picture().valueOf(0), Text("c")); // Memo1 showed c, b, a
+    // A jump is instant.
     QTest::keyClick(slider, Qt::Key_End);
+    QVERIFY(!window->view()->gliding());
     QCOMPARE(bar->position(), replay->count());
 
     // Space plays from the start to the end, on a timer.

@@ -18,6 +18,7 @@ LISTLAB, XCLOSE, SCREENSHOT = sys.argv[1 + WINE:4 + WINE]
 DIAGRAM_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram.png")
 MENU_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "menu-ru.png")
 REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "replay.png")
+CREATE_REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "replay-create.png")
 WAIT = 15  # seconds, for anything we wait for
 START_WAIT = 90  # seconds for the window to appear: a sanitized build starts slowly when cold
 
@@ -384,20 +385,32 @@ def diagram_scenario(app, left, right, top, bottom):
     diagram = wait_for("the diagram after the context menu", app.other_window)
     check("the memo's context menu opens the diagram", bool(diagram), True)
 
-    # With the diagram open a press is recorded; step through it with the keys.
+    # A press is recorded; step through it with the keys.
+    def step_to(k, picture):
+        app.x.run("xdotool", "windowactivate", "--sync", diagram)
+        time.sleep(0.3)
+        height = app.geometry(diagram)[3]
+        # The diagram's empty lower left takes the focus.
+        app.x.run("xdotool", "mousemove", "--window", diagram, "20", str(height - 80), "click", "1")
+        app.key("Tab")   # from the diagram to the step bar's slider
+        app.key("Home")  # before the first step
+        for _ in range(k):
+            app.key("Right")
+        time.sleep(0.5)
+        check("stepping through the replay leaves the program running", app.process.poll(), None)
+        x, y, width, height = framed(diagram)
+        app.x.run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", picture)
+
+    # The transformation: probe compared at c, moved on, compared at b.
     app.x.run("xdotool", "windowactivate", "--sync", app.window)
     app.click("Button2")
     app.read_until("Memo2", "c\nb\nx\na\nc\nb\nx\nx\na\n")
-    app.x.run("xdotool", "windowactivate", "--sync", diagram)
-    time.sleep(0.3)
-    app.key("Tab")   # from the diagram to the step bar's slider
-    app.key("Home")  # before the first step
-    for _ in range(4):
-        app.key("Right")
-    time.sleep(0.5)
-    check("stepping through the replay leaves the program running", app.process.poll(), None)
-    x, y, width, height = framed(diagram)
-    app.x.run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", REPLAY_SCREENSHOT)
+    step_to(9, REPLAY_SCREENSHOT)
+    # The creation: a node made outside the list, linked to head's node.
+    app.x.run("xdotool", "windowactivate", "--sync", app.window)
+    app.click("Button1")
+    app.read_until("Memo1", "a\nb\nc\n")
+    step_to(9, CREATE_REPLAY_SCREENSHOT)
 
 
 def scaled_scenario(app):
