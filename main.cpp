@@ -4,8 +4,17 @@
 #include "platform/Application.h"
 #include "window/Unit1.h"
 
+#include <QCoreApplication>
+
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationVersion(QStringLiteral(LISTLAB_VERSION));
+    // --help and --version answer without a window.
+    TApplication::AnswerCommandLine(
+        argc, argv,
+        QT_TRANSLATE_NOOP("TApplication", "Teaches singly linked lists: builds a list from the lines of a text box, "
+                                          "links a new node in after the first node equal to a given text, and "
+                                          "shows the list's nodes and each step of a command (F2)."));
     Application.Initialize(argc, argv);
     Application.CreateForm(Form1);
     // The diagram of the list, opened from the window by F2 or a context menu;

@@ -11,6 +11,10 @@
         <source>Unknown error.</source>
         <translation>Неизвестная ошибка.</translation>
     </message>
+    <message>
+        <source>Teaches singly linked lists: builds a list from the lines of a text box, links a new node in after the first node equal to a given text, and shows the list's nodes and each step of a command (F2).</source>
+        <translation>Учебная программа об односвязных списках: строит список из строк текстового поля, вставляет новый узел после первого узла, равного заданному тексту, и показывает узлы списка и каждый шаг команды (F2).</translation>
+    </message>
 </context>
 <context>
     <name>DiagramWindow</name>
@@ -78,6 +82,10 @@
         <source>Not so: it points to %1.</source>
         <translation>Неверно: указывает на %1.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
 </context>
 <context>
     <name>StepBar</name>
@@ -138,6 +146,61 @@
             <numerusform>(ещё %n узла старого списка не сохранены)</numerusform>
             <numerusform>(ещё %n узлов старого списка не сохранены)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>The two commands</source>
+        <translation>Две команды</translation>
+    </message>
+    <message>
+        <source>Type lines into the upper box and press «создание списка»: each line becomes a node put at the front of the list, so the box shows the lines in reverse order. «Преобразование списка» looks for the first node equal to E, links a new node holding E1 in after it, and appends the list to the lower box.</source>
+        <translation>Введите строки в верхнее поле и нажмите «создание списка»: каждая строка становится узлом, который ставится в начало списка, поэтому поле показывает строки в обратном порядке. «Преобразование списка» ищет первый узел, равный E, вставляет после него новый узел с E1 и дописывает список в нижнее поле.</translation>
+    </message>
+    <message>
+        <source>E and E1</source>
+        <translation>E и E1</translation>
+    </message>
+    <message>
+        <source>E is the element looked for, typed into its box; E1 is the new element. A node equals E only when their texts are the same byte for byte: a letter's case, a blank at either end or any invisible character makes them differ.</source>
+        <translation>E — искомый элемент, он вводится в своё поле; E1 — новый элемент. Узел равен E, только когда их тексты совпадают байт в байт: регистр буквы, пробел в начале или в конце и любой невидимый символ делают их разными.</translation>
+    </message>
+    <message>
+        <source>Invisible characters</source>
+        <translation>Невидимые символы</translation>
+    </message>
+    <message>
+        <source>The diagram shows them as blue marks: · a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, ␀–␟ and ␡ control characters, ¤ any other invisible character; an empty value shows «(empty)».</source>
+        <translation>Схема показывает их синими знаками: · пробел в начале или в конце, ⇥ табуляция, ↵ перевод строки, ⍽ неразрывный пробел, ␀–␟ и ␡ управляющие символы, ¤ другой невидимый символ; пустое значение показано как «(пусто)».</translation>
+    </message>
+    <message>
+        <source>The diagram (F2)</source>
+        <translation>Схема (F2)</translation>
+    </message>
+    <message>
+        <source>F2, or «Схема списка» at the end of a box's context menu, opens the diagram of the program's own nodes. Arrows, Home, End, PgUp and PgDn move between nodes; Ctrl++ and Ctrl+− zoom, Ctrl+0 shows the whole list; Alt+H, Alt+P and Alt+N jump to head, probe and newNode; Ctrl+F finds a node; Ctrl+S saves the picture.</source>
+        <translation>F2 или пункт «Схема списка» в конце контекстного меню поля открывает схему узлов самой программы. Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу; Ctrl++ и Ctrl+− меняют масштаб, Ctrl+0 показывает весь список; Alt+H, Alt+P и Alt+N переходят к head, probe и newNode; Ctrl+F ищет узел; Ctrl+S сохраняет рисунок.</translation>
+    </message>
+    <message>
+        <source>The replay</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message>
+        <source>Every press is recorded. Under the diagram, Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. With «Угадать» on, the replay asks where a pointer will point before it moves: click the node, or press N for null.</source>
+        <translation>Каждое нажатие записывается. Под схемой стрелки влево и вправо проходят его по шагам, Home и End переходят к началу и концу, пробел запускает и останавливает воспроизведение; код рядом выделяет оператор каждого шага. С включённым «Угадать» перед перемещением указателя программа спрашивает, куда он будет указывать: щёлкните узел или нажмите N, если null.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;listlab %1&lt;/h3&gt;&lt;p&gt;Teaches singly linked lists on a program's own nodes.&lt;/p&gt;&lt;p&gt;© 2026 List Lab developers. All rights reserved.&lt;/p&gt;&lt;p&gt;Built with Qt %2, under the GNU LGPL version 3.&lt;/p&gt;&lt;p&gt;The window's font, Tahoma, is the Wine project's (© 1993–2022 Wine project authors), under the GNU LGPL version 2.1 or later.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;listlab %1&lt;/h3&gt;&lt;p&gt;Учебная программа об односвязных списках на узлах самой программы.&lt;/p&gt;&lt;p&gt;© 2026 List Lab developers. Все права защищены.&lt;/p&gt;&lt;p&gt;Собрана с Qt %2 по лицензии GNU LGPL версии 3.&lt;/p&gt;&lt;p&gt;Шрифт окна Tahoma — проекта Wine (© 1993–2022 авторы проекта Wine), по лицензии GNU LGPL версии 2.1 или более поздней.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

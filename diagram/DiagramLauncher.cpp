@@ -1,6 +1,7 @@
 #include "diagram/DiagramLauncher.h"
 
 #include "diagram/DiagramWindow.h"
+#include "diagram/HelpWindow.h"
 #include "diagram/Placement.h"
 #include "platform/Application.h"
 #include "platform/StdCtrls.h"
@@ -32,6 +33,9 @@ DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListMemory
     f2->setContext(Qt::WindowShortcut);
     auto openGuarded = [this] { Application.Guarded([this] { open(); }); };
     connect(f2, &QShortcut::activated, this, openGuarded);
+    auto *f1 = new QShortcut(QKeySequence::HelpContents, mainWindow);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { Application.Guarded([this] { HelpWindow::open(main_); }); });
     // The memos show the actions added to them at the end of their context menus.
     auto *entry = new QAction(tr("Схема списка"), this);
     connect(entry, &QAction::triggered, this, openGuarded);

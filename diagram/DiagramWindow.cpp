@@ -2,6 +2,7 @@
 
 #include "diagram/CodePanel.h"
 #include "diagram/Export.h"
+#include "diagram/HelpWindow.h"
 #include "diagram/StepBar.h"
 #include "diagram/StepText.h"
 #include "platform/Application.h"
@@ -89,6 +90,9 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
         findText_->setFocus();
         findText_->selectAll();
     });
+
+    tools->addSeparator();
+    add(tr("Help"), QKeySequence::HelpContents, [this] { HelpWindow::open(this); });
 
     // Find: a bar under the diagram.
     findBar_ = new QWidget;

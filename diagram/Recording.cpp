@@ -6,8 +6,10 @@ using StepTrace::Event;
 
 Recording::Recording(const ListMemory &live) : live_(live)
 {
-    for (int k = 0; k < ListSource::PointerCount; ++k)
+    for (int k = 0; k < ListSource::PointerCount; ++k) {
         startPointers_[k] = live_.pointer(ListSource::Pointer(k));
+        pointers_[k] = live_.pointerAddress(ListSource::Pointer(k));
+    }
     startLineNo_ = live_.lineNo();
     startSearching_ = searching_ = live_.searching();
     eVersions_ = {live_.E()};
@@ -28,13 +30,37 @@ void Recording::keepOldList()
         old_.emplace(node, OldNode{live_.next(node), value.substr(0, size)});
         bytes += size;
     }
+    if (!old_.empty()) {
+        oldBits_.assign(std::size_t(1) << 14, 0); // 2^20 bits, 128 KiB
+        for (const auto &[old, _] : old_)
+            oldBits_[bitOf(old) / 64] |= std::uint64_t(1) << (bitOf(old) % 64);
+    }
     oldCutAt_ = node;
     for (; node; node = live_.next(node))
         ++oldLeftOut_;
 }
 
+std::size_t Recording::bitOf(ListSource::Node node)
+{
+    // Nodes lie tens of bytes apart: the bits above those, folded.
+    const auto a = reinterpret_cast<std::uintptr_t>(node);
+    return ((a >> 5) ^ (a >> 25)) & ((std::size_t(1) << 20) - 1);
+}
+
+bool Recording::mayBeOld(ListSource::Node node) const
+{
+    return !oldBits_.empty() && (oldBits_[bitOf(node) / 64] >> (bitOf(node) % 64)) & 1;
+}
+
+bool Recording::isPointer(const void *address) const
+{
+    return std::find(std::begin(pointers_), std::end(pointers_), address) != std::end(pointers_);
+}
+
 const Recording::OldNode *Recording::oldNode(ListSource::Node node) const
 {
+    if (!mayBeOld(node))
+        return nullptr;
     const auto found = old_.find(node);
     return found != old_.end() ? &found->second : nullptr;
 }
@@ -45,15 +71,19 @@ void Recording::record(const Event &event)
     switch (event.kind) {
     case Event::Made:
         justMade_ = live_.nodeOfLink(event.target);
-        if (const auto found = old_.find(justMade_); found != old_.end())
-            found->second.remadeFrom = steps_ + 1;
+        if (mayBeOld(justMade_))
+            if (const auto found = old_.find(justMade_); found != old_.end())
+                found->second.remadeFrom = steps_ + 1;
         return;
-    case Event::Freed:
-        if (const auto found = old_.find(live_.nodeOfLink(event.target)); found != old_.end())
+    case Event::Freed: {
+        const ListSource::Node node = live_.nodeOfLink(event.target);
+        const auto found = mayBeOld(node) ? old_.find(node) : old_.end();
+        if (found != old_.end())
             found->second.freed = true;
         else if (oldCutAt_)
             oldFreed_ = true;
         return;
+    }
     case Event::Store:
         step.made = event.to && event.to == justMade_;
         justMade_ = nullptr;
@@ -92,7 +122,7 @@ void Recording::add(const Step &step)
     // The oldest of the last steps is left out; a link it changed is kept, so
     // that the first steps can still be shown as they were.
     Step &oldest = tail_[tailStart_];
-    if (oldest.event.kind == Event::Store && !live_.isPointer(oldest.event.target)) {
+    if (oldest.event.kind == Event::Store && !isPointer(oldest.event.target)) {
         if (leftOutLinks_.size() < std::size_t(kept))
             leftOutLinks_.push_back(oldest);
         else

@@ -84,6 +84,11 @@ public:
 private:
     void keepOldList();
     void add(const Step &step);
+    bool isPointer(const void *address) const;
+    // Whether `node` may be one of the old list's kept nodes: a bit a node,
+    // so that most nodes made or let go of cost no search.
+    bool mayBeOld(ListSource::Node node) const;
+    static std::size_t bitOf(ListSource::Node node);
 
     const ListMemory &live_;
     const void *startPointers_[ListSource::PointerCount] = {};
@@ -91,7 +96,9 @@ private:
     bool startSearching_ = false;
     std::vector<Text> eVersions_, e1Versions_;
 
+    const void *pointers_[ListSource::PointerCount] = {}; // where the tagged pointers are kept
     std::unordered_map<ListSource::Node, OldNode> old_;
+    std::vector<std::uint64_t> oldBits_;
     ListSource::Node oldCutAt_ = nullptr;
     std::int64_t oldLeftOut_ = 0;
     bool oldFreed_ = false;

@@ -3,6 +3,7 @@
 #include "platform/DisplayCheck.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -80,6 +81,45 @@ TApplication::~TApplication()
         (void)form.release();
 }
 
+namespace {
+// Qt's own texts (context menus, buttons) and the program's, in the system's
+// language where there is a translation.
+void installTranslations(QCoreApplication &app)
+{
+    const QLocale locale;
+    auto install = [&](const QString &name, const QString &folder) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(locale, name, QStringLiteral("_"), folder))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    };
+    // Qt's own texts come with Qt's installation, or in a folder beside the
+    // program where Qt is linked in (the Windows program).
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    install(QStringLiteral("qtbase"),
+            QFileInfo::exists(besideProgram) ? besideProgram : QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(QStringLiteral("listlab"), QStringLiteral(":/i18n"));
+}
+} // namespace
+
+void TApplication::AnswerCommandLine(int &argc, char **argv, const char *description)
+{
+    // Asked before any display is looked for: the answer needs none.
+    QCoreApplication app(argc, argv);
+    installTranslations(app);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate("TApplication", description));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    // Any other argument is left alone, as the program always has.
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.isSet(version))
+        parser.showVersion();
+}
+
 void TApplication::Initialize(int &argc, char **argv)
 {
     const std::string missing = missingDisplay();
@@ -105,22 +145,7 @@ void TApplication::Initialize(int &argc, char **argv)
     if (!icon.isNull())
         QGuiApplication::setWindowIcon(icon);
 
-    // Qt's own texts (context menus, buttons) and the program's, in the
-    // system's language where there is a translation.
-    const QLocale locale;
-    auto install = [&](const QString &name, const QString &folder) {
-        auto *translator = new QTranslator(app_.get());
-        if (translator->load(locale, name, QStringLiteral("_"), folder))
-            QCoreApplication::installTranslator(translator);
-        else
-            delete translator;
-    };
-    // Qt's own texts come with Qt's installation, or in a folder beside the
-    // program where Qt is linked in (the Windows program).
-    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-    install(QStringLiteral("qtbase"),
-            QFileInfo::exists(besideProgram) ? besideProgram : QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    install(QStringLiteral("listlab"), QStringLiteral(":/i18n"));
+    installTranslations(*app_);
 
     // What an error box says when memory has run out is made now, and memory
     // is set aside for showing it.

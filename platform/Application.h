@@ -36,6 +36,10 @@ public:
     // Starts the toolkit. Without any display to show a window on, prints one
     // line that says how to start the program under a virtual display, and exits.
     void Initialize(int &argc, char **argv);
+    // Answers --help (with `description`, marked by QT_TRANSLATE_NOOP in the
+    // context "TApplication") and --version on the terminal, as Qt programs
+    // do, and exits; returns for any other command line.
+    static void AnswerCommandLine(int &argc, char **argv, const char *description);
 
     // Creates a form, stores it in `ref` and keeps it until exit. The first form
     // created is the main window.

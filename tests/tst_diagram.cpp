@@ -6,6 +6,7 @@
 #include "diagram/CodePanel.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/Export.h"
+#include "diagram/HelpWindow.h"
 #include "diagram/Placement.h"
 #include "diagram/StepBar.h"
 #include "platform/Motion.h"
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 
 namespace {
@@ -95,6 +97,7 @@ private slots:
     void refreshesAfterCommands();
     void replaysThePressStepByStep();
     void predictTheNextStep();
+    void helpOpensByF1InBothWindows();
 };
 
 void DiagramTest::pictureFollowsTheLinks()
@@ -740,6 +743,25 @@ void DiagramTest::predictTheNextStep()
     bar->setPredicting(false);
     QTest::keyClick(slider, Qt::Key_End);
     QCOMPARE(bar->position(), window->replay()->count());
+}
+
+void DiagramTest::helpOpensByF1InBothWindows()
+{
+    FreshForm form;
+    const auto launcher = launcherFor(form.form.get());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.form.get()));
+    QTest::keyClick(form->Memo1, Qt::Key_F1);
+    auto *help = form->findChild<HelpWindow *>();
+    QVERIFY(help && help->isVisible());
+    QVERIFY(help->guide()->toPlainText().contains(QStringLiteral("E1")));
+    help->close();
+
+    launcher->open();
+    DiagramWindow *window = launcher->window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F1);
+    QVERIFY(help->isVisible()); // the one help window, raised
 }
 
 LISTLAB_TEST_MAIN(DiagramTest)

@@ -17,7 +17,7 @@ using StepTrace::Traced;
 struct zveno
 {
     Text value;
-    Ptr<zveno> next;
+    Ptr<zveno> next{};
 };
 
 // The list and the variables that walk it: one of each per process, kept

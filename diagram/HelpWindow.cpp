@@ -1,0 +1,82 @@
+#include "diagram/HelpWindow.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(tr("Help"));
+    setObjectName(QStringLiteral("HelpWindow"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    guide_ = new QTextBrowser;
+    guide_->setAccessibleName(tr("Help"));
+    QStringList parts;
+    auto section = [&](const QString &title, const QString &text) {
+        parts << QStringLiteral("<h3>%1</h3><p>%2</p>").arg(title.toHtmlEscaped(), text.toHtmlEscaped());
+    };
+    section(tr("The two commands"),
+            tr("Type lines into the upper box and press «создание списка»: each line becomes a node put at the "
+               "front of the list, so the box shows the lines in reverse order. «Преобразование списка» looks "
+               "for the first node equal to E, links a new node holding E1 in after it, and appends the list "
+               "to the lower box."));
+    section(tr("E and E1"),
+            tr("E is the element looked for, typed into its box; E1 is the new element. A node equals E only "
+               "when their texts are the same byte for byte: a letter's case, a blank at either end or any "
+               "invisible character makes them differ."));
+    section(tr("Invisible characters"),
+            tr("The diagram shows them as blue marks: · a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a "
+               "no-break space, ␀–␟ and ␡ control characters, ¤ any other invisible character; an empty "
+               "value shows «(empty)»."));
+    section(tr("The diagram (F2)"),
+            tr("F2, or «Схема списка» at the end of a box's context menu, opens the diagram of the program's "
+               "own nodes. Arrows, Home, End, PgUp and PgDn move between nodes; Ctrl++ and Ctrl+− zoom, "
+               "Ctrl+0 shows the whole list; Alt+H, Alt+P and Alt+N jump to head, probe and newNode; Ctrl+F "
+               "finds a node; Ctrl+S saves the picture."));
+    section(tr("The replay"),
+            tr("Every press is recorded. Under the diagram, Left and Right step through it, Home and End jump, "
+               "Space plays and pauses; the code beside it highlights the statement of each step. With "
+               "«Угадать» on, the replay asks where a pointer will point before it moves: click the node, or "
+               "press N for null."));
+    guide_->setHtml(parts.join(QString()));
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    QPushButton *about = buttons->addButton(tr("About"), QDialogButtonBox::ActionRole);
+    connect(about, &QPushButton::clicked, this, &HelpWindow::showAbout);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(guide_, 1);
+    layout->addWidget(buttons);
+    resize(560, 480);
+}
+
+HelpWindow *HelpWindow::open(QWidget *near)
+{
+    static QPointer<HelpWindow> window;
+    if (!window) {
+        // A window of its own, deleted with the window it was first opened from.
+        window = new HelpWindow(near ? near->window() : nullptr);
+        if (near)
+            window->move(near->window()->frameGeometry().topLeft() + QPoint(40, 40));
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void HelpWindow::showAbout()
+{
+    QMessageBox::about(
+        this, tr("About"),
+        tr("<h3>listlab %1</h3><p>Teaches singly linked lists on a program's own nodes.</p>"
+           "<p>© 2026 List Lab developers. All rights reserved.</p>"
+           "<p>Built with Qt %2, under the GNU LGPL version 3.</p>"
+           "<p>The window's font, Tahoma, is the Wine project's (© 1993–2022 Wine project authors), under "
+           "the GNU LGPL version 2.1 or later.</p>")
+            .arg(QCoreApplication::applicationVersion().toHtmlEscaped(), QString::fromLatin1(qVersion())));
+}

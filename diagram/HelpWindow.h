@@ -1,0 +1,23 @@
+#pragma once
+// «Справка»: a short guide to the program, opened by F1 in either window,
+// with «О программе» (version, licence, the font's notice).
+
+#include <QWidget>
+
+class QTextBrowser;
+
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    // Opens the one help window, or raises it, near `near`.
+    static HelpWindow *open(QWidget *near);
+    // The guide's text, as a screen reader reads it.
+    QTextBrowser *guide() const { return guide_; }
+    void showAbout();
+
+private:
+    QTextBrowser *guide_;
+};
