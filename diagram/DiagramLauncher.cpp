@@ -13,12 +13,22 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <new>
+
 namespace {
 // The command being recorded: one runs at a time, on the GUI thread.
 Recording *recordingNow = nullptr;
+bool recordingFailed = false;
 void record(const StepTrace::Event &event)
 {
-    recordingNow->record(event);
+    // Short of memory, the command goes on unrecorded rather than failing for
+    // its replay's sake; a replay with steps missing would show wrong states.
+    try {
+        recordingNow->record(event);
+    } catch (const std::bad_alloc &) {
+        recordingFailed = true;
+        StepTrace::listen(nullptr);
+    }
 }
 } // namespace
 
@@ -48,7 +58,7 @@ DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListMemory
 DiagramLauncher::~DiagramLauncher()
 {
     if (recording_)
-        StepTrace::sink = nullptr;
+        StepTrace::listen(nullptr);
 }
 
 const DiagramLauncher::Command *DiagramLauncher::commandOf(QObject *sender) const
@@ -94,9 +104,14 @@ void DiagramLauncher::commandStarted(QObject *sender)
     // The last press's replay reads nodes this one may let go of; this one replaces it.
     replay_.reset();
     replayed_ = nullptr;
-    recording_ = std::make_unique<Recording>(*source_);
+    try {
+        recording_ = std::make_unique<Recording>(*source_);
+    } catch (const std::bad_alloc &) {
+        return; // unrecorded, as above
+    }
     recordingNow = recording_.get();
-    StepTrace::sink = record;
+    recordingFailed = false;
+    StepTrace::listen(record);
 }
 
 void DiagramLauncher::commandEnded(QObject *sender)
@@ -104,8 +119,10 @@ void DiagramLauncher::commandEnded(QObject *sender)
     if (!commandOf(sender))
         return;
     commandRunning_ = false;
-    StepTrace::sink = nullptr;
+    StepTrace::listen(nullptr);
     recordingNow = nullptr;
+    if (recordingFailed)
+        recording_.reset();
     if (recording_) {
         replay_ = std::make_unique<Replay>(std::move(recording_));
         replayed_ = commandOf(sender);

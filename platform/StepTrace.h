@@ -32,7 +32,7 @@ struct Event
     const void *to = nullptr;
 };
 
-// Set by whoever records; called on the program's one GUI thread.
+// Set by whoever records (through listen); called on the program's one GUI thread.
 inline void (*sink)(const Event &) = nullptr;
 
 inline void note(const Event &event)
@@ -67,6 +67,13 @@ inline bool wasCopy(const void *object)
     return false;
 }
 } // namespace detail
+
+// Starts (or, with null, stops) sending the steps to `to`.
+inline void listen(void (*to)(const Event &))
+{
+    detail::copiesLive = 0;
+    sink = to;
+}
 
 // A pointer to T that reports its assignments, its making (as a node's link)
 // and its end (as the link of a node deleted). Reads cost what a plain

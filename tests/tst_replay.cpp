@@ -39,9 +39,9 @@ std::unique_ptr<Replay> recorded(Action action)
 {
     auto r = std::make_unique<Recording>(liveList());
     recording = r.get();
-    StepTrace::sink = [](const StepTrace::Event &e) { recording->record(e); };
+    StepTrace::listen([](const StepTrace::Event &e) { recording->record(e); });
     action();
-    StepTrace::sink = nullptr;
+    StepTrace::listen(nullptr);
     return std::make_unique<Replay>(std::move(r));
 }
 

@@ -437,8 +437,9 @@ def run(name, body, window_manager=False, env=None):
         if window_manager:
             manager = subprocess.Popen(["openbox", "--sm-disable"], env=display.env,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # On a loaded machine openbox has taken over 15 s to start.
             wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in display.run(
-                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=60)
         app = App(display, env)
         body(app)
     except Exception as error:  # a failed wait or command is a failed test, not a crash
