@@ -368,8 +368,8 @@ Text TMemoLines::operator[](int i) const
     return toText(QStringView(d.text).mid(line.start, line.length));
 }
 
-void TMemoLines::Add(const Text &s, std::source_location at)
+void TMemoLines::Add(const Text &s, unsigned line)
 {
-    StepTrace::note({StepTrace::Event::Append, false, at.line(), &s, nullptr, &memo_});
+    StepTrace::note({StepTrace::Event::Append, false, line, &s, nullptr, &memo_});
     memo_.append(fromText(s));
 }

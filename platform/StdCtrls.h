@@ -12,7 +12,6 @@
 
 class QMenu;
 
-#include <source_location>
 #include <vector>
 
 // A caption that sizes itself to its text (see TForm::Loaded).
@@ -65,7 +64,7 @@ public:
     Text operator[](int i) const;
     // Appends s as a new last line; afterwards the text ends with a line break.
     // A step trace hears of it (the memo, the text and the line that added it).
-    void Add(const Text &s, std::source_location at = std::source_location::current());
+    void Add(const Text &s, unsigned line = __builtin_LINE());
 
 private:
     friend class TMemo;

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <source_location>
 #include <type_traits>
 #include <utility>
 
@@ -43,17 +42,19 @@ inline void note(const Event &event)
 
 namespace detail {
 // An assignment's right side is copied into a parameter, whose constructor
-// learns the statement's line. The copies live on the stack for the length of
+// learns the statement's line (a defaulted __builtin_LINE(), which both
+// compilers evaluate where the call is; std::source_location is not in every
+// compiler this builds with). The copies live on the stack for the length of
 // the statement, last made first gone: they are not links being let go of.
 inline std::uint_least32_t assignedAt = 0;
 inline const void *copies[8];
 inline int copiesLive = 0;
 
-inline void copied(const void *copy, const std::source_location &at)
+inline void copied(const void *copy, std::uint_least32_t line)
 {
     if (!sink)
         return;
-    assignedAt = at.line();
+    assignedAt = line;
     if (copiesLive < int(std::size(copies)))
         copies[copiesLive++] = copy;
 }
@@ -87,15 +88,15 @@ public:
         if (sink)
             sink({Event::Made, false, 0, this});
     }
-    Ptr(T *p, std::source_location at = std::source_location::current()) noexcept : p_(p)
+    Ptr(T *p, std::uint_least32_t at = __builtin_LINE()) noexcept : p_(p)
     {
         detail::copied(this, at);
     }
-    Ptr(std::nullptr_t, std::source_location at = std::source_location::current()) noexcept
+    Ptr(std::nullptr_t, std::uint_least32_t at = __builtin_LINE()) noexcept
     {
         detail::copied(this, at);
     }
-    Ptr(const Ptr &other, std::source_location at = std::source_location::current()) noexcept : p_(other.p_)
+    Ptr(const Ptr &other, std::uint_least32_t at = __builtin_LINE()) noexcept : p_(other.p_)
     {
         detail::copied(this, at);
     }
@@ -130,7 +131,7 @@ struct Assigned
 {
     V value;
     std::uint_least32_t line;
-    Assigned(V v, std::source_location at = std::source_location::current()) : value(std::move(v)), line(at.line()) {}
+    Assigned(V v, std::uint_least32_t at = __builtin_LINE()) : value(std::move(v)), line(at) {}
 };
 
 // A variable of type V (a text, a flag) that reports each value it is given.
@@ -166,7 +167,7 @@ struct Compared
 {
     const Traced<V> &with;
     std::uint_least32_t line;
-    Compared(const Traced<V> &t, std::source_location at = std::source_location::current()) : with(t), line(at.line()) {}
+    Compared(const Traced<V> &t, std::uint_least32_t at = __builtin_LINE()) : with(t), line(at) {}
 };
 
 template <class V>
