@@ -11,11 +11,6 @@
 
 namespace {
 
-const QColor ink(0x30, 0x30, 0x30);
-const QColor faint(0x70, 0x70, 0x70);
-const QColor markInk(0x1f, 0x6f, 0xd0); // marks for invisible characters
-const QColor focusColor(0x1f, 0x6f, 0xd0);
-
 void arrowHead(QPainter &painter, QPointF tip, QPointF from)
 {
     const QLineF back(tip, from);
@@ -31,7 +26,7 @@ void arrowHead(QPainter &painter, QPointF tip, QPointF from)
 
 // The value in `rect`, cut with an ellipsis where it is too wide, with the
 // marks of invisible characters in a colour of their own.
-void drawValue(QPainter &painter, const QRectF &rect, const Text &value)
+void drawValue(QPainter &painter, const QRectF &rect, const Text &value, const Colors::Scheme &colors)
 {
     const QFontMetricsF metrics(painter.font());
     const ElidedValue shown = elidedValue(value, metrics, rect.width());
@@ -47,7 +42,7 @@ void drawValue(QPainter &painter, const QRectF &rect, const Text &value)
         while (j < elided.size() && (j < marked.size() && elided[j] == marked[j] && isMark[std::size_t(j)]) == mark)
             ++j;
         const QString run = elided.mid(i, j - i);
-        painter.setPen(mark ? markInk : ink);
+        painter.setPen(mark ? colors.mark : colors.ink);
         painter.drawText(QPointF(x, baseline), run);
         x += metrics.horizontalAdvance(run);
         i = j;
@@ -56,54 +51,70 @@ void drawValue(QPainter &painter, const QRectF &rect, const Text &value)
 
 } // namespace
 
-DiagramPainter::DiagramPainter(const QFont &font) : font_(font), small_(font)
+DiagramPainter::DiagramPainter(const QFont &font) : font_(font), small_(font), colors_(Colors::paper())
 {
     small_.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 0.85 : 8);
     if (font.pointSizeF() <= 0)
         small_.setPixelSize(std::max(8, qRound(font.pixelSize() * 0.85)));
+    // At the usual 9 or 10 points: a 28 px box, 250 px a node with its arrow.
+    const QFontMetricsF line(font_), small(small_);
+    // The widest address: "0x" and twelve hex digits (user space on x86-64 and arm64).
+    qreal digit = 0;
+    for (const QChar c : QStringLiteral("0123456789abcdef"))
+        digit = std::max(digit, small.horizontalAdvance(c));
+    const qreal address = small.horizontalAdvance(QStringLiteral("0x")) + 12 * digit;
+    cells_.margin = std::round(line.height());
+    cells_.addressHeight = std::ceil(small.height() + 2);
+    cells_.tagsHeight = std::ceil(small.height() + 8);
+    cells_.tagLine = std::ceil(cells_.margin / 2 + cells_.tagsHeight + 6);
+    cells_.nextWidth = std::ceil(std::max(address + 12, 8 * line.averageCharWidth()));
+    cells_.valueWidth = std::ceil(cells_.nextWidth + line.averageCharWidth() * 2);
+    cells_.boxHeight = std::ceil(line.height() * 1.9);
+    cells_.rowGap = std::ceil(small.height() * 1.5);
+    cells_.arrowGap = std::ceil(line.height() * 2.6);
 }
 
-int DiagramPainter::columnsFor(qreal width)
+int DiagramPainter::columnsFor(qreal width) const
 {
-    return std::max(1, int(std::floor((width - 2 * margin + arrowGap) / cellWidth)));
+    return std::max(1, int(std::floor((width - 2 * cells_.margin + cells_.arrowGap) / cells_.width())));
 }
 
 QSizeF DiagramPainter::size(int count) const
 {
     const int rows = std::max(1, (count + columns_ - 1) / columns_);
-    return {2 * margin + columns_ * cellWidth - arrowGap, header() + 2 * margin + rows * cellHeight};
+    return {2 * cells_.margin + columns_ * cells_.width() - cells_.arrowGap, header() + 2 * cells_.margin + rows * cells_.height()};
 }
 
 QRectF DiagramPainter::boxOf(int i) const
 {
     const int row = i / columns_ - originRow_, column = i % columns_;
-    return {margin + column * cellWidth, header() + margin + row * cellHeight + addressHeight,
-            valueWidth + nextWidth, boxHeight};
+    return {cells_.margin + column * cells_.width(), header() + cells_.margin + row * cells_.height() + cells_.addressHeight,
+            cells_.valueWidth + cells_.nextWidth, cells_.boxHeight};
 }
 
 QRectF DiagramPainter::looseBoxOf(int j) const
 {
-    return {margin + j * cellWidth, tagLine + addressHeight, valueWidth + nextWidth, boxHeight};
+    return {cells_.margin + j * cells_.width(), cells_.tagLine + cells_.addressHeight, cells_.valueWidth + cells_.nextWidth, cells_.boxHeight};
 }
 
 QRectF DiagramPainter::valueFieldOf(int i) const
 {
     QRectF r = boxOf(i);
-    r.setWidth(valueWidth);
+    r.setWidth(cells_.valueWidth);
     return r;
 }
 
 QRectF DiagramPainter::nextFieldOf(int i) const
 {
     QRectF r = boxOf(i);
-    r.setLeft(r.left() + valueWidth);
+    r.setLeft(r.left() + cells_.valueWidth);
     return r;
 }
 
 int DiagramPainter::placeAt(QPointF point, int count) const
 {
-    const int row = int(std::floor((point.y() - header() - margin) / cellHeight)) + originRow_;
-    const int column = int(std::floor((point.x() - margin) / cellWidth));
+    const int row = int(std::floor((point.y() - header() - cells_.margin) / cells_.height())) + originRow_;
+    const int column = int(std::floor((point.x() - cells_.margin) / cells_.width()));
     if (row < 0 || column < 0 || column >= columns_)
         return -1;
     const qint64 i = qint64(row) * columns_ + column;
@@ -116,39 +127,9 @@ std::pair<int, int> DiagramPainter::rowsIn(const QRectF &rect, int count) const
 {
     const int rows = std::max(1, (count + columns_ - 1) / columns_);
     auto rowAt = [&](qreal y) {
-        return std::clamp(int(std::floor((y - header() - margin) / cellHeight)) + originRow_, 0, rows - 1);
+        return std::clamp(int(std::floor((y - header() - cells_.margin) / cells_.height())) + originRow_, 0, rows - 1);
     };
     return {rowAt(rect.top()), rowAt(rect.bottom())};
-}
-
-QColor DiagramPainter::tagColor(ListSource::Pointer which)
-{
-    switch (which) {
-    case ListSource::Head: return QColor(0x2e, 0x7d, 0x32);
-    case ListSource::Cursor: return QColor(0x6a, 0x1b, 0x9a);
-    case ListSource::Probe: return QColor(0xc6, 0x28, 0x28);
-    default: return QColor(0xe6, 0x5c, 0x00);
-    }
-}
-
-QColor DiagramPainter::matchedColor()
-{
-    return QColor(0xff, 0xec, 0x99);
-}
-
-QColor DiagramPainter::looseColor()
-{
-    return QColor(0xd4, 0xe6, 0xfb);
-}
-
-QColor DiagramPainter::visitedColor()
-{
-    return QColor(0xdd, 0xe3, 0xea);
-}
-
-QColor DiagramPainter::addedColor()
-{
-    return QColor(0xb9, 0xf0, 0xc0);
 }
 
 void DiagramPainter::paint(QPainter &painter, const ListPicture &picture, int firstRow, int lastRow,
@@ -178,7 +159,7 @@ void DiagramPainter::paint(QPainter &painter, const ListPicture &picture, int fi
             paintTags(painter, picture, i);
     }
     if (focus >= first && focus < end) {
-        painter.setPen(QPen(focusColor, 2, Qt::DashLine));
+        painter.setPen(QPen(colors_.mark, 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(boxOf(focus).adjusted(-4, -4, 4, 4));
     }
@@ -186,31 +167,31 @@ void DiagramPainter::paint(QPainter &painter, const ListPicture &picture, int fi
 
 void DiagramPainter::paintNode(QPainter &painter, const ListPicture &picture, int i, bool text) const
 {
-    QColor fill = Qt::white;
+    QColor fill = colors_.plain;
     if (i == picture.matched)
-        fill = matchedColor();
+        fill = colors_.matched;
     else if (i == picture.added)
-        fill = addedColor();
+        fill = colors_.added;
     else if (i < picture.visited)
-        fill = visitedColor();
+        fill = colors_.visited;
     paintBox(painter, boxOf(i), picture, picture.nodes[std::size_t(i)], fill, text);
 }
 
 void DiagramPainter::paintBox(QPainter &painter, const QRectF &box, const ListPicture &picture,
                               ListSource::Node node, const QColor &fill, bool text) const
 {
-    painter.setPen(QPen(ink, 1));
+    painter.setPen(QPen(colors_.ink, 1));
     painter.setBrush(fill);
     painter.drawRect(box);
-    const QRectF value(box.left(), box.top(), valueWidth, box.height());
-    const QRectF next(box.left() + valueWidth, box.top(), box.width() - valueWidth, box.height());
+    const QRectF value(box.left(), box.top(), cells_.valueWidth, box.height());
+    const QRectF next(box.left() + cells_.valueWidth, box.top(), box.width() - cells_.valueWidth, box.height());
     painter.drawLine(next.topLeft(), next.bottomLeft());
     if (!text)
         return;
 
     painter.setFont(small_);
-    painter.setPen(faint);
-    painter.drawText(QRectF(box.left(), box.top() - addressHeight, box.width(), addressHeight),
+    painter.setPen(colors_.faint);
+    painter.drawText(QRectF(box.left(), box.top() - cells_.addressHeight, box.width(), cells_.addressHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, addressText(node));
 
     painter.setFont(font_);
@@ -222,23 +203,23 @@ void DiagramPainter::paintBox(QPainter &painter, const QRectF &box, const ListPi
     if (shown.empty()) {
         // An empty value says so: a blank box looks like one not drawn yet.
         painter.setFont(small_);
-        painter.setPen(markInk);
+        painter.setPen(colors_.mark);
         painter.drawText(value, Qt::AlignCenter, QCoreApplication::translate("DiagramPainter", "(empty)"));
     } else {
-        drawValue(painter, value.adjusted(5, 0, -4, 0), shown);
+        drawValue(painter, value.adjusted(5, 0, -4, 0), shown, colors_);
     }
     painter.restore();
 
     painter.setFont(small_);
     const ListSource::Node following = picture.source->next(node);
     if (following) {
-        painter.setPen(ink);
+        painter.setPen(colors_.ink);
         painter.drawText(next.adjusted(4, 0, -4, 0), Qt::AlignCenter, addressText(following));
     } else {
         // The null mark: the field struck through, as textbooks draw it.
-        painter.setPen(QPen(faint, 1));
+        painter.setPen(QPen(colors_.faint, 1));
         painter.drawLine(next.bottomLeft(), next.topRight());
-        painter.setPen(ink);
+        painter.setPen(colors_.ink);
         painter.drawText(next, Qt::AlignCenter, QStringLiteral("null"));
     }
 }
@@ -255,22 +236,22 @@ void DiagramPainter::paintLoose(QPainter &painter, const ListPicture &picture) c
         const int to = picture.placeOf(following);
         if (to >= 0) {
             const QRectF target = boxOf(to);
-            const QPointF start(box.left() + valueWidth + (box.width() - valueWidth) / 2, box.center().y());
-            const QPointF tip(target.center().x(), target.top() - addressHeight);
-            painter.setPen(QPen(ink, 1.2, Qt::DashLine));
-            painter.setBrush(ink);
+            const QPointF start(box.left() + cells_.valueWidth + (box.width() - cells_.valueWidth) / 2, box.center().y());
+            const QPointF tip(target.center().x(), target.top() - cells_.addressHeight);
+            painter.setPen(QPen(colors_.ink, 1.2, Qt::DashLine));
+            painter.setBrush(colors_.ink);
             painter.drawEllipse(start, 2.5, 2.5);
             QPainterPath path(start);
-            const qreal aboveTarget = tip.y() - rowGap / 2;
+            const qreal aboveTarget = tip.y() - cells_.rowGap / 2;
             path.lineTo(start.x(), aboveTarget);
             path.lineTo(tip.x(), aboveTarget);
             path.lineTo(tip);
             painter.setBrush(Qt::NoBrush);
             painter.drawPath(path);
-            painter.setPen(QPen(ink, 1.2));
+            painter.setPen(QPen(colors_.ink, 1.2));
             arrowHead(painter, tip, QPointF(tip.x(), aboveTarget));
         }
-        paintBox(painter, box, picture, node, looseColor(), text);
+        paintBox(painter, box, picture, node, colors_.loose, text);
         paintTagsUnder(painter, picture, box, picture.looseTags, j);
     }
 }
@@ -281,8 +262,8 @@ void DiagramPainter::paintLink(QPainter &painter, const ListPicture &picture, in
         return;
     const QRectF from = nextFieldOf(i), to = boxOf(i + 1);
     const QPointF start(from.center().x(), from.center().y());
-    painter.setPen(QPen(ink, 1.2));
-    painter.setBrush(ink);
+    painter.setPen(QPen(colors_.ink, 1.2));
+    painter.setBrush(colors_.ink);
     painter.drawEllipse(start, 2.5, 2.5);
     if (to.top() == from.top()) {
         const QPointF tip(to.left(), to.center().y());
@@ -292,8 +273,8 @@ void DiagramPainter::paintLink(QPainter &painter, const ListPicture &picture, in
     }
     // The link runs down to the gap between the rows, back to the left, and
     // into the first node of the next row.
-    const qreal gapY = from.bottom() + tagsHeight + rowGap / 2;
-    const qreal leftX = margin / 2;
+    const qreal gapY = from.bottom() + cells_.tagsHeight + cells_.rowGap / 2;
+    const qreal leftX = cells_.margin / 2;
     const QPointF tip(to.left(), to.center().y());
     QPainterPath path(start);
     path.lineTo(start.x(), gapY);
@@ -309,9 +290,9 @@ void DiagramPainter::drawTag(QPainter &painter, const QRectF &rect, const ListPi
                              ListSource::Pointer which) const
 {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(tagColor(which));
+    painter.setBrush(colors_.tag[which]);
     painter.drawRoundedRect(rect, 4, 4);
-    painter.setPen(Qt::white);
+    painter.setPen(colors_.tagText[which]);
     painter.drawText(rect, Qt::AlignCenter, picture.source->name(which));
 }
 
@@ -331,12 +312,12 @@ void DiagramPainter::paintTagsUnder(QPainter &painter, const ListPicture &pictur
             continue;
         const auto which = ListSource::Pointer(k);
         const qreal w = metrics.horizontalAdvance(picture.source->name(which)) + 10;
-        const QRectF tag(x, box.bottom() + 5, w, tagsHeight - 6);
+        const QRectF tag(x, box.bottom() + 5, w, cells_.tagsHeight - 6);
         painter.save();
         painter.translate(shifts_[std::size_t(k)]);
         // A notch that points up at the node.
         painter.setPen(Qt::NoPen);
-        painter.setBrush(tagColor(which));
+        painter.setBrush(colors_.tag[which]);
         painter.drawPolygon(QPolygonF({QPointF(x + 6, tag.top()), QPointF(x + 10, box.bottom() + 1),
                                        QPointF(x + 14, tag.top())}));
         drawTag(painter, tag, picture, which);
@@ -358,8 +339,8 @@ void DiagramPainter::paintHeader(QPainter &painter, const ListPicture &picture) 
 {
     painter.setFont(small_);
     const QFontMetricsF metrics(small_);
-    qreal x = margin;
-    const qreal top = margin / 2, height = tagsHeight - 4;
+    qreal x = cells_.margin;
+    const qreal top = cells_.margin / 2, height = cells_.tagsHeight - 4;
     for (int k = 0; k < ListSource::PointerCount; ++k) {
         const auto which = ListSource::Pointer(k);
         const int at = picture.tags[std::size_t(k)];
@@ -373,13 +354,13 @@ void DiagramPainter::paintHeader(QPainter &painter, const ListPicture &picture) 
             ? QStringLiteral("= null")
             : QStringLiteral("→ %1 %2").arg(addressText(picture.source->pointer(which)),
                                             QCoreApplication::translate("DiagramPainter", "(вне списка)"));
-        painter.setPen(ink);
+        painter.setPen(colors_.ink);
         const qreal sw = metrics.horizontalAdvance(says);
         painter.drawText(QRectF(x, top, sw + 2, height), Qt::AlignLeft | Qt::AlignVCenter, says);
         x += sw + 16;
     }
     if (picture.leftOut > 0) {
-        painter.setPen(ink);
+        painter.setPen(colors_.ink);
         painter.drawText(QPointF(x, top + height / 2 + metrics.ascent() / 2),
                          QCoreApplication::translate("DiagramPainter", "(%n more nodes of the old list not kept)", nullptr,
                                                      int(std::min<std::int64_t>(picture.leftOut, INT_MAX))));

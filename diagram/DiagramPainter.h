@@ -3,6 +3,7 @@
 // `value` and `next`, with the address above and the pointers' tags below,
 // flowing in rows like text; arrows from each `next` to the following node.
 
+#include "diagram/Colors.h"
 #include "diagram/ListPicture.h"
 
 #include <QFont>
@@ -16,18 +17,26 @@ class QPainter;
 class DiagramPainter
 {
 public:
-    // Sizes at zoom 1, in pixels.
-    static constexpr qreal margin = 16;
-    static constexpr qreal tagLine = 30; // tags of pointers that point at no node
-    static constexpr qreal valueWidth = 110, nextWidth = 100, boxHeight = 28;
-    static constexpr qreal addressHeight = 16, tagsHeight = 20, rowGap = 22, arrowGap = 40;
-    static constexpr qreal cellWidth = valueWidth + nextWidth + arrowGap;
-    static constexpr qreal cellHeight = addressHeight + boxHeight + tagsHeight + rowGap;
+    // Sizes at zoom 1, in pixels, from the font's metrics: a larger desktop
+    // font makes larger cells, and an address always fits its field.
+    struct Cells
+    {
+        qreal margin;
+        qreal tagLine; // tags of pointers that point at no node
+        qreal valueWidth, nextWidth, boxHeight;
+        qreal addressHeight, tagsHeight, rowGap, arrowGap;
+        qreal width() const { return valueWidth + nextWidth + arrowGap; }
+        qreal height() const { return addressHeight + boxHeight + tagsHeight + rowGap; }
+    };
 
+    // Drawn in `font`, in the colours of a saved picture until told otherwise.
     explicit DiagramPainter(const QFont &font);
+    const Cells &cells() const { return cells_; }
+    void setColors(const Colors::Scheme &colors) { colors_ = colors; }
+    const Colors::Scheme &colors() const { return colors_; }
 
     // Nodes a row at `width` (at zoom 1), one at least.
-    static int columnsFor(qreal width);
+    int columnsFor(qreal width) const;
     void setColumns(int columns) { columns_ = columns; }
     int columns() const { return columns_; }
     // Places row `row` where row 0 goes, the rows above it at negative y. An
@@ -45,7 +54,7 @@ public:
     // node's box, or none when it is in the header.
     std::optional<QPointF> tagAnchor(const ListPicture &picture, ListSource::Pointer which) const;
     // What lies above the list's first row.
-    qreal header() const { return tagLine + (looseRow_ ? cellHeight : 0); }
+    qreal header() const { return cells_.tagLine + (looseRow_ ? cells_.height() : 0); }
     // The box of the j-th node outside the list.
     QRectF looseBoxOf(int j) const;
 
@@ -66,13 +75,6 @@ public:
     void paint(QPainter &painter, const ListPicture &picture, int firstRow, int lastRow,
                int focus, qreal zoom) const;
 
-    // The colour of a pointer's tag, and of the matched and added nodes.
-    static QColor tagColor(ListSource::Pointer which);
-    static QColor matchedColor();
-    static QColor addedColor();
-    static QColor visitedColor();
-    static QColor looseColor();
-
 private:
     void paintNode(QPainter &painter, const ListPicture &picture, int i, bool text) const;
     void paintBox(QPainter &painter, const QRectF &box, const ListPicture &picture, ListSource::Node node,
@@ -87,6 +89,8 @@ private:
 
     QFont font_;
     QFont small_;
+    Cells cells_;
+    Colors::Scheme colors_;
     int columns_ = 1;
     int originRow_ = 0;
     bool looseRow_ = false;

@@ -25,6 +25,7 @@ DiagramView::DiagramView(QWidget *parent) : QAbstractScrollArea(parent), painter
         painter_.setTagShifts(shifts);
         viewport()->update();
     });
+    painter_.setColors(Colors::of(palette()));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
@@ -95,7 +96,7 @@ void DiagramView::zoomToFit()
     auto fits = [&](qreal z) {
         DiagramPainter p(font());
         p.setLooseRow(painter_.looseRow());
-        p.setColumns(DiagramPainter::columnsFor(room.width() / z));
+        p.setColumns(p.columnsFor(room.width() / z));
         return p.size(picture_.count()).height() * z <= room.height();
     };
     qreal lo = minZoom, hi = 1.0;
@@ -115,8 +116,8 @@ void DiagramView::focusNode(int i)
     if (picture_.count() == 0)
         return;
     focus_ = std::clamp(i, 0, picture_.count() - 1);
-    const QRectF box = painter_.boxOf(focus_).adjusted(-8, -DiagramPainter::addressHeight - 8, 8,
-                                                        DiagramPainter::tagsHeight + 8);
+    const DiagramPainter::Cells &cells = painter_.cells();
+    const QRectF box = painter_.boxOf(focus_).adjusted(-8, -cells.addressHeight - 8, 8, cells.tagsHeight + 8);
     const QRectF seen = visiblePart();
     auto *v = verticalScrollBar();
     auto *h = horizontalScrollBar();
@@ -165,6 +166,21 @@ void DiagramView::paintEvent(QPaintEvent *)
     render(painter, visiblePart());
 }
 
+void DiagramView::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    // Cells follow the font and colours the palette: a new painter for either.
+    if (event->type() != QEvent::FontChange && event->type() != QEvent::PaletteChange)
+        return;
+    DiagramPainter fresh(font());
+    fresh.setColors(Colors::of(palette()));
+    fresh.setLooseRow(painter_.looseRow());
+    painter_ = fresh;
+    relayout();
+    if (focus_ >= 0)
+        focusNode(focus_);
+}
+
 void DiagramView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
@@ -173,7 +189,7 @@ void DiagramView::resizeEvent(QResizeEvent *event)
 
 void DiagramView::relayout()
 {
-    painter_.setColumns(DiagramPainter::columnsFor(viewport()->width() / zoom_));
+    painter_.setColumns(painter_.columnsFor(viewport()->width() / zoom_));
     updateScrollBars();
     viewport()->update();
 }
@@ -187,7 +203,7 @@ void DiagramView::updateScrollBars()
     horizontalScrollBar()->setSingleStep(20);
     verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(size.height())) - room.height()));
     verticalScrollBar()->setPageStep(room.height());
-    verticalScrollBar()->setSingleStep(int(DiagramPainter::cellHeight * zoom_ / 2) + 1);
+    verticalScrollBar()->setSingleStep(int(painter_.cells().height() * zoom_ / 2) + 1);
 }
 
 QPointF DiagramView::toPicture(QPointF p) const
@@ -199,7 +215,7 @@ QPointF DiagramView::toPicture(QPointF p) const
 void DiagramView::keyPressEvent(QKeyEvent *event)
 {
     const int columns = painter_.columns();
-    const int pageRows = std::max(1, int(visiblePart().height() / DiagramPainter::cellHeight));
+    const int pageRows = std::max(1, int(visiblePart().height() / painter_.cells().height()));
     const int at = std::max(focus_, 0);
     int to = -1;
     switch (event->key()) {

@@ -376,14 +376,15 @@ void DiagramWindow::refreshPanel()
                                                                QStringLiteral("E1 = «%1»").arg(e1Tip)}));
     outcome_->setText(p.outcome());
     QStringList legend;
+    const Colors::Scheme &colors = view_->painter().colors();
     if (p.matched >= 0)
-        legend << swatch(DiagramPainter::matchedColor(), tr("узел, равный E"));
+        legend << swatch(colors.matched, tr("узел, равный E"));
     if (p.added >= 0)
-        legend << swatch(DiagramPainter::addedColor(), tr("вставленный узел с E1"));
+        legend << swatch(colors.added, tr("вставленный узел с E1"));
     if (p.visited > 0)
-        legend << swatch(DiagramPainter::visitedColor(), tr("a node the search has passed"));
+        legend << swatch(colors.visited, tr("a node the search has passed"));
     if (!p.loose.empty())
-        legend << swatch(DiagramPainter::looseColor(), tr("a node outside the list, held by a pointer"));
+        legend << swatch(colors.loose, tr("a node outside the list, held by a pointer"));
     legend << tr("Marks in values: · a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, "
                  "␀–␟ and ␡ control characters, ¤ any other invisible character; (empty) an empty value.")
                   .toHtmlEscaped();
@@ -474,8 +475,8 @@ bool DiagramWindow::save(const QString &fileName)
     QRectF part;
     if (picture.count() <= wholeUpTo) {
         // Rows about as long as the picture is tall.
-        const int columns = std::clamp(int(std::ceil(std::sqrt(picture.count() * DiagramPainter::cellHeight
-                                                               / DiagramPainter::cellWidth))),
+        const int columns = std::clamp(int(std::ceil(std::sqrt(picture.count() * painter.cells().height()
+                                                               / painter.cells().width()))),
                                        view_->painter().columns(), 40);
         painter.setColumns(columns);
         part = QRectF(QPointF(0, 0), painter.size(picture.count()));

@@ -163,19 +163,31 @@ void DiagramTest::tagsAndMarks()
 
 void DiagramTest::nodesFlowInRows_data()
 {
-    QTest::addColumn<qreal>("width");
+    // Widths in cells, and the font's size in points: cells grow with the font.
+    QTest::addColumn<qreal>("cells");
+    QTest::addColumn<int>("points");
     QTest::addColumn<int>("columns");
-    QTest::newRow("narrow") << 100.0 << 1;
-    QTest::newRow("two") << 2 * DiagramPainter::cellWidth << 2;
-    QTest::newRow("wide") << 1000.0 << 4;
+    QTest::newRow("narrow") << 0.4 << 9 << 1;
+    QTest::newRow("two") << 2.0 << 9 << 2;
+    QTest::newRow("wide") << 4.1 << 9 << 4;
+    QTest::newRow("wide, 14 pt") << 4.1 << 14 << 4;
+    QTest::newRow("full HD, 20 pt") << 7.5 << 20 << 7;
 }
 
 void DiagramTest::nodesFlowInRows()
 {
-    QFETCH(qreal, width);
+    QFETCH(qreal, cells);
+    QFETCH(int, points);
     QFETCH(int, columns);
-    QCOMPARE(DiagramPainter::columnsFor(width), columns);
-    DiagramPainter painter(QFont{});
+    QFont font;
+    font.setPointSize(points);
+    DiagramPainter painter(font);
+    const DiagramPainter::Cells &c = painter.cells();
+    QCOMPARE(painter.columnsFor(2 * c.margin - c.arrowGap + cells * c.width()), columns);
+    // The widest address fits its field in the font's small size.
+    QFont small = font;
+    small.setPointSizeF(points * 0.85);
+    QVERIFY(QFontMetricsF(small).horizontalAdvance(QStringLiteral("0x7ffdeadbeefc")) < c.nextWidth - 4);
     painter.setColumns(columns);
     const int count = 10;
     for (int i = 0; i < count; ++i) {

@@ -129,10 +129,11 @@ struct Svg
     QStringList inexact; // numbers written with an exponent
 };
 
-// Reads the node boxes (210 x 28) and the texts placed over them, following
-// the groups' transforms.
-Svg readSvg(const QByteArray &data, QString *error)
+// Reads the node boxes (the size `cells` gives) and the texts placed over
+// them, following the groups' transforms.
+Svg readSvg(const QByteArray &data, const DiagramPainter::Cells &cells, QString *error)
 {
+    const qreal width = cells.valueWidth + cells.nextWidth, height = cells.boxHeight;
     Svg svg;
     struct Label { QPointF at; QString text; };
     std::vector<Label> labels;
@@ -170,8 +171,8 @@ Svg readSvg(const QByteArray &data, QString *error)
                     t = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) * t;
             }
             groups.push_back(t);
-        } else if (xml.name() == QLatin1String("rect") && real("width") == 210 && real("height") == 28) {
-            svg.boxes.push_back({groups.back().mapRect(QRectF(real("x"), real("y"), 210, 28)), {}, {}});
+        } else if (xml.name() == QLatin1String("rect") && real("width") == width && real("height") == height) {
+            svg.boxes.push_back({groups.back().mapRect(QRectF(real("x"), real("y"), width, height)), {}, {}});
         } else if (xml.name() == QLatin1String("text")) {
             const QPointF at = groups.back().map(QPointF(real("x"), real("y")));
             labels.push_back({at, xml.readElementText()});
@@ -179,18 +180,18 @@ Svg readSvg(const QByteArray &data, QString *error)
     }
     if (xml.hasError())
         *error = xml.errorString();
-    // The address stands on the 16 pixels above the box, the next field's
-    // text in the box's right part.
+    // The address stands just above the box, the next field's text in the
+    // box's right part.
     std::sort(labels.begin(), labels.end(), [](const Label &a, const Label &b) { return a.at.y() < b.at.y(); });
     for (Box &box : svg.boxes) {
-        auto it = std::lower_bound(labels.begin(), labels.end(), box.rect.top() - 16,
+        auto it = std::lower_bound(labels.begin(), labels.end(), box.rect.top() - cells.addressHeight,
                                    [](const Label &l, qreal y) { return l.at.y() <= y; });
         for (; it != labels.end() && it->at.y() < box.rect.bottom(); ++it) {
             if (!it->text.startsWith(QLatin1String("0x")))
                 continue;
             if (it->at.y() < box.rect.top() && std::abs(it->at.x() - box.rect.left()) < 1)
                 box.address = it->text;
-            else if (box.rect.contains(it->at) && it->at.x() > box.rect.left() + 110)
+            else if (box.rect.contains(it->at) && it->at.x() > box.rect.left() + cells.valueWidth)
                 box.next = it->text;
         }
     }
@@ -323,7 +324,7 @@ void ExportTest::farDownALongListBoxesStayInPlace()
     QVERIFY(window.save(dir.filePath("part.png")));
 
     QString error;
-    const Svg svg = readSvg(contents(dir.filePath("part.svg")), &error);
+    const Svg svg = readSvg(contents(dir.filePath("part.svg")), view->painter().cells(), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(svg.inexact.isEmpty(), qPrintable(svg.inexact.mid(0, 5).join(' ')));
     // The part in sight at zoom 1 and whole scroll positions: the file's
@@ -363,7 +364,7 @@ void ExportTest::wholeListIsExact()
     QTemporaryDir dir;
     QVERIFY(window.save(dir.filePath("whole.svg")));
     QString error;
-    const Svg svg = readSvg(contents(dir.filePath("whole.svg")), &error);
+    const Svg svg = readSvg(contents(dir.filePath("whole.svg")), window.view()->painter().cells(), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(svg.inexact.isEmpty(), qPrintable(svg.inexact.mid(0, 5).join(' ')));
     QCOMPARE(int(svg.boxes.size()), DiagramWindow::wholeUpTo);
