@@ -1,8 +1,11 @@
 #include "diagram/CodePanel.h"
 
+#include "diagram/Colors.h"
+
 #include <QFontDatabase>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QWheelEvent>
 
 namespace {
 // A function's definition: a line at the start of the file's lines naming it
@@ -49,11 +52,11 @@ bool CodePanel::showFunction(const QStringList &lines, const QString &name)
         sourceLineOf_.clear();
         return false;
     }
-    show({});
+    showWithCallee({});
     return true;
 }
 
-void CodePanel::show(const Range &callee)
+void CodePanel::showWithCallee(const Range &callee)
 {
     callee_ = callee;
     QStringList shown;
@@ -93,9 +96,10 @@ void CodePanel::highlight(int line)
             }
     }
     if (callee.first != callee_.first || callee.name != callee_.name)
-        show(callee);
+        showWithCallee(callee);
 
     QList<QTextEdit::ExtraSelection> marks;
+    const Colors::Scheme colors = Colors::of(palette());
     auto mark = [&](int sourceLine, const QColor &colour) {
         const auto at = std::find(sourceLineOf_.begin(), sourceLineOf_.end(), sourceLine);
         if (sourceLine < 0 || at == sourceLineOf_.end())
@@ -103,18 +107,37 @@ void CodePanel::highlight(int line)
         const QTextBlock block = document()->findBlockByNumber(int(at - sourceLineOf_.begin()));
         QTextEdit::ExtraSelection selection;
         selection.format.setBackground(colour);
+        selection.format.setForeground(colors.ink);
         selection.format.setProperty(QTextFormat::FullWidthSelection, true);
         selection.cursor = QTextCursor(block);
         marks << selection;
         return block;
     };
-    mark(call_, QColor(0xe0, 0xe8, 0xf8));
-    const QTextBlock statement = line > 0 ? mark(i, QColor(0xff, 0xe0, 0x82)) : QTextBlock();
+    mark(call_, colors.call);
+    const QTextBlock statement = line > 0 ? mark(i, colors.statement) : QTextBlock();
     if (statement.isValid()) {
         setTextCursor(QTextCursor(statement));
         ensureCursorVisible();
     }
     setExtraSelections(marks);
+}
+
+void CodePanel::wheelEvent(QWheelEvent *event)
+{
+    // Ctrl+wheel is the window's zoom, of the diagram too, not this panel's own.
+    if (event->modifiers() & Qt::ControlModifier) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::wheelEvent(event);
+}
+
+void CodePanel::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    // The marks' colours come from the palette.
+    if (event->type() == QEvent::PaletteChange)
+        highlight(highlighted_);
 }
 
 namespace {

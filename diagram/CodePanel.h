@@ -27,6 +27,10 @@ public:
     // The source file's line `line` (1-based), trimmed.
     QString sourceText(int line) const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     struct Range
     {
@@ -36,7 +40,7 @@ private:
     };
     // The function defined around the 0-based line `i`, or an empty range.
     Range functionAround(int i) const;
-    void show(const Range &callee);
+    void showWithCallee(const Range &callee);
 
     QStringList lines_;
     Range handler_, callee_;

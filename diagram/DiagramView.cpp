@@ -78,16 +78,6 @@ void DiagramView::setZoom(qreal zoom)
         focusNode(focus_);
 }
 
-void DiagramView::zoomIn()
-{
-    setZoom(zoom_ * 1.25);
-}
-
-void DiagramView::zoomOut()
-{
-    setZoom(zoom_ / 1.25);
-}
-
 void DiagramView::zoomToFit()
 {
     // The largest zoom up to 1 at which every row is in sight: height shrinks
@@ -270,15 +260,9 @@ void DiagramView::mousePressEvent(QMouseEvent *event)
 
 void DiagramView::wheelEvent(QWheelEvent *event)
 {
+    // Ctrl+wheel is the window's zoom, of the texts beside too.
     if (event->modifiers() & Qt::ControlModifier) {
-        const int delta = event->angleDelta().y();
-        Application.Guarded([&] {
-            if (delta > 0)
-                zoomIn();
-            else if (delta < 0)
-                zoomOut();
-        });
-        event->accept();
+        event->ignore();
         return;
     }
     QAbstractScrollArea::wheelEvent(event);

@@ -24,11 +24,9 @@ public:
 
     qreal zoom() const { return zoom_; }
     void setZoom(qreal zoom);
-    void zoomIn();
-    void zoomOut();
     // The zoom at which the whole list is in sight, within the zoom's range.
     void zoomToFit();
-    static constexpr qreal minZoom = 0.1, maxZoom = 4.0;
+    static constexpr qreal minZoom = 0.1, maxZoom = 4.0, zoomStep = 1.25;
 
     int focusedNode() const { return focus_; }
     // Focuses place i (clamped to the list) and scrolls it into sight.

@@ -20,6 +20,7 @@
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
@@ -75,9 +76,13 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
         askToSave();
     });
     tools->addSeparator();
-    add(tr("Крупнее"), QKeySequence::ZoomIn, [this] { view_->zoomIn(); });
-    add(tr("Мельче"), QKeySequence::ZoomOut, [this] { view_->zoomOut(); });
-    add(tr("Весь список"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { view_->zoomToFit(); });
+    // One zoom for the diagram and the texts beside it, for a projector.
+    QAction *larger = add(tr("Крупнее"), QKeySequence::ZoomIn, [this] { zoomBy(DiagramView::zoomStep); });
+    // Ctrl+= too: where "+" is a shifted "=", Ctrl++ is typed as Ctrl+=.
+    larger->setShortcuts({QKeySequence::keyBindings(QKeySequence::ZoomIn).value(0), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    add(tr("Мельче"), QKeySequence::ZoomOut, [this] { zoomBy(1 / DiagramView::zoomStep); });
+    add(tr("Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { resetZoom(); });
+    add(tr("Весь список"), QKeySequence(Qt::CTRL | Qt::Key_L), [this] { view_->zoomToFit(); });
     tools->addSeparator();
     // Named after the pointers once a list is shown.
     for (const auto &[which, key] : {std::pair{ListSource::Head, Qt::Key_H}, std::pair{ListSource::Probe, Qt::Key_P},
@@ -192,7 +197,60 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->addWidget(split, 1);
     setFocusProxy(view_);
     setTabOrder(view_, stepBar_);
+    for (QWidget *w : std::initializer_list<QWidget *>{view_, code_, stepText_, variables_, outcome_, legend_, status_})
+        zoomed_.emplace_back(w, w->font());
     resize(1100, 600);
+}
+
+void DiagramWindow::zoomBy(qreal factor)
+{
+    view_->setZoom(view_->zoom() * factor);
+    setTextZoom(textZoom_ * factor);
+}
+
+void DiagramWindow::resetZoom()
+{
+    view_->setZoom(1.0);
+    setTextZoom(1.0);
+}
+
+void DiagramWindow::setTextZoom(qreal zoom)
+{
+    zoom = std::clamp(zoom, minTextZoom, maxTextZoom);
+    if (zoom == textZoom_)
+        return;
+    textZoom_ = zoom;
+    // The diagram is scaled as it is painted; the texts beside it get larger fonts.
+    for (const auto &[widget, font] : zoomed_) {
+        if (widget == view_)
+            continue;
+        QFont larger = font;
+        if (font.pointSizeF() > 0)
+            larger.setPointSizeF(font.pointSizeF() * zoom);
+        else
+            larger.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
+        widget->setFont(larger);
+    }
+    if (replay_)
+        showStep(replay_->position());
+    else
+        refreshPanel();
+}
+
+void DiagramWindow::wheelEvent(QWheelEvent *event)
+{
+    // Ctrl+wheel over any part of the window: the one zoom.
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int delta = event->angleDelta().y();
+        if (delta != 0)
+            Application.Guarded([&] {
+                ensureRoomForStep(view_->picture().count());
+                zoomBy(delta > 0 ? DiagramView::zoomStep : 1 / DiagramView::zoomStep);
+            });
+        event->accept();
+        return;
+    }
+    QWidget::wheelEvent(event);
 }
 
 void DiagramWindow::setPicture(ListPicture picture)

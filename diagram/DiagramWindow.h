@@ -6,6 +6,7 @@
 #include "diagram/ListPicture.h"
 #include "diagram/Replay.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <memory>
@@ -36,6 +37,14 @@ public:
 
     DiagramView *view() const { return view_; }
 
+    // The one zoom: the diagram and the texts beside it, together (Ctrl++,
+    // Ctrl+=, Ctrl+-, Ctrl+0, Ctrl+wheel). The diagram's own zoom may differ
+    // after "the whole list" fitted it.
+    void zoomBy(qreal factor);
+    void resetZoom();
+    qreal textZoom() const { return textZoom_; }
+    static constexpr qreal minTextZoom = 0.5, maxTextZoom = 4.0;
+
     // Finds the first node equal to `text` byte for byte and focuses it;
     // false, saying so, when there is none.
     bool find(const QString &text);
@@ -46,7 +55,11 @@ public:
     bool save(const QString &fileName);
     static constexpr int wholeUpTo = 10'000;
 
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
+    void setTextZoom(qreal zoom);
     void jumpTo(ListSource::Pointer which);
     // Names the tools after the pointers of `source`.
     void nameTools(const ListSource &source);
@@ -85,4 +98,7 @@ private:
     CodePanel *code_;
     QWidget *replayPanel_;
     std::vector<std::pair<QAction *, ListSource::Pointer>> jumps_;
+    // The widgets the zoom enlarges, with their fonts at zoom 1.
+    std::vector<std::pair<QWidget *, QFont>> zoomed_;
+    qreal textZoom_ = 1.0;
 };

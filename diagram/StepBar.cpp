@@ -3,17 +3,83 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+// The buttons' pictures, drawn in the palette's button text colour: the
+// style's own are black on any palette, lost on a dark one.
+QIcon glyph(StepBar::Glyph which, const QColor &ink, int side, qreal ratio)
+{
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    const qreal s = side, bar = std::max(2.0, s / 7), top = s * 0.2, bottom = s * 0.8;
+    // A triangle pointing left or right, its point at x.
+    auto triangle = [&](qreal x, qreal width, bool right) {
+        const qreal back = right ? x - width : x + width;
+        painter.drawPolygon(QPolygonF({QPointF(x, s / 2), QPointF(back, top), QPointF(back, bottom)}));
+    };
+    switch (which) {
+    case StepBar::Glyph::First:
+        painter.drawRect(QRectF(s * 0.15, top, bar, bottom - top));
+        triangle(s * 0.15 + bar, s * 0.35, false);
+        triangle(s * 0.5 + bar, s * 0.35, false);
+        break;
+    case StepBar::Glyph::Back: triangle(s * 0.3, s * 0.45, false); break;
+    case StepBar::Glyph::Play: triangle(s * 0.85, s * 0.6, true); break;
+    case StepBar::Glyph::Pause:
+        painter.drawRect(QRectF(s * 0.25, top, bar * 1.2, bottom - top));
+        painter.drawRect(QRectF(s * 0.75 - bar * 1.2, top, bar * 1.2, bottom - top));
+        break;
+    case StepBar::Glyph::Next: triangle(s * 0.7, s * 0.45, true); break;
+    case StepBar::Glyph::Last:
+        triangle(s * 0.5 - bar, s * 0.35, true);
+        triangle(s * 0.85 - bar, s * 0.35, true);
+        painter.drawRect(QRectF(s * 0.85 - bar, top, bar, bottom - top));
+        break;
+    }
+    return QIcon(pixmap);
+}
+} // namespace
+
+void StepBar::drawGlyphs()
+{
+    if (!last_) // not built yet
+        return;
+    const QColor ink = palette().color(QPalette::Active, QPalette::ButtonText);
+    const int side = std::max(16, fontMetrics().height());
+    const qreal ratio = devicePixelRatioF();
+    const std::pair<QToolButton *, Glyph> buttons[] = {{first_, Glyph::First}, {back_, Glyph::Back},
+                                                       {play_, playing() ? Glyph::Pause : Glyph::Play},
+                                                       {next_, Glyph::Next}, {last_, Glyph::Last}};
+    for (const auto &[button, which] : buttons) {
+        button->setIcon(glyph(which, ink, side, ratio));
+        button->setIconSize(QSize(side, side));
+    }
+}
+
+void StepBar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange
+        || event->type() == QEvent::StyleChange)
+        drawGlyphs();
+}
+
 StepBar::StepBar(QWidget *parent) : QWidget(parent)
 {
-    auto button = [this](QStyle::StandardPixmap icon, const QString &text, const QString &tip) {
+    auto button = [this](const QString &text, const QString &tip) {
         auto *b = new QToolButton;
-        b->setIcon(style()->standardIcon(icon));
         b->setText(text);
         b->setToolTip(tip);
         b->setAccessibleName(tip);
@@ -21,11 +87,11 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
         b->setFocusPolicy(Qt::NoFocus); // the slider takes the keys
         return b;
     };
-    first_ = button(QStyle::SP_MediaSkipBackward, QStringLiteral("⏮"), tr("Первый шаг (Home)"));
-    back_ = button(QStyle::SP_MediaSeekBackward, QStringLiteral("◀"), tr("Шаг назад (←)"));
-    play_ = button(QStyle::SP_MediaPlay, QStringLiteral("▶"), tr("Воспроизвести (пробел)"));
-    next_ = button(QStyle::SP_MediaSeekForward, QStringLiteral("▶|"), tr("Шаг вперёд (→)"));
-    last_ = button(QStyle::SP_MediaSkipForward, QStringLiteral("⏭"), tr("Последний шаг (End)"));
+    first_ = button(QStringLiteral("⏮"), tr("Первый шаг (Home)"));
+    back_ = button(QStringLiteral("◀"), tr("Шаг назад (←)"));
+    play_ = button(QStringLiteral("▶"), tr("Воспроизвести (пробел)"));
+    next_ = button(QStringLiteral("▶|"), tr("Шаг вперёд (→)"));
+    last_ = button(QStringLiteral("⏭"), tr("Последний шаг (End)"));
     slider_ = new QSlider(Qt::Horizontal);
     slider_->setAccessibleName(tr("Шаг команды"));
     slider_->setPageStep(10);
@@ -84,6 +150,7 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     });
     connect(speed_, &QSpinBox::valueChanged, this, [this](int perSecond) { timer_.setInterval(1000 / perSecond); });
     timer_.setInterval(1000 / speed_->value());
+    drawGlyphs();
     setFocusProxy(slider_);
 }
 
@@ -160,7 +227,7 @@ void StepBar::setPlaying(bool on)
     else
         timer_.stop();
     play_->setText(on ? QStringLiteral("⏸") : QStringLiteral("▶"));
-    play_->setIcon(style()->standardIcon(on ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    drawGlyphs();
     play_->setToolTip(on ? tr("Пауза (пробел)") : tr("Воспроизвести (пробел)"));
 }
 

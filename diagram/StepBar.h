@@ -36,16 +36,20 @@ public:
     // "k of n right", or nothing.
     void setScore(const QString &text);
 
+    enum class Glyph { First, Back, Play, Pause, Next, Last };
+
 signals:
     void positionChanged(int k);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void drawGlyphs();
     void showPosition();
 
-    QToolButton *first_, *back_, *play_, *next_, *last_;
+    QToolButton *first_ = nullptr, *back_ = nullptr, *play_ = nullptr, *next_ = nullptr, *last_ = nullptr;
     QSlider *slider_;
     QSpinBox *speed_;
     QLabel *where_;

@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QTextBrowser>
 #include <QTemporaryDir>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -93,6 +94,7 @@ private slots:
     void placedBesideTheMainWindow_data();
     void placedBesideTheMainWindow();
     void keyboardZoomAndScreenReader();
+    void oneZoomForDiagramAndTexts();
     void opensFromF2AndContextMenu();
     void refreshesAfterCommands();
     void replaysThePressStepByStep();
@@ -544,12 +546,49 @@ void DiagramTest::keyboardZoomAndScreenReader()
     for (int i = 0; i < 30; ++i)
         QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(view->zoom(), DiagramView::minZoom);
-    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(window.textZoom(), DiagramWindow::minTextZoom);
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
     QVERIFY(view->zoom() > DiagramView::minZoom && view->zoom() <= 1.0);
     QCOMPARE(view->verticalScrollBar()->maximum(), 0);
     const qreal fitted = view->zoom();
     QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
     QVERIFY(view->zoom() > fitted);
+}
+
+void DiagramTest::oneZoomForDiagramAndTexts()
+{
+    HandMadeList list({"a", "b", "c"});
+    DiagramWindow window;
+    window.resize(900, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setPicture(ListPicture::of(list.source, ListPicture::Command::Creation));
+    QLabel *variables = nullptr;
+    for (QLabel *label : window.findChildren<QLabel *>())
+        if (label->text().contains(QStringLiteral("E1")))
+            variables = label;
+    QVERIFY(variables);
+    CodePanel *code = window.codePanel();
+    const qreal codeSize = QFontInfo(code->font()).pixelSize(), labelSize = QFontInfo(variables->font()).pixelSize();
+    struct Press { QKeyCombination keys; qreal zoom; };
+    // Each key, and the wheel over the code, scales the diagram and the texts alike.
+    for (const Press &p : {Press{Qt::CTRL | Qt::Key_Plus, 1.25}, Press{Qt::CTRL | Qt::Key_Equal, 1.5625},
+                           Press{Qt::CTRL | Qt::Key_Minus, 1.25}, Press{Qt::CTRL | Qt::Key_0, 1.0},
+                           Press{Qt::CTRL | Qt::Key_Equal, 1.25}}) {
+        QTest::keyClick(&window, p.keys.key(), p.keys.keyboardModifiers());
+        QCOMPARE(window.view()->zoom(), p.zoom);
+        QCOMPARE(window.textZoom(), p.zoom);
+        QVERIFY(std::abs(QFontInfo(code->font()).pixelSize() - codeSize * p.zoom) <= 1);
+        QVERIFY(std::abs(QFontInfo(variables->font()).pixelSize() - labelSize * p.zoom) <= 1);
+    }
+    code->show();
+    QWheelEvent wheel(QPointF(10, 10), code->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    // Delivered as the window system's are, so that it travels up from the code.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(code->viewport(), &wheel);
+    QCOMPARE(window.view()->zoom(), 1.5625);
+    QCOMPARE(window.textZoom(), 1.5625);
 }
 
 void DiagramTest::opensFromF2AndContextMenu()
