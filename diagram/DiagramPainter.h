@@ -32,6 +32,7 @@ public:
     // Drawn in `font`, in the colours of a saved picture until told otherwise.
     explicit DiagramPainter(const QFont &font);
     const Cells &cells() const { return cells_; }
+    const QFont &font() const { return font_; }
     void setColors(const Colors::Scheme &colors) { colors_ = colors; }
     const Colors::Scheme &colors() const { return colors_; }
 

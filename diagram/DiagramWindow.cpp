@@ -433,20 +433,25 @@ void DiagramWindow::refreshPanel()
                                                     : tipText({QStringLiteral("E = «%1»").arg(eTip),
                                                                QStringLiteral("E1 = «%1»").arg(e1Tip)}));
     outcome_->setText(p.outcome());
-    QStringList legend;
-    const Colors::Scheme &colors = view_->painter().colors();
+    legend_->setText(legend(view_->painter().colors()));
+}
+
+QString DiagramWindow::legend(const Colors::Scheme &colors) const
+{
+    const ListPicture &p = view_->picture();
+    QStringList lines;
     if (p.matched >= 0)
-        legend << swatch(colors.matched, tr("узел, равный E"));
+        lines << swatch(colors.matched, tr("узел, равный E"));
     if (p.added >= 0)
-        legend << swatch(colors.added, tr("вставленный узел с E1"));
+        lines << swatch(colors.added, tr("вставленный узел с E1"));
     if (p.visited > 0)
-        legend << swatch(colors.visited, tr("a node the search has passed"));
+        lines << swatch(colors.visited, tr("a node the search has passed"));
     if (!p.loose.empty())
-        legend << swatch(colors.loose, tr("a node outside the list, held by a pointer"));
-    legend << tr("Marks in values: · a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, "
+        lines << swatch(colors.loose, tr("a node outside the list, held by a pointer"));
+    lines << tr("Marks in values: · a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, "
                  "␀–␟ and ␡ control characters, ¤ any other invisible character; (empty) an empty value.")
                   .toHtmlEscaped();
-    legend_->setText(legend.join(QStringLiteral("<br>")));
+    return lines.join(QStringLiteral("<br>"));
 }
 
 void DiagramWindow::jumpTo(ListSource::Pointer which)
@@ -476,14 +481,29 @@ bool DiagramWindow::find(const QString &text)
 }
 
 namespace {
-QString filterOf(Export::Format format)
+// What the save dialog offers: each format, and PNG also at twice and three
+// times the size, for slides and print.
+struct Choice
 {
-    switch (format) {
-    case Export::Format::Svg: return DiagramWindow::tr("SVG image (*.svg)");
-    case Export::Format::Png: return DiagramWindow::tr("PNG image (*.png)");
-    case Export::Format::Pdf: return DiagramWindow::tr("PDF document (*.pdf)");
-    }
-    return {};
+    Export::Format format;
+    int pixelRatio;
+    QString filter;
+};
+
+std::vector<Choice> choices()
+{
+    std::vector<Choice> offered;
+    for (Export::Format format : Export::formats())
+        switch (format) {
+        case Export::Format::Svg: offered.push_back({format, 1, DiagramWindow::tr("SVG image (*.svg)")}); break;
+        case Export::Format::Png:
+            offered.push_back({format, 1, DiagramWindow::tr("PNG image (*.png)")});
+            offered.push_back({format, 2, DiagramWindow::tr("PNG image, twice the size (*.png)")});
+            offered.push_back({format, 3, DiagramWindow::tr("PNG image, three times the size (*.png)")});
+            break;
+        case Export::Format::Pdf: offered.push_back({format, 1, DiagramWindow::tr("PDF document (*.pdf)")}); break;
+        }
+    return offered;
 }
 
 QString reasonOf(const Export::Result &result)
@@ -505,27 +525,29 @@ void DiagramWindow::askToSave()
     const bool whole = view_->picture().count() <= wholeUpTo;
     const QString title = whole ? tr("Сохранить схему")
                                 : tr("Сохранить видимую часть схемы (в списке больше %L1 узлов)").arg(wholeUpTo);
-    const QList<Export::Format> formats = Export::formats();
+    const std::vector<Choice> offered = choices();
     QStringList filters;
-    for (Export::Format format : formats)
-        filters << filterOf(format);
+    for (const Choice &choice : offered)
+        filters << choice.filter;
+    auto chosen = [&](const QString &filter) { return offered[std::size_t(std::max<qsizetype>(0, filters.indexOf(filter)))]; };
     QFileDialog dialog(this, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     // A name typed without an extension gets the chosen type's before the
     // dialog asks whether to replace a file of that name.
-    dialog.setDefaultSuffix(Export::suffix(formats.first()));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
-        dialog.setDefaultSuffix(Export::suffix(formats.value(filters.indexOf(filter), formats.first())));
-    });
-    dialog.selectFile(QStringLiteral("list.") + Export::suffix(formats.first()));
+    dialog.setDefaultSuffix(Export::suffix(offered.front().format));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&](const QString &filter) { dialog.setDefaultSuffix(Export::suffix(chosen(filter).format)); });
+    dialog.selectFile(QStringLiteral("list.") + Export::suffix(offered.front().format));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const Export::Format chosen = formats.value(filters.indexOf(dialog.selectedNameFilter()), formats.first());
-    save(Export::target(dialog.selectedFiles().first(), chosen));
+    const Choice choice = chosen(dialog.selectedNameFilter());
+    // A larger PNG only where the name is a PNG's: a typed ".svg" is saved as SVG.
+    const QString fileName = Export::target(dialog.selectedFiles().first(), choice.format);
+    save(fileName, Export::formatOf(fileName) == choice.format ? choice.pixelRatio : 1);
 }
 
-bool DiagramWindow::save(const QString &fileName)
+bool DiagramWindow::save(const QString &fileName, int pixelRatio)
 {
     const ListPicture &picture = view_->picture();
     DiagramPainter painter(view_->font());
@@ -542,7 +564,13 @@ bool DiagramWindow::save(const QString &fileName)
         painter.setColumns(view_->painter().columns());
         part = view_->visiblePart();
     }
-    const Export::Result result = Export::write({picture, painter, part, windowTitle()}, fileName,
+    // The picture explains itself on a slide: the step it shows, and the legend.
+    QString caption;
+    if (replay_)
+        caption = tr("Step %1 of %2: %3").arg(replay_->position()).arg(replay_->count()).arg(stepText_->text().toHtmlEscaped())
+                  + QStringLiteral("<br>");
+    caption += legend(painter.colors());
+    const Export::Result result = Export::write({picture, painter, part, windowTitle(), caption, pixelRatio}, fileName,
                                                 Export::formatOf(fileName).value_or(Export::Format::Png));
     status_->setText(result.ok() ? tr("Схема сохранена.") : tr("The diagram was not saved. %1").arg(reasonOf(result)));
     return result.ok();

@@ -52,7 +52,8 @@ public:
     // SVG, PNG or PDF by the file name's extension (PNG for any other), and
     // says in the status line that it did or why it did not; false when the
     // file could not be written, and then an old file there is kept.
-    bool save(const QString &fileName);
+    // `pixelRatio`: a PNG's pixels to one of the diagram's.
+    bool save(const QString &fileName, int pixelRatio = 1);
     static constexpr int wholeUpTo = 10'000;
 
 protected:
@@ -65,6 +66,8 @@ private:
     void nameTools(const ListSource &source);
     void askToSave();
     void refreshPanel();
+    // The legend of the marks in the picture, as rich text in `colors`.
+    QString legend(const Colors::Scheme &colors) const;
     void showStep(int k);
     // Scrolls to what the present step touched.
     void bringStepIntoView();

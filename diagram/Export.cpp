@@ -5,16 +5,20 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QStorageInfo>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <memory>
 #include <system_error>
 #include <tuple>
 
@@ -22,12 +26,12 @@ namespace {
 
 using Paint = std::function<void(QPainter &)>;
 
-bool writePng(QIODevice &device, QSizeF size, const Paint &paint)
+bool writePng(QIODevice &device, QSizeF size, int pixelRatio, const Paint &paint)
 {
     // A PNG of a long list is drawn smaller, so that it stays within 32
     // megapixels (128 MB while it is drawn).
     constexpr qreal maxPixels = 32e6;
-    const qreal scale = std::min(1.0, std::sqrt(maxPixels / (size.width() * size.height())));
+    const qreal scale = std::min<qreal>(pixelRatio, std::sqrt(maxPixels / (size.width() * size.height())));
     QImage image((size * scale).toSize(), QImage::Format_RGB32);
     if (image.isNull())
         return false;
@@ -131,17 +135,34 @@ struct Local
     DiagramPainter painter;
     QRectF rect;
     int firstRow, lastRow;
+    std::shared_ptr<QTextDocument> caption; // laid out at the picture's width
+    // The picture and the caption under it.
+    QSizeF size() const
+    {
+        if (!caption)
+            return rect.size();
+        return {std::max(rect.width(), caption->size().width()), rect.height() + caption->size().height()};
+    }
 };
 
 Local localOf(const Export::Drawing &drawing)
 {
-    Local local{drawing.painter, {}, 0, 0};
+    Local local{drawing.painter, {}, 0, 0, {}};
     std::tie(local.firstRow, local.lastRow) = local.painter.rowsIn(drawing.part, drawing.picture.count());
     local.painter.setOriginRow(local.firstRow);
     const qreal shift = local.firstRow * local.painter.cells().height();
     const QRectF &part = drawing.part;
     local.rect = QRectF(QPointF(std::floor(part.left()), std::floor(part.top() - shift)),
                         QPointF(std::ceil(part.right()), std::ceil(part.bottom() - shift)));
+    if (!drawing.caption.isEmpty()) {
+        // At least as wide as a short legend line, so that it does not wrap word by word.
+        auto caption = std::make_shared<QTextDocument>();
+        caption->setDefaultFont(local.painter.font());
+        caption->setDocumentMargin(local.painter.cells().margin);
+        caption->setHtml(drawing.caption);
+        caption->setTextWidth(std::ceil(std::max(local.rect.width(), 64 * QFontMetricsF(local.painter.font()).averageCharWidth())));
+        local.caption = std::move(caption);
+    }
     return local;
 }
 
@@ -153,7 +174,7 @@ Local localOf(const Export::Drawing &drawing)
 void ensureRoom(Export::Format format, const Local &local)
 {
     const std::size_t nodes = std::size_t(local.lastRow - local.firstRow + 1) * std::size_t(local.painter.columns());
-    const std::size_t pixels = std::size_t(std::min(32e6, local.rect.width() * local.rect.height()));
+    const std::size_t pixels = std::size_t(std::min(32e6, local.size().width() * local.size().height() * 9));
     constexpr std::size_t drawing = std::size_t(16) << 20;
     switch (format) {
     case Export::Format::Png: Memory::ensureAvailable(drawing + pixels * 8); break;
@@ -201,9 +222,21 @@ Export::Result Export::write(const Drawing &drawing, const QString &fileName, Fo
 {
     const Local local = localOf(drawing);
     const Paint paint = [&](QPainter &painter) {
-        painter.fillRect(QRectF(QPointF(0, 0), local.rect.size()), Qt::white);
+        const Colors::Scheme &colors = local.painter.colors();
+        painter.fillRect(QRectF(QPointF(0, 0), local.size()), colors.base);
+        painter.save();
         painter.translate(-local.rect.topLeft());
         local.painter.paint(painter, drawing.picture, local.firstRow, local.lastRow, -1, 1.0);
+        painter.restore();
+        if (local.caption) {
+            // Over the rows that reach below the part (not every format clips).
+            const QSizeF size = local.size();
+            painter.fillRect(QRectF(0, local.rect.height(), size.width(), size.height() - local.rect.height()), colors.base);
+            painter.translate(0, local.rect.height());
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.palette.setColor(QPalette::Text, colors.ink);
+            local.caption->documentLayout()->draw(&painter, context);
+        }
     };
 
     ensureRoom(format, local);
@@ -214,9 +247,9 @@ Export::Result Export::write(const Drawing &drawing, const QString &fileName, Fo
     WholeWrites out(file);
     bool drawn = false;
     switch (format) {
-    case Format::Svg: drawn = writeSvg(out, local.rect.size(), drawing.title, paint); break;
-    case Format::Png: drawn = writePng(out, local.rect.size(), paint); break;
-    case Format::Pdf: drawn = writePdf(out, local.rect.size(), drawing.title, paint); break;
+    case Format::Svg: drawn = writeSvg(out, local.size(), drawing.title, paint); break;
+    case Format::Png: drawn = writePng(out, local.size(), drawing.pixelRatio, paint); break;
+    case Format::Pdf: drawn = writePdf(out, local.size(), drawing.title, paint); break;
     }
     if (out.failed())
         return failure(file, out.error());

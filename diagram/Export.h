@@ -27,13 +27,17 @@ std::optional<Format> formatOf(const QString &fileName);
 QString target(const QString &typed, Format chosen);
 
 // What is saved: the part `part` of `picture` as `painter` lays it out, in
-// the picture's coordinates at zoom 1.
+// the picture's coordinates at zoom 1, with `caption` (rich text: the step,
+// the legend) under it.
 struct Drawing
 {
     const ListPicture &picture;
     DiagramPainter painter;
     QRectF part;
     QString title;
+    QString caption = {};
+    // A PNG's pixels to one of the picture's: 2 or 3 for a slide or print.
+    int pixelRatio = 1;
 };
 
 // Why a save failed.

@@ -9,6 +9,7 @@
 #include "diagram/HelpWindow.h"
 #include "diagram/Placement.h"
 #include "diagram/StepBar.h"
+#include "diagram/StepText.h"
 #include "platform/Motion.h"
 
 #include <QAccessible>
@@ -750,6 +751,16 @@ void DiagramTest::replaysThePressStepByStep()
     }
     QCOMPARE(window->view()->picture().visited, 2);
     QCOMPARE(window->codePanel()->highlightedText(), QStringLiteral("if (probe->value != E) {"));
+    // Saved now, the picture carries the step it shows.
+    if (Export::formats().contains(Export::Format::Svg)) {
+        QTemporaryDir dir;
+        QVERIFY(window->save(dir.filePath("step.svg")));
+        QFile file(dir.filePath("step.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        const QString said = StepText::of(*replay);
+        QVERIFY2(svg.contains(said.left(15).toHtmlEscaped()), qPrintable(said));
+    }
 }
 
 void DiagramTest::predictTheNextStep()

@@ -328,16 +328,19 @@ void ExportTest::farDownALongListBoxesStayInPlace()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(svg.inexact.isEmpty(), qPrintable(svg.inexact.mid(0, 5).join(' ')));
     // The part in sight at zoom 1 and whole scroll positions: the file's
-    // pixels are the viewport's.
-    QCOMPARE(svg.viewBox, QRectF(QPointF(0, 0), QSizeF(view->viewport()->size())));
+    // pixels are the viewport's, with the legend under them.
+    const QSize seen = view->viewport()->size();
+    QCOMPARE(svg.viewBox.topLeft(), QPointF(0, 0));
+    QCOMPARE(svg.viewBox.width(), seen.width());
+    QVERIFY(svg.viewBox.height() > seen.height());
     const QImage png(dir.filePath("part.png"));
-    QCOMPARE(png.size(), view->viewport()->size());
+    QCOMPARE(png.size(), svg.viewBox.size().toSize());
 
     int checked = 0;
     for (const Box &box : svg.boxes) {
         const QRectF &r = box.rect;
         QCOMPARE(QPointF(std::round(r.left()), std::round(r.top())), r.topLeft());
-        if (!svg.viewBox.contains(r))
+        if (!QRectF(QPointF(0, 0), seen).contains(r))
             continue;
         // The node the view has at that place is the one the file names there.
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center().toPoint());
@@ -375,6 +378,10 @@ void ExportTest::wholeListIsExact()
     }
     QCOMPARE(addresses.size(), DiagramWindow::wholeUpTo);
     QVERIFY(addresses.contains(addressText(&chain.nodes.back())));
+    // The legend goes with the picture, under it.
+    const QByteArray file = contents(dir.filePath("whole.svg"));
+    const qsizetype legend = file.indexOf(QStringLiteral("⇥").toUtf8());
+    QVERIFY(legend > file.indexOf(addressText(&chain.nodes.back()).toUtf8()));
 }
 
 void ExportTest::pdfIsAPdf()
@@ -400,22 +407,27 @@ void ExportTest::savesAsWhatWasChosen_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("filter"); // the filter chosen in the dialog, by its extension
+    QTest::addColumn<int>("size"); // the size chosen with it: the n-th filter of that extension
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("magic");
     const QByteArray svg("<?xml"), png("\x89PNG"), pdf("%PDF");
-    QTest::newRow("no extension, SVG chosen") << "list" << "svg" << "list.svg" << svg;
-    QTest::newRow("no extension, PNG chosen") << "list" << "png" << "list.png" << png;
-    QTest::newRow("no extension, PDF chosen") << "list" << "pdf" << "list.pdf" << pdf;
-    QTest::newRow("typed extension decides") << "list.png" << "pdf" << "list.png" << png;
-    QTest::newRow("in capitals") << "list.PDF" << "svg" << "list.PDF" << pdf;
-    QTest::newRow("another extension") << "list.txt" << "png" << "list.txt.png" << png;
-    QTest::newRow("a dot in the folder") << "a.b/list" << "pdf" << "a.b/list.pdf" << pdf;
+    QTest::newRow("no extension, SVG chosen") << "list" << "svg" << 1 << "list.svg" << svg;
+    QTest::newRow("no extension, PNG chosen") << "list" << "png" << 1 << "list.png" << png;
+    QTest::newRow("PNG, twice the size") << "list" << "png" << 2 << "list.png" << png;
+    QTest::newRow("PNG, three times the size") << "list.png" << "png" << 3 << "list.png" << png;
+    QTest::newRow("no extension, PDF chosen") << "list" << "pdf" << 1 << "list.pdf" << pdf;
+    QTest::newRow("typed extension decides") << "list.png" << "pdf" << 1 << "list.png" << png;
+    QTest::newRow("a larger PNG chosen, SVG typed") << "list.svg" << "png" << 3 << "list.svg" << svg;
+    QTest::newRow("in capitals") << "list.PDF" << "svg" << 1 << "list.PDF" << pdf;
+    QTest::newRow("another extension") << "list.txt" << "png" << 1 << "list.txt.png" << png;
+    QTest::newRow("a dot in the folder") << "a.b/list" << "pdf" << 1 << "a.b/list.pdf" << pdf;
 }
 
 void ExportTest::savesAsWhatWasChosen()
 {
     QFETCH(QString, typed);
     QFETCH(QString, filter);
+    QFETCH(int, size);
     QFETCH(QString, written);
     QFETCH(QByteArray, magic);
     const QList<Export::Format> formats = Export::formats();
@@ -446,8 +458,9 @@ void ExportTest::savesAsWhatWasChosen()
         offered = types->count();
         types->setFocus();
         QTest::keyClick(types, Qt::Key_Home);
-        while (!types->currentText().contains("*." + filter) && types->currentIndex() + 1 < types->count())
-            QTest::keyClick(types, Qt::Key_Down);
+        for (int seen = 0; types->currentIndex() + 1 < types->count(); QTest::keyClick(types, Qt::Key_Down))
+            if (types->currentText().contains("*." + filter) && ++seen == size)
+                break;
         dialog->selectFile(QDir(dir.path()).filePath(typed));
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
@@ -459,8 +472,14 @@ void ExportTest::savesAsWhatWasChosen()
     QVERIFY(save);
     save->trigger();
     QVERIFY(seen);
-    // One type a format this build writes: no SVG without Qt SVG.
-    QCOMPARE(offered, formats.size());
+    // One type a format this build writes (no SVG without Qt SVG), and PNG
+    // at twice and three times the size.
+    QCOMPARE(offered, formats.size() + 2);
+    if (magic.startsWith("\x89PNG")) {
+        QTemporaryDir other;
+        QVERIFY(window.save(other.filePath("one.png")));
+        QCOMPARE(QImage(QDir(dir.path()).filePath(written)).size(), QImage(other.filePath("one.png")).size() * size);
+    }
 
     QVERIFY2(contents(QDir(dir.path()).filePath(written)).startsWith(magic),
              qPrintable(QDir(dir.path()).entryList().join(' ')));
