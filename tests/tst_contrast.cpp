@@ -1,0 +1,221 @@
+// The diagram window reads on light and dark desktops: contrasts measured in
+// the rendered pixels of the diagram, the code panel and the step bar.
+
+#include "Fixture.h"
+#include "diagram/CodePanel.h"
+#include "diagram/DiagramLauncher.h"
+#include "diagram/DiagramWindow.h"
+#include "diagram/StepBar.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPalette>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolButton>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+// The contrast ratio of two colours, as the accessibility guidelines define it.
+double contrast(QRgb a, QRgb b)
+{
+    auto luminance = [](QRgb c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of `rect` have: what the rest is drawn on.
+QRgb dominant(const QImage &image, const QRect &rect)
+{
+    std::map<QRgb, int> counts;
+    const QRect inside = rect & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000];
+    return std::max_element(counts.begin(), counts.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
+}
+
+// The contrast against `ground` of what is drawn in `rect`: its strongest pixel's.
+double strongest(const QImage &image, const QRect &rect, QRgb ground)
+{
+    double most = 1;
+    const QRect inside = rect & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            most = std::max(most, contrast(image.pixel(x, y), ground));
+    return most;
+}
+
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(0x35, 0x35, 0x35), base(0x23, 0x23, 0x23), text(0xee, 0xee, 0xee);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
+    for (auto role : {QPalette::Light, QPalette::Midlight})
+        p.setColor(role, window.lighter(130));
+    for (auto role : {QPalette::Dark, QPalette::Mid, QPalette::Shadow})
+        p.setColor(role, window.darker(150));
+    return p;
+}
+
+} // namespace
+
+class ContrastTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void readsOnThePalette_data();
+    void readsOnThePalette();
+    void cleanupTestCase();
+
+private:
+    QPalette original_;
+};
+
+void ContrastTest::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    original_ = QApplication::palette();
+}
+
+void ContrastTest::cleanupTestCase()
+{
+    QApplication::setPalette(original_);
+}
+
+void ContrastTest::readsOnThePalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    QTest::newRow("dark") << darkPalette();
+}
+
+void ContrastTest::readsOnThePalette()
+{
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    FreshForm form;
+    const auto launcher = launcherFor(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    launcher->open();
+    DiagramWindow *window = launcher->window();
+    window->resize(1100, 600);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    DiagramView *view = window->view();
+    auto shot = [&] {
+        view->scrollToTop();
+        view->horizontalScrollBar()->setValue(0);
+        return view->viewport()->grab().toImage();
+    };
+    const QRgb base = dominant(shot(), view->viewport()->rect());
+    QCOMPARE(QColor(base), palette.color(QPalette::Base));
+    const DiagramPainter &painter = view->painter();
+    const DiagramPainter::Cells &cells = painter.cells();
+    // What a check measured, to say which one failed.
+    auto expect = [](double measured, double least, const char *what) {
+        QVERIFY2(measured >= least, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(what)).arg(measured, 0, 'f', 2)));
+    };
+
+    // A press lets go of the list first: every pointer is null, said in the header.
+    form->Memo1->setPlainText("a\nb\nc");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    window->stepBar()->setPosition(4);
+    QCOMPARE(view->picture().count(), 0);
+    QImage image = shot();
+    const int header = int(cells.tagLine);
+    int end = 0; // the header's last drawn column: the end of the last "= null"
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < header; ++y)
+            if (contrast(image.pixel(x, y), base) > 1.5)
+                end = x;
+    QFont small = view->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    const int said = int(QFontMetricsF(small).horizontalAdvance(QStringLiteral("= null")));
+    QVERIFY(end > said);
+    expect(strongest(image, QRect(end - said + 2, 0, said - 2, header), base), 4.5, "«= null»");
+    // The tags there, and their names.
+    const QRect firstTag(int(cells.margin), 0, int(cells.margin) * 2, header);
+    const QRgb tag = dominant(image, QRect(int(cells.margin) + 3, int(cells.margin / 2) + 3, 6, 6));
+    expect(contrast(tag, base), 3.0, "tag against the background");
+    expect(strongest(image, firstTag, tag), 4.5, "tag's name");
+
+    // The transformation's end: a node found, one added, the tags on the nodes.
+    form->Edit1->setText("x");
+    form->Edit2->setText("b");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    const ListPicture &picture = view->picture();
+    QCOMPARE(picture.count(), 4);
+    QVERIFY(picture.matched >= 0 && picture.added >= 0);
+    image = shot();
+    const QPoint shift = -view->visiblePart().topLeft().toPoint();
+    for (int i = 0; i < picture.count(); ++i) {
+        const QRect box = painter.boxOf(i).toRect().translated(shift);
+        const QRect value = painter.valueFieldOf(i).toRect().translated(shift).adjusted(2, 2, -2, -2);
+        const QRect next = painter.nextFieldOf(i).toRect().translated(shift).adjusted(2, 2, -2, -2);
+        const QRgb fill = dominant(image, value);
+        expect(strongest(image, QRect(box.left() - 1, box.top() + 4, 3, box.height() - 8), base), 3.0, "box's edge");
+        expect(strongest(image, value, fill), 4.5, i == picture.matched ? "value on the found node"
+                                                   : i == picture.added ? "value on the added node" : "value");
+        expect(strongest(image, next, fill), 4.5, i + 1 < picture.count() ? "next's address" : "«null»");
+        expect(strongest(image, QRect(box.left(), box.top() - int(cells.addressHeight), box.width(),
+                                      int(cells.addressHeight) - 1), base), 4.5, "node's address");
+        if (i + 1 < picture.count() && painter.boxOf(i + 1).top() == painter.boxOf(i).top())
+            expect(strongest(image, QRect(box.right() + 4, box.center().y() - 1, int(cells.arrowGap) - 8, 3), base),
+                   3.0, "arrow");
+        // Tags under the node: against the background, and their names on them.
+        const QRect under(box.left(), box.bottom() + 6, box.width(), int(cells.tagsHeight) - 8);
+        const QRgb tagFill = dominant(image, QRect(under.left() + 2, under.top() + 1, 4, 3));
+        if (tagFill != base) {
+            expect(contrast(tagFill, base), 3.0, "tag under a node");
+            expect(strongest(image, QRect(under.left(), under.top(), int(cells.margin) * 2, under.height()), tagFill),
+                   4.5, "tag's name under a node");
+        }
+    }
+
+    // The code panel: the statement highlighted, its text on the highlight.
+    CodePanel *code = window->codePanel();
+    window->stepBar()->setPosition(3);
+    QVERIFY(code->isVisible() && !code->highlightedText().isEmpty());
+    const QImage codeImage = code->viewport()->grab().toImage();
+    const QRect line = code->cursorRect().adjusted(0, 0, 0, 0);
+    const QRect row(0, line.top(), code->viewport()->width(), line.height());
+    const QRgb highlight = dominant(codeImage, row);
+    QVERIFY(highlight != dominant(codeImage, code->viewport()->rect()));
+    expect(strongest(codeImage, row, highlight), 4.5, "highlighted statement");
+
+    // The step bar's buttons show their pictures.
+    StepBar *bar = window->stepBar();
+    int buttons = 0;
+    for (QToolButton *button : bar->findChildren<QToolButton *>()) {
+        if (button->icon().isNull())
+            continue;
+        const QImage b = button->grab().toImage();
+        const QRgb ground = dominant(b, b.rect());
+        expect(strongest(b, b.rect().adjusted(3, 3, -3, -3), ground), 3.0, "step bar button");
+        ++buttons;
+    }
+    QCOMPARE(buttons, 5);
+}
+
+LISTLAB_TEST_MAIN(ContrastTest)
+#include "tst_contrast.moc"
