@@ -5,6 +5,7 @@
 // a run of this test's `shown` in a child process with that environment.
 
 #include "Fixture.h"
+#include "diagram/DiagramWindow.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -54,6 +55,8 @@ void LanguageTest::languages_data()
     QTest::newRow("C") << QStringList{"LANG=C.UTF-8"} << false;
     QTest::newRow("LC_ALL ru over LANG de") << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=ru_RU.UTF-8"} << true;
     QTest::newRow("LC_ALL de over LANG ru") << QStringList{"LANG=ru_RU.UTF-8", "LC_ALL=de_DE.UTF-8"} << false;
+    QTest::newRow("LANGUAGE ru over LANG de") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=ru"} << true;
+    QTest::newRow("LANGUAGE ru over LANG C") << QStringList{"LANG=C.UTF-8", "LANGUAGE=ru"} << true;
     // German first, then Russian: the program has no German, so both are Russian.
     QTest::newRow("LANGUAGE de:ru") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de:ru"} << true;
 }
