@@ -2,18 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
-    <name>TApplication</name>
+    <name>CodePanel</name>
     <message>
-        <source>Out of memory.</source>
-        <translation>Недостаточно памяти.</translation>
+        <source>Code of the command</source>
+        <translation>Код команды</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramLauncher</name>
+    <message>
+        <source>List diagram</source>
+        <translation>Схема списка</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramPainter</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(пусто)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n more nodes of the old list not kept)</source>
+        <translation>
+            <numerusform>(ещё %n узел старого списка не сохранён)</numerusform>
+            <numerusform>(ещё %n узла старого списка не сохранены)</numerusform>
+            <numerusform>(ещё %n узлов старого списка не сохранены)</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Unknown error.</source>
-        <translation>Неизвестная ошибка.</translation>
+        <source>(outside the list)</source>
+        <translation>(вне списка)</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramView</name>
+    <message>
+        <source>List diagram</source>
+        <translation>Схема списка</translation>
     </message>
     <message>
-        <source>Teaches singly linked lists: builds a list from the lines of a text box, links a new node in after the first node equal to a given text, and shows the list's nodes and each step of a command (F2).</source>
-        <translation>Учебная программа об односвязных списках: строит список из строк текстового поля, вставляет новый узел после первого узла, равного заданному тексту, и показывает узлы списка и каждый шаг команды (F2).</translation>
+        <source>Arrows, Home, End, PgUp and PgDn move from node to node.</source>
+        <translation>Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу.</translation>
+    </message>
+    <message>
+        <source>List diagram: the list is empty</source>
+        <translation>Схема списка: список пуст</translation>
+    </message>
+    <message>
+        <source>Node %1 of %2: value «%3», address %4, next → %5</source>
+        <translation>Узел %1 из %2: значение «%3», адрес %4, next → %5</translation>
+    </message>
+    <message>
+        <source>value: «%1»</source>
+        <translation>значение: «%1»</translation>
     </message>
 </context>
 <context>
@@ -86,6 +127,172 @@
         <source>Help</source>
         <translation>Справка</translation>
     </message>
+    <message>
+        <source>List diagram</source>
+        <translation>Схема списка</translation>
+    </message>
+    <message>
+        <source>Save diagram…</source>
+        <translation>Сохранить схему…</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Крупнее</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Мельче</translation>
+    </message>
+    <message>
+        <source>Whole list</source>
+        <translation>Весь список</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Найти…</translation>
+    </message>
+    <message>
+        <source>Find a node equal to:</source>
+        <translation>Найти узел, равный:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Before the first step.</source>
+        <translation>Перед первым шагом.</translation>
+    </message>
+    <message>
+        <source>To %1</source>
+        <translation>К %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;E&lt;/b&gt; = %1&lt;br&gt;&lt;b&gt;E1&lt;/b&gt; = %2&lt;br&gt;&lt;b&gt;lineNo&lt;/b&gt; = %3&lt;br&gt;&lt;b&gt;searching&lt;/b&gt; = %4&lt;br&gt;&lt;br&gt;nodes in the list: %5</source>
+        <translation>&lt;b&gt;E&lt;/b&gt; = %1&lt;br&gt;&lt;b&gt;E1&lt;/b&gt; = %2&lt;br&gt;&lt;b&gt;lineNo&lt;/b&gt; = %3&lt;br&gt;&lt;b&gt;searching&lt;/b&gt; = %4&lt;br&gt;&lt;br&gt;узлов в списке: %5</translation>
+    </message>
+    <message>
+        <source>the node equal to E</source>
+        <translation>узел, равный E</translation>
+    </message>
+    <message>
+        <source>the node linked in, holding E1</source>
+        <translation>вставленный узел с E1</translation>
+    </message>
+    <message>
+        <source>%1 points to no node of the list.</source>
+        <translation>%1 не указывает на узел списка.</translation>
+    </message>
+    <message>
+        <source>No node equals «%1».</source>
+        <translation>Узла, равного «%1», нет.</translation>
+    </message>
+    <message>
+        <source>Found node %1.</source>
+        <translation>Найден узел %1.</translation>
+    </message>
+    <message>
+        <source>Save diagram</source>
+        <translation>Сохранить схему</translation>
+    </message>
+    <message>
+        <source>Save the visible part of the diagram (the list has more than %L1 nodes)</source>
+        <translation>Сохранить видимую часть схемы (в списке больше %L1 узлов)</translation>
+    </message>
+    <message>
+        <source>The diagram was saved.</source>
+        <translation>Схема сохранена.</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Обычный размер</translation>
+    </message>
+    <message>
+        <source>PNG image, twice the size (*.png)</source>
+        <translation>Изображение PNG, вдвое крупнее (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, three times the size (*.png)</source>
+        <translation>Изображение PNG, втрое крупнее (*.png)</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Шаг %1 из %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>The two commands</source>
+        <translation>Две команды</translation>
+    </message>
+    <message>
+        <source>Type lines into the upper box and press «создание списка»: each line becomes a node put at the front of the list, so the box shows the lines in reverse order. «Преобразование списка» looks for the first node equal to E, links a new node holding E1 in after it, and appends the list to the lower box.</source>
+        <translation>Введите строки в верхнее поле и нажмите «создание списка»: каждая строка становится узлом, который ставится в начало списка, поэтому поле показывает строки в обратном порядке. «Преобразование списка» ищет первый узел, равный E, вставляет после него новый узел с E1 и дописывает список в нижнее поле.</translation>
+    </message>
+    <message>
+        <source>E and E1</source>
+        <translation>E и E1</translation>
+    </message>
+    <message>
+        <source>E is the element looked for, typed into its box; E1 is the new element. A node equals E only when their texts are the same byte for byte: a letter&apos;s case, a blank at either end or any invisible character makes them differ.</source>
+        <translation>E — искомый элемент, он вводится в своё поле; E1 — новый элемент. Узел равен E, только когда их тексты совпадают байт в байт: регистр буквы, пробел в начале или в конце и любой невидимый символ делают их разными.</translation>
+    </message>
+    <message>
+        <source>Invisible characters</source>
+        <translation>Невидимые символы</translation>
+    </message>
+    <message>
+        <source>The diagram shows them as blue marks: · a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, ␀–␟ and ␡ control characters, ¤ any other invisible character; an empty value shows «(empty)».</source>
+        <translation>Схема показывает их синими знаками: · пробел в начале или в конце, ⇥ табуляция, ↵ перевод строки, ⍽ неразрывный пробел, ␀–␟ и ␡ управляющие символы, ¤ другой невидимый символ; пустое значение показано как «(пусто)».</translation>
+    </message>
+    <message>
+        <source>The diagram (F2)</source>
+        <translation>Схема (F2)</translation>
+    </message>
+    <message>
+        <source>The replay</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;listlab %1&lt;/h3&gt;&lt;p&gt;Teaches singly linked lists on a program&apos;s own nodes.&lt;/p&gt;&lt;p&gt;© 2026 List Lab developers. All rights reserved.&lt;/p&gt;&lt;p&gt;Built with Qt %2, under the GNU LGPL version 3.&lt;/p&gt;&lt;p&gt;The window&apos;s font, Tahoma, is the Wine project&apos;s (© 1993–2022 Wine project authors), under the GNU LGPL version 2.1 or later.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;listlab %1&lt;/h3&gt;&lt;p&gt;Учебная программа об односвязных списках на узлах самой программы.&lt;/p&gt;&lt;p&gt;© 2026 List Lab developers. Все права защищены.&lt;/p&gt;&lt;p&gt;Собрана с Qt %2 по лицензии GNU LGPL версии 3.&lt;/p&gt;&lt;p&gt;Шрифт окна Tahoma — проекта Wine (© 1993–2022 авторы проекта Wine), по лицензии GNU LGPL версии 2.1 или более поздней.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Every press is recorded. Under the diagram, Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. With «Predict» on, the replay asks where a pointer will point before it moves: click the node, or press N for null.</source>
+        <translation>Каждое нажатие записывается. Под схемой стрелки влево и вправо проходят его по шагам, Home и End переходят к началу и концу, пробел запускает и останавливает воспроизведение; код рядом выделяет оператор каждого шага. С включённым «Угадать» перед перемещением указателя программа спрашивает, куда он будет указывать: щёлкните узел или нажмите N, если null.</translation>
+    </message>
+    <message>
+        <source>F2, or «List diagram» at the end of a box&apos;s context menu, opens the diagram of the program&apos;s own nodes. Arrows, Home, End, PgUp and PgDn move between nodes; Ctrl++ (or Ctrl+=), Ctrl+− and Ctrl with the mouse wheel make the diagram and the texts beside it larger or smaller together, Ctrl+0 brings back the usual size, Ctrl+L shows the whole list; Alt+H, Alt+P and Alt+N jump to head, probe and newNode; Ctrl+F finds a node; Ctrl+S saves the picture with its legend, as SVG, PDF, or PNG at one, two or three times the size.</source>
+        <translation>F2 или пункт «Схема списка» в конце контекстного меню поля открывает схему узлов самой программы. Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу; Ctrl++ (или Ctrl+=), Ctrl+− и колесо мыши с Ctrl вместе увеличивают или уменьшают схему и тексты рядом с ней, Ctrl+0 возвращает обычный размер, Ctrl+L показывает весь список; Alt+H, Alt+P и Alt+N переходят к head, probe и newNode; Ctrl+F ищет узел; Ctrl+S сохраняет рисунок с пояснениями в SVG, PDF или PNG в натуральную величину, вдвое или втрое крупнее.</translation>
+    </message>
+</context>
+<context>
+    <name>ListPicture</name>
+    <message>
+        <source>The list is empty: there was nowhere to look for E.</source>
+        <translation>Список пуст: искать E было негде.</translation>
+    </message>
+    <message>
+        <source>No node equals E: the list has not changed.</source>
+        <translation>Узла, равного E, нет: список не изменился.</translation>
+    </message>
+    <message>
+        <source>Found a node equal to E; a node holding E1 was linked in after it.</source>
+        <translation>Найден узел, равный E; после него вставлен узел с E1.</translation>
+    </message>
 </context>
 <context>
     <name>StepBar</name>
@@ -104,6 +311,50 @@
     <message>
         <source>Before each pointer or link moves, pick the node it will point to (N: null)</source>
         <translation>Перед каждым перемещением указателя или связи выберите узел, на который он будет указывать (N — null)</translation>
+    </message>
+    <message>
+        <source>First step (Home)</source>
+        <translation>Первый шаг (Home)</translation>
+    </message>
+    <message>
+        <source>Step back (←)</source>
+        <translation>Шаг назад (←)</translation>
+    </message>
+    <message>
+        <source>Play (Space)</source>
+        <translation>Воспроизвести (пробел)</translation>
+    </message>
+    <message>
+        <source>Step forward (→)</source>
+        <translation>Шаг вперёд (→)</translation>
+    </message>
+    <message>
+        <source>Last step (End)</source>
+        <translation>Последний шаг (End)</translation>
+    </message>
+    <message>
+        <source>Step of the command</source>
+        <translation>Шаг команды</translation>
+    </message>
+    <message>
+        <source> steps/s</source>
+        <translation> шаг/с</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Playback speed, steps a second</source>
+        <translation>Скорость воспроизведения, шагов в секунду</translation>
+    </message>
+    <message>
+        <source>step %1 of %2</source>
+        <translation>шаг %1 из %2</translation>
+    </message>
+    <message>
+        <source>Pause (Space)</source>
+        <translation>Пауза (пробел)</translation>
     </message>
 </context>
 <context>
@@ -134,73 +385,18 @@
     </message>
 </context>
 <context>
-    <name>DiagramPainter</name>
+    <name>TApplication</name>
     <message>
-        <source>(empty)</source>
-        <translation>(пусто)</translation>
-    </message>
-    <message numerus="yes">
-        <source>(%n more nodes of the old list not kept)</source>
-        <translation>
-            <numerusform>(ещё %n узел старого списка не сохранён)</numerusform>
-            <numerusform>(ещё %n узла старого списка не сохранены)</numerusform>
-            <numerusform>(ещё %n узлов старого списка не сохранены)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>HelpWindow</name>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
+        <source>Out of memory.</source>
+        <translation>Недостаточно памяти.</translation>
     </message>
     <message>
-        <source>The two commands</source>
-        <translation>Две команды</translation>
+        <source>Unknown error.</source>
+        <translation>Неизвестная ошибка.</translation>
     </message>
     <message>
-        <source>Type lines into the upper box and press «создание списка»: each line becomes a node put at the front of the list, so the box shows the lines in reverse order. «Преобразование списка» looks for the first node equal to E, links a new node holding E1 in after it, and appends the list to the lower box.</source>
-        <translation>Введите строки в верхнее поле и нажмите «создание списка»: каждая строка становится узлом, который ставится в начало списка, поэтому поле показывает строки в обратном порядке. «Преобразование списка» ищет первый узел, равный E, вставляет после него новый узел с E1 и дописывает список в нижнее поле.</translation>
-    </message>
-    <message>
-        <source>E and E1</source>
-        <translation>E и E1</translation>
-    </message>
-    <message>
-        <source>E is the element looked for, typed into its box; E1 is the new element. A node equals E only when their texts are the same byte for byte: a letter's case, a blank at either end or any invisible character makes them differ.</source>
-        <translation>E — искомый элемент, он вводится в своё поле; E1 — новый элемент. Узел равен E, только когда их тексты совпадают байт в байт: регистр буквы, пробел в начале или в конце и любой невидимый символ делают их разными.</translation>
-    </message>
-    <message>
-        <source>Invisible characters</source>
-        <translation>Невидимые символы</translation>
-    </message>
-    <message>
-        <source>The diagram shows them as blue marks: · a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, ␀–␟ and ␡ control characters, ¤ any other invisible character; an empty value shows «(empty)».</source>
-        <translation>Схема показывает их синими знаками: · пробел в начале или в конце, ⇥ табуляция, ↵ перевод строки, ⍽ неразрывный пробел, ␀–␟ и ␡ управляющие символы, ¤ другой невидимый символ; пустое значение показано как «(пусто)».</translation>
-    </message>
-    <message>
-        <source>The diagram (F2)</source>
-        <translation>Схема (F2)</translation>
-    </message>
-    <message>
-        <source>F2, or «Схема списка» at the end of a box's context menu, opens the diagram of the program's own nodes. Arrows, Home, End, PgUp and PgDn move between nodes; Ctrl++ and Ctrl+− zoom, Ctrl+0 shows the whole list; Alt+H, Alt+P and Alt+N jump to head, probe and newNode; Ctrl+F finds a node; Ctrl+S saves the picture.</source>
-        <translation>F2 или пункт «Схема списка» в конце контекстного меню поля открывает схему узлов самой программы. Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу; Ctrl++ и Ctrl+− меняют масштаб, Ctrl+0 показывает весь список; Alt+H, Alt+P и Alt+N переходят к head, probe и newNode; Ctrl+F ищет узел; Ctrl+S сохраняет рисунок.</translation>
-    </message>
-    <message>
-        <source>The replay</source>
-        <translation>Воспроизведение</translation>
-    </message>
-    <message>
-        <source>Every press is recorded. Under the diagram, Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. With «Угадать» on, the replay asks where a pointer will point before it moves: click the node, or press N for null.</source>
-        <translation>Каждое нажатие записывается. Под схемой стрелки влево и вправо проходят его по шагам, Home и End переходят к началу и концу, пробел запускает и останавливает воспроизведение; код рядом выделяет оператор каждого шага. С включённым «Угадать» перед перемещением указателя программа спрашивает, куда он будет указывать: щёлкните узел или нажмите N, если null.</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>О программе</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;listlab %1&lt;/h3&gt;&lt;p&gt;Teaches singly linked lists on a program's own nodes.&lt;/p&gt;&lt;p&gt;© 2026 List Lab developers. All rights reserved.&lt;/p&gt;&lt;p&gt;Built with Qt %2, under the GNU LGPL version 3.&lt;/p&gt;&lt;p&gt;The window's font, Tahoma, is the Wine project's (© 1993–2022 Wine project authors), under the GNU LGPL version 2.1 or later.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;listlab %1&lt;/h3&gt;&lt;p&gt;Учебная программа об односвязных списках на узлах самой программы.&lt;/p&gt;&lt;p&gt;© 2026 List Lab developers. Все права защищены.&lt;/p&gt;&lt;p&gt;Собрана с Qt %2 по лицензии GNU LGPL версии 3.&lt;/p&gt;&lt;p&gt;Шрифт окна Tahoma — проекта Wine (© 1993–2022 авторы проекта Wine), по лицензии GNU LGPL версии 2.1 или более поздней.&lt;/p&gt;</translation>
+        <source>Teaches singly linked lists: builds a list from the lines of a text box, links a new node in after the first node equal to a given text, and shows the list&apos;s nodes and each step of a command (F2).</source>
+        <translation>Учебная программа об односвязных списках: строит список из строк текстового поля, вставляет новый узел после первого узла, равного заданному тексту, и показывает узлы списка и каждый шаг команды (F2).</translation>
     </message>
 </context>
 </TS>

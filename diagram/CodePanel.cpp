@@ -19,7 +19,7 @@ CodePanel::CodePanel(QWidget *parent) : QPlainTextEdit(parent)
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    setAccessibleName(tr("Код команды"));
+    setAccessibleName(tr("Code of the command"));
 }
 
 CodePanel::Range CodePanel::functionAround(int i) const

@@ -47,7 +47,7 @@ DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListMemory
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, [this] { Application.Guarded([this] { HelpWindow::open(main_); }); });
     // The memos show the actions added to them at the end of their context menus.
-    auto *entry = new QAction(tr("Схема списка"), this);
+    auto *entry = new QAction(tr("List diagram"), this);
     connect(entry, &QAction::triggered, this, openGuarded);
     for (TMemo *memo : mainWindow->findChildren<TMemo *>())
         memo->addAction(entry);

@@ -353,16 +353,19 @@ void DiagramPainter::paintHeader(QPainter &painter, const ListPicture &picture) 
         const QString says = at == ListPicture::null
             ? QStringLiteral("= null")
             : QStringLiteral("→ %1 %2").arg(addressText(picture.source->pointer(which)),
-                                            QCoreApplication::translate("DiagramPainter", "(вне списка)"));
+                                            QCoreApplication::translate("DiagramPainter", "(outside the list)"));
         painter.setPen(colors_.ink);
         const qreal sw = metrics.horizontalAdvance(says);
         painter.drawText(QRectF(x, top, sw + 2, height), Qt::AlignLeft | Qt::AlignVCenter, says);
         x += sw + 16;
     }
     if (picture.leftOut > 0) {
+        // Counted outside the call: lupdate's parser stalls on a template's
+        // angle brackets among translate()'s arguments.
+        const int more = int(std::min<std::int64_t>(picture.leftOut, INT_MAX));
         painter.setPen(colors_.ink);
         painter.drawText(QPointF(x, top + height / 2 + metrics.ascent() / 2),
                          QCoreApplication::translate("DiagramPainter", "(%n more nodes of the old list not kept)", nullptr,
-                                                     int(std::min<std::int64_t>(picture.leftOut, INT_MAX))));
+                                                     more));
     }
 }

@@ -29,8 +29,8 @@ DiagramView::DiagramView(QWidget *parent) : QAbstractScrollArea(parent), painter
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
-    setAccessibleName(tr("Схема списка"));
-    setAccessibleDescription(tr("Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу."));
+    setAccessibleName(tr("List diagram"));
+    setAccessibleDescription(tr("Arrows, Home, End, PgUp and PgDn move from node to node."));
 }
 
 void DiagramView::setPicture(ListPicture picture, bool glide)
@@ -126,9 +126,9 @@ void DiagramView::focusNode(int i)
 QString DiagramView::describe(int i) const
 {
     if (i < 0 || i >= picture_.count())
-        return tr("Схема списка: список пуст");
+        return tr("List diagram: the list is empty");
     const ListSource::Node following = picture_.nextOf(i);
-    return tr("Узел %1 из %2: значение «%3», адрес %4, next → %5")
+    return tr("Node %1 of %2: value «%3», address %4, next → %5")
         .arg(i + 1)
         .arg(picture_.count())
         .arg(shortenedValue(picture_.valueOf(i), heardUpTo),
@@ -276,7 +276,7 @@ bool DiagramView::viewportEvent(QEvent *event)
         if (i >= 0) {
             // The whole value, as far as a tooltip can sensibly hold it.
             const QString value = shortenedValue(picture_.valueOf(i), tipUpTo);
-            const QString tip = tipText({addressText(picture_.nodes[std::size_t(i)]), tr("значение: «%1»").arg(value)});
+            const QString tip = tipText({addressText(picture_.nodes[std::size_t(i)]), tr("value: «%1»").arg(value)});
             QToolTip::showText(help->globalPos(), tip, viewport());
         } else
             QToolTip::hideText();

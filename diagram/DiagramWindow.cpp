@@ -49,7 +49,7 @@ QString quoted(const QString &visible)
 
 DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(tr("Схема списка"));
+    setWindowTitle(tr("List diagram"));
     setObjectName(QStringLiteral("DiagramWindow"));
     // Closing the main window ends the program, whether this one is open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -70,19 +70,19 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
             action->setToolTip(QStringLiteral("%1 (%2)").arg(text, keys.toString(QKeySequence::NativeText)));
         return action;
     };
-    add(tr("Сохранить схему…"), QKeySequence::Save, [this] {
+    add(tr("Save diagram…"), QKeySequence::Save, [this] {
         // The file dialog is a window of its own, with a thread that lists the folder.
         Memory::ensureRoomForWindow(screen());
         askToSave();
     });
     tools->addSeparator();
     // One zoom for the diagram and the texts beside it, for a projector.
-    QAction *larger = add(tr("Крупнее"), QKeySequence::ZoomIn, [this] { zoomBy(DiagramView::zoomStep); });
+    QAction *larger = add(tr("Zoom in"), QKeySequence::ZoomIn, [this] { zoomBy(DiagramView::zoomStep); });
     // Ctrl+= too: where "+" is a shifted "=", Ctrl++ is typed as Ctrl+=.
     larger->setShortcuts({QKeySequence::keyBindings(QKeySequence::ZoomIn).value(0), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    add(tr("Мельче"), QKeySequence::ZoomOut, [this] { zoomBy(1 / DiagramView::zoomStep); });
+    add(tr("Zoom out"), QKeySequence::ZoomOut, [this] { zoomBy(1 / DiagramView::zoomStep); });
     add(tr("Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { resetZoom(); });
-    add(tr("Весь список"), QKeySequence(Qt::CTRL | Qt::Key_L), [this] { view_->zoomToFit(); });
+    add(tr("Whole list"), QKeySequence(Qt::CTRL | Qt::Key_L), [this] { view_->zoomToFit(); });
     tools->addSeparator();
     // Named after the pointers once a list is shown.
     for (const auto &[which, key] : {std::pair{ListSource::Head, Qt::Key_H}, std::pair{ListSource::Probe, Qt::Key_P},
@@ -90,7 +90,7 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
         jumps_.emplace_back(add(QString(), QKeySequence(Qt::ALT | key), [this, which = which] { jumpTo(which); }),
                             which);
     tools->addSeparator();
-    add(tr("Найти…"), QKeySequence::Find, [this] {
+    add(tr("Find…"), QKeySequence::Find, [this] {
         findBar_->show();
         findText_->setFocus();
         findText_->selectAll();
@@ -103,12 +103,12 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     findBar_ = new QWidget;
     auto *findLayout = new QHBoxLayout(findBar_);
     findLayout->setContentsMargins(4, 2, 4, 2);
-    auto *findLabel = new QLabel(tr("Найти узел, равный:"));
+    auto *findLabel = new QLabel(tr("Find a node equal to:"));
     findText_ = new QLineEdit;
     findText_->setMaxLength(INT_MAX);
     findLabel->setBuddy(findText_);
-    auto *findButton = new QPushButton(tr("Найти"));
-    auto *closeFind = new QPushButton(tr("Закрыть"));
+    auto *findButton = new QPushButton(tr("Find"));
+    auto *closeFind = new QPushButton(tr("Close"));
     findLayout->addWidget(findLabel);
     findLayout->addWidget(findText_, 1);
     findLayout->addWidget(findButton);
@@ -349,7 +349,7 @@ void DiagramWindow::showStep(int k)
     const QFontMetricsF metrics(stepText_->font());
     const qreal room = stepBar_->minimumSizeHint().width() - metrics.horizontalAdvance(QStringLiteral("«»."));
     const QString did = StepText::of(*replay_, [&](const Text &value) { return elidedValue(value, metrics, room).text; });
-    stepText_->setText(did.isEmpty() ? tr("Перед первым шагом.") : did);
+    stepText_->setText(did.isEmpty() ? tr("Before the first step.") : did);
     const QString whole = StepText::of(*replay_, [](const Text &value) { return shortenedValue(value, tipUpTo); });
     stepText_->setToolTip(whole == did ? QString() : tipText({whole}));
     code_->highlight(replay_->current() ? int(replay_->current()->event.line) : 0);
@@ -395,7 +395,7 @@ void DiagramWindow::bringStepIntoView()
 void DiagramWindow::nameTools(const ListSource &source)
 {
     for (const auto &[action, which] : jumps_) {
-        const QString text = tr("К %1").arg(source.name(which));
+        const QString text = tr("To %1").arg(source.name(which));
         if (action->text() == text)
             continue;
         action->setText(text);
@@ -424,7 +424,7 @@ void DiagramWindow::refreshPanel()
     const QString e = elidedValue(s.E(), metrics, room).text, e1 = elidedValue(s.E1(), metrics, room).text;
     // One substitution of all of them: a value holding "%3" stays as it is.
     variables_->setText(tr("<b>E</b> = %1<br><b>E1</b> = %2<br><b>lineNo</b> = %3<br><b>searching</b> = %4"
-                           "<br><br>узлов в списке: %5")
+                           "<br><br>nodes in the list: %5")
                             .arg(quoted(e), quoted(e1), QString::number(s.lineNo()),
                                  s.searching() ? QStringLiteral("true") : QStringLiteral("false"),
                                  QString::number(p.count())));
@@ -441,9 +441,9 @@ QString DiagramWindow::legend(const Colors::Scheme &colors) const
     const ListPicture &p = view_->picture();
     QStringList lines;
     if (p.matched >= 0)
-        lines << swatch(colors.matched, tr("узел, равный E"));
+        lines << swatch(colors.matched, tr("the node equal to E"));
     if (p.added >= 0)
-        lines << swatch(colors.added, tr("вставленный узел с E1"));
+        lines << swatch(colors.added, tr("the node linked in, holding E1"));
     if (p.visited > 0)
         lines << swatch(colors.visited, tr("a node the search has passed"));
     if (!p.loose.empty())
@@ -462,7 +462,7 @@ void DiagramWindow::jumpTo(ListSource::Pointer which)
         view_->setFocus();
         status_->clear();
     } else {
-        status_->setText(tr("%1 не указывает на узел списка.").arg(view_->picture().source
+        status_->setText(tr("%1 points to no node of the list.").arg(view_->picture().source
                                                                        ? view_->picture().source->name(which)
                                                                        : QString()));
     }
@@ -472,11 +472,11 @@ bool DiagramWindow::find(const QString &text)
 {
     const int at = view_->picture().find(toText(text));
     if (at < 0) {
-        status_->setText(tr("Узла, равного «%1», нет.").arg(visibleText(text)));
+        status_->setText(tr("No node equals «%1».").arg(visibleText(text)));
         return false;
     }
     view_->focusNode(at);
-    status_->setText(tr("Найден узел %1.").arg(at + 1));
+    status_->setText(tr("Found node %1.").arg(at + 1));
     return true;
 }
 
@@ -523,8 +523,8 @@ QString reasonOf(const Export::Result &result)
 void DiagramWindow::askToSave()
 {
     const bool whole = view_->picture().count() <= wholeUpTo;
-    const QString title = whole ? tr("Сохранить схему")
-                                : tr("Сохранить видимую часть схемы (в списке больше %L1 узлов)").arg(wholeUpTo);
+    const QString title = whole ? tr("Save diagram")
+                                : tr("Save the visible part of the diagram (the list has more than %L1 nodes)").arg(wholeUpTo);
     const std::vector<Choice> offered = choices();
     QStringList filters;
     for (const Choice &choice : offered)
@@ -572,6 +572,6 @@ bool DiagramWindow::save(const QString &fileName, int pixelRatio)
     caption += legend(painter.colors());
     const Export::Result result = Export::write({picture, painter, part, windowTitle(), caption, pixelRatio}, fileName,
                                                 Export::formatOf(fileName).value_or(Export::Format::Png));
-    status_->setText(result.ok() ? tr("Схема сохранена.") : tr("The diagram was not saved. %1").arg(reasonOf(result)));
+    status_->setText(result.ok() ? tr("The diagram was saved.") : tr("The diagram was not saved. %1").arg(reasonOf(result)));
     return result.ok();
 }

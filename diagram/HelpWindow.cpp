@@ -33,14 +33,16 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                "no-break space, ␀–␟ and ␡ control characters, ¤ any other invisible character; an empty "
                "value shows «(empty)»."));
     section(tr("The diagram (F2)"),
-            tr("F2, or «Схема списка» at the end of a box's context menu, opens the diagram of the program's "
-               "own nodes. Arrows, Home, End, PgUp and PgDn move between nodes; Ctrl++ and Ctrl+− zoom, "
-               "Ctrl+0 shows the whole list; Alt+H, Alt+P and Alt+N jump to head, probe and newNode; Ctrl+F "
-               "finds a node; Ctrl+S saves the picture."));
+            tr("F2, or «List diagram» at the end of a box's context menu, opens the diagram of the program's "
+               "own nodes. Arrows, Home, End, PgUp and PgDn move between nodes; Ctrl++ (or Ctrl+=), Ctrl+− "
+               "and Ctrl with the mouse wheel make the diagram and the texts beside it larger or smaller "
+               "together, Ctrl+0 brings back the usual size, Ctrl+L shows the whole list; Alt+H, Alt+P and "
+               "Alt+N jump to head, probe and newNode; Ctrl+F finds a node; Ctrl+S saves the picture with its "
+               "legend, as SVG, PDF, or PNG at one, two or three times the size."));
     section(tr("The replay"),
             tr("Every press is recorded. Under the diagram, Left and Right step through it, Home and End jump, "
                "Space plays and pauses; the code beside it highlights the statement of each step. With "
-               "«Угадать» on, the replay asks where a pointer will point before it moves: click the node, or "
+               "«Predict» on, the replay asks where a pointer will point before it moves: click the node, or "
                "press N for null."));
     guide_->setHtml(parts.join(QString()));
 

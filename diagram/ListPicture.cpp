@@ -65,10 +65,10 @@ QString ListPicture::outcome() const
     if (after != Command::Transformation)
         return {};
     if (nodes.empty())
-        return QCoreApplication::translate("ListPicture", "Список пуст: искать E было негде.");
+        return QCoreApplication::translate("ListPicture", "The list is empty: there was nowhere to look for E.");
     if (matched < 0)
-        return QCoreApplication::translate("ListPicture", "Узла, равного E, нет: список не изменился.");
-    return QCoreApplication::translate("ListPicture", "Найден узел, равный E; после него вставлен узел с E1.");
+        return QCoreApplication::translate("ListPicture", "No node equals E: the list has not changed.");
+    return QCoreApplication::translate("ListPicture", "Found a node equal to E; a node holding E1 was linked in after it.");
 }
 
 QString addressText(ListSource::Node node)

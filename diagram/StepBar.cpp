@@ -87,22 +87,22 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
         b->setFocusPolicy(Qt::NoFocus); // the slider takes the keys
         return b;
     };
-    first_ = button(QStringLiteral("⏮"), tr("Первый шаг (Home)"));
-    back_ = button(QStringLiteral("◀"), tr("Шаг назад (←)"));
-    play_ = button(QStringLiteral("▶"), tr("Воспроизвести (пробел)"));
-    next_ = button(QStringLiteral("▶|"), tr("Шаг вперёд (→)"));
-    last_ = button(QStringLiteral("⏭"), tr("Последний шаг (End)"));
+    first_ = button(QStringLiteral("⏮"), tr("First step (Home)"));
+    back_ = button(QStringLiteral("◀"), tr("Step back (←)"));
+    play_ = button(QStringLiteral("▶"), tr("Play (Space)"));
+    next_ = button(QStringLiteral("▶|"), tr("Step forward (→)"));
+    last_ = button(QStringLiteral("⏭"), tr("Last step (End)"));
     slider_ = new QSlider(Qt::Horizontal);
-    slider_->setAccessibleName(tr("Шаг команды"));
+    slider_->setAccessibleName(tr("Step of the command"));
     slider_->setPageStep(10);
     // Narrower, it could not be aimed at a step; the bar keeps this much.
     slider_->setMinimumWidth(120);
     speed_ = new QSpinBox;
     speed_->setRange(1, 50);
     speed_->setValue(4);
-    speed_->setSuffix(tr(" шаг/с"));
-    speed_->setAccessibleName(tr("Скорость"));
-    speed_->setToolTip(tr("Скорость воспроизведения, шагов в секунду"));
+    speed_->setSuffix(tr(" steps/s"));
+    speed_->setAccessibleName(tr("Speed"));
+    speed_->setToolTip(tr("Playback speed, steps a second"));
     where_ = new QLabel;
     gap_ = new QLabel;
     gap_->setWordWrap(true);
@@ -172,7 +172,7 @@ void StepBar::setSteps(int count, qint64 leftOut, int gapAfter, bool linksCut)
     slider_->setRange(0, count);
     slider_->setValue(count);
     // As wide as the widest position, so that the slider keeps its width from step to step.
-    where_->setMinimumWidth(where_->fontMetrics().horizontalAdvance(tr("шаг %1 из %2").arg(count).arg(count)));
+    where_->setMinimumWidth(where_->fontMetrics().horizontalAdvance(tr("step %1 of %2").arg(count).arg(count)));
     gap_->setVisible(leftOut != 0);
     QString gap = leftOut ? tr("After step %L1, %L2 steps were left out.").arg(gapAfter).arg(leftOut) : QString();
     if (linksCut)
@@ -228,10 +228,10 @@ void StepBar::setPlaying(bool on)
         timer_.stop();
     play_->setText(on ? QStringLiteral("⏸") : QStringLiteral("▶"));
     drawGlyphs();
-    play_->setToolTip(on ? tr("Пауза (пробел)") : tr("Воспроизвести (пробел)"));
+    play_->setToolTip(on ? tr("Pause (Space)") : tr("Play (Space)"));
 }
 
 void StepBar::showPosition()
 {
-    where_->setText(tr("шаг %1 из %2").arg(position()).arg(slider_->maximum()));
+    where_->setText(tr("step %1 of %2").arg(position()).arg(slider_->maximum()));
 }

@@ -82,24 +82,29 @@ TApplication::~TApplication()
 }
 
 namespace {
-// Qt's own texts (context menus, buttons) and the program's, in the system's
-// language where there is a translation.
+// The program's texts in the language of the system's locale where the program
+// has that language, and Qt's own (file dialog, context menus, buttons) in the
+// same language; anywhere else both stay English. Qt's texts alone would give
+// a dialog in one language around the program's texts in another. The main
+// window's captions come from its form and are not translated at all.
 void installTranslations(QCoreApplication &app)
 {
-    const QLocale locale;
-    auto install = [&](const QString &name, const QString &folder) {
-        auto *translator = new QTranslator(&app);
-        if (translator->load(locale, name, QStringLiteral("_"), folder))
-            QCoreApplication::installTranslator(translator);
-        else
-            delete translator;
-    };
+    auto *own = new QTranslator(&app);
+    if (!own->load(QLocale(), QStringLiteral("listlab"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+        delete own;
+        return;
+    }
+    QCoreApplication::installTranslator(own);
     // Qt's own texts come with Qt's installation, or in a folder beside the
     // program where Qt is linked in (the Windows program).
     const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-    install(QStringLiteral("qtbase"),
-            QFileInfo::exists(besideProgram) ? besideProgram : QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    install(QStringLiteral("listlab"), QStringLiteral(":/i18n"));
+    const QString folder = QFileInfo::exists(besideProgram) ? besideProgram
+                                                            : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto *qt = new QTranslator(&app);
+    if (qt->load(QLocale(own->language()), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
 }
 } // namespace
 

@@ -607,7 +607,7 @@ void DiagramTest::opensFromF2AndContextMenu()
     QTest::keyClick(form->Edit2, Qt::Key_F2);
     DiagramWindow *window = launcher->window();
     QVERIFY(window && window->isVisible());
-    QCOMPARE(window->windowTitle(), QString::fromUtf8("Схема списка"));
+    QCOMPARE(window->windowTitle(), DiagramWindow::tr("List diagram"));
     const ListPicture &p = window->view()->picture();
     QCOMPARE(p.count(), 3);
     QCOMPARE(p.tags[ListSource::Head], 0);
@@ -621,7 +621,7 @@ void DiagramTest::opensFromF2AndContextMenu()
         const std::unique_ptr<QMenu> menu(memo->ContextMenu(QPoint(5, 5)));
         const QList<QAction *> actions = menu->actions();
         QVERIFY(actions.size() > 2);
-        QCOMPARE(actions.last()->text(), QString::fromUtf8("Схема списка"));
+        QCOMPARE(actions.last()->text(), DiagramLauncher::tr("List diagram"));
         QVERIFY(actions[actions.size() - 2]->isSeparator());
         actions.last()->trigger();
         QVERIFY(window->isVisible());

@@ -283,7 +283,7 @@ void ExportTest::replacesAFileOnlyWhenWrittenWhole()
     if (reason.isEmpty()) {
         QVERIFY(saved);
         QVERIFY(contents(target).startsWith("%PDF"));
-        QVERIFY(says(window, QString::fromUtf8("Схема сохранена.")));
+        QVERIFY(says(window, translated("The diagram was saved.")));
         QCOMPARE(entries(folder), before);
         return;
     }
