@@ -9,6 +9,7 @@
 #include "diagram/HelpWindow.h"
 #include "diagram/Placement.h"
 #include "diagram/StepBar.h"
+#include "platform/Forms.h"
 #include "platform/Motion.h"
 
 #include <QAccessible>
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QTemporaryDir>
 
@@ -66,6 +68,12 @@ struct HandMadeList
     }
 };
 
+// The diagram window's frame: the size it opens at and the least it can be
+// laid out in, with a window manager's frame around it.
+const QSize frameAround(8, 32);
+const QSize diagramWanted = QSize(1100, 600) + frameAround;
+const QSize diagramLeast = QSize(370, 220) + frameAround;
+
 } // namespace
 
 class DiagramTest : public QObject
@@ -92,6 +100,8 @@ private slots:
     void savesWholeListOrVisiblePart();
     void placedBesideTheMainWindow_data();
     void placedBesideTheMainWindow();
+    void placedOnEveryScreen_data();
+    void placedOnEveryScreen();
     void keyboardZoomAndScreenReader();
     void opensFromF2AndContextMenu();
     void refreshesAfterCommands();
@@ -168,6 +178,8 @@ void DiagramTest::nodesFlowInRows_data()
     QTest::newRow("narrow") << 100.0 << 1;
     QTest::newRow("two") << 2 * DiagramPainter::cellWidth << 2;
     QTest::newRow("wide") << 1000.0 << 4;
+    QTest::newRow("1920x1080 window, beside the column") << 1540.0 << 6;
+    QTest::newRow("1920x1080 window, no column") << 1900.0 << 7;
 }
 
 void DiagramTest::nodesFlowInRows()
@@ -489,11 +501,58 @@ void DiagramTest::placedBesideTheMainWindow()
     QFETCH(QRect, main);
     QFETCH(QRect, screen);
     QFETCH(bool, overlaps);
-    const QRect placed = placeBeside(main, screen, QSize(900, 520));
+    const QRect placed = placeBeside(main, screen, QSize(900, 520), QSize(360, 240));
     QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
                                                      .arg(placed.width()).arg(placed.height())));
     QCOMPARE(placed.intersects(main), overlaps);
     QVERIFY(placed.width() >= 360 && placed.height() >= 240);
+}
+
+void DiagramTest::placedOnEveryScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("taskBar");
+    QTest::addColumn<bool>("beside");
+    // Beside the main window wherever there is room for both.
+    struct Row { int width, height; qreal scale; bool beside; };
+    for (const Row &r : {Row{1366, 768, 1, true}, Row{1366, 768, 1.25, false}, Row{1366, 768, 1.5, false},
+                         Row{1366, 768, 2, false}, Row{1280, 1024, 1, true}, Row{1280, 1024, 1.25, true},
+                         Row{1280, 1024, 1.5, false}, Row{1280, 1024, 2, false}, Row{1920, 1080, 1, true},
+                         Row{1920, 1080, 1.25, true}, Row{1920, 1080, 1.5, true}, Row{1920, 1080, 2, false},
+                         Row{2560, 1440, 1, true}, Row{2560, 1440, 1.25, true}, Row{2560, 1440, 1.5, true},
+                         Row{2560, 1440, 2, true}})
+        QTest::addRow("%dx%d at %g", r.width, r.height, r.scale) << QSize(r.width, r.height) << r.scale << 0 << r.beside;
+    QTest::newRow("1366x768 with a task bar") << QSize(1366, 768) << 1.0 << 40 << true;
+    QTest::newRow("1366x768 at 2 with a task bar") << QSize(1366, 768) << 2.0 << 40 << false;
+}
+
+void DiagramTest::placedOnEveryScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(qreal, scale);
+    QFETCH(int, taskBar);
+    QFETCH(bool, beside);
+    // In logical pixels, as the program sees the screen; the main window
+    // where it goes on it.
+    const QRect area(0, 0, int(screen.width() / scale), int(screen.height() / scale) - taskBar);
+    const QRect main = TForm::OnScreen(QRect(192, 152, 696, 375), area);
+    const QRect placed = placeBeside(main, area, diagramWanted, diagramLeast);
+    const QString where = QStringLiteral("%1,%2 %3x%4 beside %5,%6 %7x%8")
+                              .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                              .arg(main.x()).arg(main.y()).arg(main.width()).arg(main.height());
+    QVERIFY2(area.contains(placed), qPrintable(where));
+    QVERIFY2(placed.width() >= std::min(diagramLeast.width(), area.width())
+                 && placed.height() >= std::min(diagramLeast.height(), area.height()),
+             qPrintable(where));
+    QVERIFY2(placed.width() <= diagramWanted.width() && placed.height() <= diagramWanted.height(), qPrintable(where));
+    QVERIFY2(placed.intersects(main) != beside, qPrintable(where));
+    if (!beside) {
+        // Over the main window, but no more of it than it must cover.
+        const QRect covered = placed.intersected(main);
+        QVERIFY2(covered.width() < main.width() || covered.height() < main.height() || area.width() < 2 * diagramLeast.width(),
+                 qPrintable(where));
+    }
 }
 
 void DiagramTest::keyboardZoomAndScreenReader()
