@@ -15,6 +15,7 @@
 class CodePanel;
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class StepBar;
 
 class DiagramWindow : public QWidget
@@ -52,6 +53,7 @@ private:
     void nameTools(const ListSource &source);
     void askToSave();
     void refreshPanel();
+    void showCode(bool shown);
     void showStep(int k);
     // Scrolls to what the present step touched.
     void bringStepIntoView();
@@ -83,6 +85,8 @@ private:
     StepBar *stepBar_;
     QLabel *stepText_;
     CodePanel *code_;
+    QSplitter *split_; // the diagram, and the column with the code and the variables
+    int columnWidth_[2] = {180, 360}; // the column's, without the code and with it
     QWidget *replayPanel_;
     std::vector<std::pair<QAction *, ListSource::Pointer>> jumps_;
 };

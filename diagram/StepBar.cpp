@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 StepBar::StepBar(QWidget *parent) : QWidget(parent)
 {
     auto button = [this](QStyle::StandardPixmap icon, const QString &text, const QString &tip) {
@@ -48,20 +50,27 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     predict_->setFocusPolicy(Qt::NoFocus);
     score_ = new QLabel;
 
-    auto *layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The steps and the slider on one row, the speed and Predict after them,
+    // or on a row of their own when the bar is too narrow for one.
+    steps_ = new QHBoxLayout;
     for (QWidget *w : {static_cast<QWidget *>(first_), static_cast<QWidget *>(back_), static_cast<QWidget *>(play_),
                        static_cast<QWidget *>(next_), static_cast<QWidget *>(last_)})
-        layout->addWidget(w);
-    layout->addWidget(slider_, 1);
-    layout->addWidget(where_);
-    layout->addWidget(speed_);
-    layout->addWidget(predict_);
-    layout->addWidget(score_);
+        steps_->addWidget(w);
+    steps_->addWidget(slider_, 1);
+    steps_->addWidget(where_);
+    more_ = new QHBoxLayout;
+    more_->addWidget(speed_);
+    more_->addWidget(predict_);
+    more_->addWidget(score_);
+    more_->addStretch();
+    rows_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    rows_->setContentsMargins(0, 0, 0, 0);
+    rows_->addLayout(steps_, 1);
+    rows_->addLayout(more_);
     auto *lines = new QVBoxLayout(this);
     lines->setContentsMargins(4, 2, 4, 2);
     lines->setSpacing(0);
-    lines->addLayout(layout);
+    lines->addLayout(rows_);
     lines->addWidget(gap_);
 
     connect(first_, &QToolButton::clicked, this, [this] { setPosition(slider_->minimum()); });
@@ -85,6 +94,38 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     connect(speed_, &QSpinBox::valueChanged, this, [this](int perSecond) { timer_.setInterval(1000 / perSecond); });
     timer_.setInterval(1000 / speed_->value());
     setFocusProxy(slider_);
+}
+
+int StepBar::oneRowWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return steps_->minimumSize().width() + rows_->spacing() + more_->minimumSize().width() + margins.left()
+           + margins.right();
+}
+
+QSize StepBar::minimumSizeHint() const
+{
+    // As narrow as two rows let it be, whichever it has now.
+    const QMargins margins = layout()->contentsMargins();
+    const int width = std::max({steps_->minimumSize().width(), more_->minimumSize().width(),
+                                gap_->isVisibleTo(this) ? gap_->minimumSizeHint().width() : 0})
+                      + margins.left() + margins.right();
+    return {width, QWidget::minimumSizeHint().height()};
+}
+
+void StepBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void StepBar::arrange()
+{
+    const auto direction = width() >= oneRowWidth() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (rows_->direction() == direction)
+        return;
+    rows_->setDirection(direction);
+    updateGeometry();
 }
 
 bool StepBar::eventFilter(QObject *watched, QEvent *event)
@@ -112,6 +153,7 @@ void StepBar::setSteps(int count, qint64 leftOut, int gapAfter, bool linksCut)
         gap += QLatin1Char(' ') + tr("Too many links changed among them: up to step %L1 some links may be shown as they were later.").arg(gapAfter);
     gap_->setText(gap);
     showPosition();
+    arrange();
 }
 
 void StepBar::holdAt(int k)

@@ -3,11 +3,14 @@
 // speed, and a slider over all steps with "шаг k из N"; under them, when steps
 // were left out, a line that says how many. The slider takes the keys: Left
 // and Right step, Home and End jump, Space plays and pauses. "Predict" asks
-// the learner, before each pointer or link moves, where it will point.
+// the learner, before each pointer or link moves, where it will point. The
+// speed and Predict go on a second row when the bar is too narrow for one.
 
 #include <QTimer>
 #include <QWidget>
 
+class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
 class QSlider;
 class QSpinBox;
@@ -35,15 +38,21 @@ public:
     void setPredicting(bool on);
     // "k of n right", or nothing.
     void setScore(const QString &text);
+    // The least width for the controls on one row.
+    int oneRowWidth() const;
+    QSize minimumSizeHint() const override;
 
 signals:
     void positionChanged(int k);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void showPosition();
+    // One row or two, by the width the bar has.
+    void arrange();
 
     QToolButton *first_, *back_, *play_, *next_, *last_;
     QSlider *slider_;
@@ -53,4 +62,6 @@ private:
     QToolButton *predict_;
     QLabel *score_;
     QTimer timer_;
+    QBoxLayout *rows_;
+    QHBoxLayout *steps_, *more_;
 };

@@ -69,7 +69,8 @@ struct HandMadeList
 };
 
 // The diagram window's frame: the size it opens at and the least it can be
-// laid out in, with a window manager's frame around it.
+// laid out in (layoutGivesWayOnASmallWindow holds the window to it), with a
+// window manager's frame around it.
 const QSize frameAround(8, 32);
 const QSize diagramWanted = QSize(1100, 600) + frameAround;
 const QSize diagramLeast = QSize(370, 220) + frameAround;
@@ -102,6 +103,7 @@ private slots:
     void placedBesideTheMainWindow();
     void placedOnEveryScreen_data();
     void placedOnEveryScreen();
+    void layoutGivesWayOnASmallWindow();
     void keyboardZoomAndScreenReader();
     void opensFromF2AndContextMenu();
     void refreshesAfterCommands();
@@ -552,6 +554,57 @@ void DiagramTest::placedOnEveryScreen()
         const QRect covered = placed.intersected(main);
         QVERIFY2(covered.width() < main.width() || covered.height() < main.height() || area.width() < 2 * diagramLeast.width(),
                  qPrintable(where));
+    }
+}
+
+void DiagramTest::layoutGivesWayOnASmallWindow()
+{
+    FreshForm form;
+    const auto launcher = launcherFor(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    form->Memo1->setPlainText("a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    launcher->open();
+    DiagramWindow *window = launcher->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->codePanel()->isVisibleTo(window));
+    window->stepBar()->setPredicting(true);
+    window->stepBar()->setScore(QStringLiteral("12 of 34 right"));
+
+    // It can be laid out within the least size the placement is told of,
+    // which fits 1366x768 at scale 2 with a task bar.
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    QVERIFY2(least.width() <= diagramLeast.width() - frameAround.width()
+                 && least.height() <= diagramLeast.height() - frameAround.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+    QVERIFY(diagramLeast.width() <= 683 && diagramLeast.height() <= 384 - 40);
+
+    const auto *slider = window->stepBar()->findChild<QSlider *>();
+    const auto *speed = window->stepBar()->findChild<QSpinBox *>();
+    const auto *split = window->findChild<QSplitter *>();
+    QVERIFY(slider && speed && split && split->indexOf(window->view()->parentWidget()) == 0);
+    const CodePanel *code = window->codePanel();
+    struct Case { QSize size; bool codeShown, oneRow; int columnsAtLeast; };
+    for (const Case &c : {Case{{1100, 600}, true, true, 2}, Case{least, false, false, 1},
+                          Case{{683 - 8, 384 - 40 - 32}, true, false, 1}, Case{{460, 700}, false, false, 1},
+                          Case{{1100, 600}, true, true, 2}, Case{{1900, 1000}, true, true, 5}}) {
+        window->resize(c.size);
+        QTRY_COMPARE(window->size(), c.size);
+        QTest::qWait(20);
+        const QString at = QStringLiteral("at %1x%2").arg(c.size.width()).arg(c.size.height());
+        // The slider can be aimed; the speed is on the slider's row or the next.
+        QVERIFY2(slider->width() >= 120, qPrintable(at));
+        QVERIFY2(window->rect().contains(QRect(slider->mapTo(window, QPoint(0, 0)), slider->size())), qPrintable(at));
+        QVERIFY2(window->rect().contains(QRect(speed->mapTo(window, QPoint(0, 0)), speed->size())), qPrintable(at));
+        QCOMPARE(speed->mapTo(window, QPoint(0, 0)).y() < slider->mapTo(window, QPoint(0, slider->height())).y(),
+                 c.oneRow);
+        // The code is folded away, with the handle left to bring it back, or
+        // wide enough to read.
+        const int column = split->sizes().at(1);
+        QCOMPARE(column > 0, c.codeShown);
+        QVERIFY2(column == 0 || (code->width() >= code->minimumWidth() && column >= code->width()), qPrintable(at));
+        QVERIFY(split->handle(1)->isVisible() && split->handle(1)->width() > 0);
+        QVERIFY2(window->view()->painter().columns() >= c.columnsAtLeast,
+                 qPrintable(at + QStringLiteral(": %1 columns").arg(window->view()->painter().columns())));
     }
 }
 
