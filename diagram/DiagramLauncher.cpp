@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <QShortcut>
 
+#include <cmath>
 #include <new>
 
 namespace {
@@ -99,8 +100,13 @@ void DiagramLauncher::place(const QScreen &screen)
     const QMargins frame = main_->windowHandle() ? main_->windowHandle()->frameMargins() : QMargins();
     const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QSize least = window_->minimumSizeHint().expandedTo(window_->minimumSize());
-    const QRect place = placeBeside(main_->geometry().marginsAdded(frame), screen.availableGeometry(),
-                                    window_->size() + framing, least + framing);
+    // At a fractional scale the frame's margins and the window's place are
+    // each rounded to whole pixels, either way: kept that much inside the area.
+    const qreal ratio = screen.devicePixelRatio();
+    const int rounding = ratio == std::floor(ratio) ? 0 : 2;
+    const QRect area = screen.availableGeometry().adjusted(rounding, rounding, -rounding, -rounding);
+    const QRect place = placeBeside(main_->geometry().marginsAdded(frame), area, window_->size() + framing,
+                                    least + framing);
     window_->resize(place.size() - framing);
     window_->move(place.topLeft());
 }
