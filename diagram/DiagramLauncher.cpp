@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QAction>
 #include <QFile>
 #include <QScreen>
@@ -99,6 +100,13 @@ void DiagramLauncher::place(const QScreen &screen)
     // window manager).
     const QMargins frame = main_->windowHandle() ? main_->windowHandle()->frameMargins() : QMargins();
     const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // The window is laid out only as it shows: its least size is asked of
+    // every control afresh, as the style and the replay have made them.
+    window_->ensurePolished();
+    for (QWidget *w : window_->findChildren<QWidget *>())
+        w->updateGeometry();
+    for (QLayout *l : window_->findChildren<QLayout *>())
+        l->invalidate();
     const QSize least = window_->minimumSizeHint().expandedTo(window_->minimumSize());
     // At a fractional scale the frame's margins and the window's place are
     // each rounded to whole pixels, either way: kept that much inside the area.

@@ -147,6 +147,7 @@ void StepBar::setSteps(int count, qint64 leftOut, int gapAfter, bool linksCut)
     slider_->setValue(count);
     // As wide as the widest position, so that the slider keeps its width from step to step.
     where_->setMinimumWidth(where_->fontMetrics().horizontalAdvance(tr("шаг %1 из %2").arg(count).arg(count)));
+    steps_->invalidate(); // its least width is read before the bar is laid out again
     gap_->setVisible(leftOut != 0);
     QString gap = leftOut ? tr("After step %L1, %L2 steps were left out.").arg(gapAfter).arg(leftOut) : QString();
     if (linksCut)
