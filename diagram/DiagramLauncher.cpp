@@ -8,11 +8,14 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QAction>
 #include <QFile>
 #include <QScreen>
+#include <QWindow>
 #include <QShortcut>
 
+#include <cmath>
 #include <new>
 
 namespace {
@@ -76,20 +79,44 @@ void DiagramLauncher::open()
     // is not there.
     const QScreen *screen = main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
     Memory::ensureRoomForWindow(screen);
-    if (!window_) {
+    const bool fresh = !window_;
+    if (fresh)
         window_ = std::make_unique<DiagramWindow>();
-        // Placed by its frame, which is not known before it is shown: taken
-        // to be the main window's.
-        const QSize frame = main_->frameGeometry().size() - main_->geometry().size();
-        const QRect place = placeBeside(main_->frameGeometry(), screen->availableGeometry(),
-                                                       window_->size() + frame);
-        window_->resize(place.size() - frame);
-        window_->move(place.topLeft());
-    }
+    // Brought up to date first: a replay adds its controls, and so to the
+    // least size the window can be laid out in.
     refresh();
+    if (fresh)
+        place(*screen);
     window_->show();
     window_->raise();
     window_->activateWindow();
+}
+
+void DiagramLauncher::place(const QScreen &screen)
+{
+    // Placed by its frame, which is not known before it is shown: taken to be
+    // as wide as the main window's. The main window's frame is the window
+    // system's word (the widget's frame geometry can stay empty under a
+    // window manager).
+    const QMargins frame = main_->windowHandle() ? main_->windowHandle()->frameMargins() : QMargins();
+    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // The window is laid out only as it shows: its least size is asked of
+    // every control afresh, as the style and the replay have made them.
+    window_->ensurePolished();
+    for (QWidget *w : window_->findChildren<QWidget *>())
+        w->updateGeometry();
+    for (QLayout *l : window_->findChildren<QLayout *>())
+        l->invalidate();
+    const QSize least = window_->minimumSizeHint().expandedTo(window_->minimumSize());
+    // At a fractional scale the frame's margins and the window's place are
+    // each rounded to whole pixels, either way: kept that much inside the area.
+    const qreal ratio = screen.devicePixelRatio();
+    const int rounding = ratio == std::floor(ratio) ? 0 : 2;
+    const QRect area = screen.availableGeometry().adjusted(rounding, rounding, -rounding, -rounding);
+    const QRect place = placeBeside(main_->geometry().marginsAdded(frame), area, window_->size() + framing,
+                                    least + framing);
+    window_->resize(place.size() - framing);
+    window_->move(place.topLeft());
 }
 
 void DiagramLauncher::commandStarted(QObject *sender)

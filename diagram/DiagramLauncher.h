@@ -18,6 +18,7 @@
 
 class DiagramWindow;
 class QAbstractButton;
+class QScreen;
 class QWidget;
 
 class DiagramLauncher : public QObject
@@ -48,6 +49,8 @@ private:
     void commandStarted(QObject *sender);
     void commandEnded(QObject *sender);
     void refresh();
+    // Gives a new diagram window its place and size on `screen`.
+    void place(const QScreen &screen);
     const Command *commandOf(QObject *sender) const;
 
     QWidget *main_;

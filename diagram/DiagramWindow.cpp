@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -40,6 +42,64 @@ void ensureRoomForStep(int nodes)
 {
     Memory::ensureAvailable(std::size_t(std::max(nodes, 0)) * 24 + (std::size_t(4) << 20));
 }
+
+// A splitter whose second part folds away when the first would have less
+// than `firstNeeds` beside it, and comes back to its width when there is room
+// again, unless the user has moved the handle since. The part that folds does
+// not hold the window wide.
+class FoldingSplitter : public QSplitter
+{
+public:
+    explicit FoldingSplitter(int firstNeeds) : firstNeeds_(firstNeeds)
+    {
+        connect(this, &QSplitter::splitterMoved, this, [this] { folded_ = false; });
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        int along = 0, across = 0;
+        for (int i = 0; i < count(); ++i) {
+            if (widget(i)->isHidden())
+                continue;
+            const QSize least = QWidgetItem(widget(i)).minimumSize();
+            across = std::max(across, least.height());
+            along += (isCollapsible(i) ? 0 : least.width()) + (i > 0 ? handleWidth() : 0);
+        }
+        return {along, across};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        // Before the splitter lays its parts out at the new width.
+        fold();
+        QSplitter::resizeEvent(event);
+    }
+
+private:
+    void fold()
+    {
+        if (count() != 2)
+            return;
+        const int room = width() - handleWidth();
+        const int least = QWidgetItem(widget(1)).minimumSize().width();
+        const bool fits = room >= firstNeeds_ + least;
+        const QList<int> now = sizes();
+        if (!fits && now[1] > 0) {
+            unfolded_ = now[1];
+            folded_ = true;
+            setSizes({room, 0});
+        } else if (fits && folded_ && now[1] == 0) {
+            const int back = std::clamp(unfolded_, least, room - firstNeeds_);
+            folded_ = false;
+            setSizes({room - back, back});
+        }
+    }
+
+    int firstNeeds_;
+    int unfolded_ = 0;
+    bool folded_ = false; // by the width, not by the user
+};
 
 QString quoted(const QString &visible)
 {
@@ -182,13 +242,37 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     });
     middle->addWidget(replayPanel_);
 
-    auto *split = new QSplitter;
+    // The code above the variables, in a column that folds away when the
+    // window is too narrow for it and the diagram, and comes back as it
+    // widens. The variables scroll rather than hold the window tall.
+    auto *panelScroll = new QScrollArea;
+    panelScroll->setWidget(panel);
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setFrameShape(QFrame::NoFrame);
+    panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelScroll->setFocusPolicy(Qt::NoFocus); // the labels are read, not typed in
+    panelScroll->setMinimumWidth(panel->minimumWidth());
+    // Narrower, the code would show little more than its line numbers.
+    code_->setMinimumWidth(QFontMetrics(code_->font()).horizontalAdvance(QString(36, u'0'))
+                           + code_->verticalScrollBar()->sizeHint().width() + 2 * code_->frameWidth());
+    auto *column = new QSplitter(Qt::Vertical);
+    column->addWidget(code_);
+    column->addWidget(panelScroll);
+    column->setCollapsible(1, false);
+    column->setStretchFactor(0, 1);
+    column->setSizes({360, 240});
+
+    // The diagram is given at least a node's width before the column.
+    const DiagramPainter::Cells &cells = view_->painter().cells();
+    const int nodeWidth = int(std::ceil(cells.width() - cells.arrowGap + 2 * cells.margin))
+                          + view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth();
+    auto *split = new FoldingSplitter(nodeWidth);
     split->addWidget(diagramAndFind);
-    split->addWidget(code_);
-    split->addWidget(panel);
+    split->addWidget(column);
     split->setStretchFactor(0, 1);
     split->setCollapsible(0, false);
-    split->setSizes({560, 360, 180});
+    split->setSizes({920, 180});
+    split_ = split;
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -258,7 +342,7 @@ void DiagramWindow::setPicture(ListPicture picture)
     replay_ = nullptr;
     view_->setLooseRow(false);
     replayPanel_->hide();
-    code_->hide();
+    showCode(false);
     stepBar_->setPlaying(false);
     view_->setPicture(std::move(picture));
     status_->clear();
@@ -271,7 +355,7 @@ void DiagramWindow::setReplay(Replay *replay, ListPicture::Command command, cons
     setPicture(ListPicture());
     replay_ = replay;
     replayed_ = command;
-    code_->setVisible(code_->showFunction(lines, handler));
+    showCode(code_->showFunction(lines, handler));
     replayPanel_->show();
     view_->setLooseRow(true);
     const Recording &r = replay_->recording();
@@ -279,6 +363,22 @@ void DiagramWindow::setReplay(Replay *replay, ListPicture::Command command, cons
     stepBar_->setScore(QString());
     stepBar_->setSteps(replay_->count(), r.leftOut(), r.gapAfter(), r.leftOutLinksCut());
     showStep(replay_->count());
+}
+
+void DiagramWindow::showCode(bool shown)
+{
+    if (code_->isHidden() != shown)
+        return;
+    // The column is as wide as it last was with the code, or without it: the
+    // code needs the room, the variables alone do not.
+    QList<int> sizes = split_->sizes();
+    if (sizes[1] > 0) {
+        columnWidth_[!shown] = sizes[1];
+        sizes[0] += sizes[1] - columnWidth_[shown];
+        sizes[1] = columnWidth_[shown];
+    }
+    code_->setVisible(shown);
+    split_->setSizes(sizes);
 }
 
 void DiagramWindow::stepTo(int k)

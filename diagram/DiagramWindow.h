@@ -16,6 +16,7 @@
 class CodePanel;
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class StepBar;
 
 class DiagramWindow : public QWidget
@@ -68,6 +69,7 @@ private:
     void refreshPanel();
     // The legend of the marks in the picture, as rich text in `colors`.
     QString legend(const Colors::Scheme &colors) const;
+    void showCode(bool shown);
     void showStep(int k);
     // Scrolls to what the present step touched.
     void bringStepIntoView();
@@ -99,6 +101,8 @@ private:
     StepBar *stepBar_;
     QLabel *stepText_;
     CodePanel *code_;
+    QSplitter *split_; // the diagram, and the column with the code and the variables
+    int columnWidth_[2] = {180, 360}; // the column's, without the code and with it
     QWidget *replayPanel_;
     std::vector<std::pair<QAction *, ListSource::Pointer>> jumps_;
     // The widgets the zoom enlarges, with their fonts at zoom 1.

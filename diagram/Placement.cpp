@@ -4,40 +4,40 @@
 
 #include <algorithm>
 
-QRect placeBeside(const QRect &main, const QRect &available, QSize wanted)
+QRect placeBeside(const QRect &main, const QRect &available, QSize wanted, QSize least)
 {
     constexpr int gap = 8;
-    // The room on each side of the main window.
-    const QRect right(QPoint(main.right() + 1 + gap, available.top()), available.bottomRight());
-    const QRect left(available.topLeft(), QPoint(main.left() - 1 - gap, available.bottom()));
-    const QRect below(QPoint(available.left(), main.bottom() + 1 + gap), available.bottomRight());
-    const QRect above(available.topLeft(), QPoint(available.right(), main.top() - 1 - gap));
-    // The smallest window worth placing beside rather than over the main one.
-    const QSize least(360, 240);
+    // No larger than the area, unless the least it can be is.
+    wanted = wanted.boundedTo(available.size()).expandedTo(least);
+    // The room on each side of the main window, across the area.
+    const int right = available.right() - main.right() - gap, left = main.left() - available.left() - gap;
+    const int below = available.bottom() - main.bottom() - gap, above = main.top() - available.top() - gap;
+    // Beside the main window, as large as the room lets it be and never less
+    // than `least`: over the main window by as much as that takes. The
+    // window is level with the main one, or aligned with it, and it is the
+    // area's rule that keeps it on the area.
+    auto across = [](int room, int least, int wanted) { return std::clamp(room, least, std::max(least, wanted)); };
+    const int wide = across(right, least.width(), wanted.width()), wideLeft = across(left, least.width(), wanted.width());
+    const int tall = across(below, least.height(), wanted.height()), tallAbove = across(above, least.height(), wanted.height());
+    const QRect candidates[] = {
+        QRect(std::min(main.right() + 1 + gap, available.right() + 1 - wide), main.top(), wide, wanted.height()),
+        QRect(main.left(), std::min(main.bottom() + 1 + gap, available.bottom() + 1 - tall), wanted.width(), tall),
+        QRect(std::max(main.left() - gap - wideLeft, available.left()), main.top(), wideLeft, wanted.height()),
+        QRect(main.left(), std::max(main.top() - gap - tallAbove, available.top()), wanted.width(), tallAbove),
+    };
+    // The one that covers the least of the main window; of those, the largest.
     QRect best;
-    qint64 bestArea = -1;
-    for (const QRect &room : {right, below, left, above}) {
-        if (room.width() < least.width() || room.height() < least.height())
-            continue;
-        const QSize size = wanted.boundedTo(room.size());
-        const qint64 area = qint64(size.width()) * size.height();
-        if (area <= bestArea)
-            continue;
-        bestArea = area;
-        // Near the main window: level with it beside, aligned with it above or below.
-        QPoint at;
-        if (room == right || room == left) {
-            at.setX(room == right ? room.left() : room.right() + 1 - size.width());
-            at.setY(std::clamp(main.top(), room.top(), room.bottom() + 1 - size.height()));
-        } else {
-            at.setX(std::clamp(main.left(), room.left(), room.right() + 1 - size.width()));
-            at.setY(room == below ? room.top() : room.bottom() + 1 - size.height());
+    qint64 bestCovered = 0, bestArea = -1;
+    for (const QRect &candidate : candidates) {
+        const QRect placed = TForm::OnScreen(candidate, available);
+        const QRect covered = placed.intersected(main);
+        const qint64 coveredArea = qint64(covered.width()) * covered.height();
+        const qint64 area = qint64(placed.width()) * placed.height();
+        if (bestArea < 0 || coveredArea < bestCovered || (coveredArea == bestCovered && area > bestArea)) {
+            best = placed;
+            bestCovered = coveredArea;
+            bestArea = area;
         }
-        best = QRect(at, size);
     }
-    if (bestArea >= 0)
-        return best;
-    // No room beside it: over it, at the area's right edge, kept on the area
-    // by the rule the main window follows.
-    return TForm::OnScreen(QRect(QPoint(available.right() + 1 - wanted.width(), available.top()), wanted), available);
+    return best;
 }

@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // The buttons' pictures, drawn in the palette's button text colour: the
 // style's own are black on any palette, lost on a dark one.
@@ -114,20 +116,27 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     predict_->setFocusPolicy(Qt::NoFocus);
     score_ = new QLabel;
 
-    auto *layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The steps and the slider on one row, the speed and Predict after them,
+    // or on a row of their own when the bar is too narrow for one.
+    steps_ = new QHBoxLayout;
     for (QWidget *w : {static_cast<QWidget *>(first_), static_cast<QWidget *>(back_), static_cast<QWidget *>(play_),
                        static_cast<QWidget *>(next_), static_cast<QWidget *>(last_)})
-        layout->addWidget(w);
-    layout->addWidget(slider_, 1);
-    layout->addWidget(where_);
-    layout->addWidget(speed_);
-    layout->addWidget(predict_);
-    layout->addWidget(score_);
+        steps_->addWidget(w);
+    steps_->addWidget(slider_, 1);
+    steps_->addWidget(where_);
+    more_ = new QHBoxLayout;
+    more_->addWidget(speed_);
+    more_->addWidget(predict_);
+    more_->addWidget(score_);
+    more_->addStretch();
+    rows_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    rows_->setContentsMargins(0, 0, 0, 0);
+    rows_->addLayout(steps_, 1);
+    rows_->addLayout(more_);
     auto *lines = new QVBoxLayout(this);
     lines->setContentsMargins(4, 2, 4, 2);
     lines->setSpacing(0);
-    lines->addLayout(layout);
+    lines->addLayout(rows_);
     lines->addWidget(gap_);
 
     connect(first_, &QToolButton::clicked, this, [this] { setPosition(slider_->minimum()); });
@@ -154,6 +163,38 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     setFocusProxy(slider_);
 }
 
+int StepBar::oneRowWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return steps_->minimumSize().width() + rows_->spacing() + more_->minimumSize().width() + margins.left()
+           + margins.right();
+}
+
+QSize StepBar::minimumSizeHint() const
+{
+    // As narrow as two rows let it be, whichever it has now.
+    const QMargins margins = layout()->contentsMargins();
+    const int width = std::max({steps_->minimumSize().width(), more_->minimumSize().width(),
+                                gap_->isVisibleTo(this) ? gap_->minimumSizeHint().width() : 0})
+                      + margins.left() + margins.right();
+    return {width, QWidget::minimumSizeHint().height()};
+}
+
+void StepBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void StepBar::arrange()
+{
+    const auto direction = width() >= oneRowWidth() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (rows_->direction() == direction)
+        return;
+    rows_->setDirection(direction);
+    updateGeometry();
+}
+
 bool StepBar::eventFilter(QObject *watched, QEvent *event)
 {
     // Space on the slider plays and pauses.
@@ -173,12 +214,14 @@ void StepBar::setSteps(int count, qint64 leftOut, int gapAfter, bool linksCut)
     slider_->setValue(count);
     // As wide as the widest position, so that the slider keeps its width from step to step.
     where_->setMinimumWidth(where_->fontMetrics().horizontalAdvance(tr("step %1 of %2").arg(count).arg(count)));
+    steps_->invalidate(); // its least width is read before the bar is laid out again
     gap_->setVisible(leftOut != 0);
     QString gap = leftOut ? tr("After step %L1, %L2 steps were left out.").arg(gapAfter).arg(leftOut) : QString();
     if (linksCut)
         gap += QLatin1Char(' ') + tr("Too many links changed among them: up to step %L1 some links may be shown as they were later.").arg(gapAfter);
     gap_->setText(gap);
     showPosition();
+    arrange();
 }
 
 void StepBar::holdAt(int k)

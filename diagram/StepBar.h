@@ -3,11 +3,14 @@
 // speed, and a slider over all steps with "шаг k из N"; under them, when steps
 // were left out, a line that says how many. The slider takes the keys: Left
 // and Right step, Home and End jump, Space plays and pauses. "Predict" asks
-// the learner, before each pointer or link moves, where it will point.
+// the learner, before each pointer or link moves, where it will point. The
+// speed and Predict go on a second row when the bar is too narrow for one.
 
 #include <QTimer>
 #include <QWidget>
 
+class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
 class QSlider;
 class QSpinBox;
@@ -35,6 +38,9 @@ public:
     void setPredicting(bool on);
     // "k of n right", or nothing.
     void setScore(const QString &text);
+    // The least width for the controls on one row.
+    int oneRowWidth() const;
+    QSize minimumSizeHint() const override;
 
     enum class Glyph { First, Back, Play, Pause, Next, Last };
 
@@ -44,10 +50,13 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void drawGlyphs();
     void showPosition();
+    // One row or two, by the width the bar has.
+    void arrange();
 
     QToolButton *first_ = nullptr, *back_ = nullptr, *play_ = nullptr, *next_ = nullptr, *last_ = nullptr;
     QSlider *slider_;
@@ -57,4 +66,6 @@ private:
     QToolButton *predict_;
     QLabel *score_;
     QTimer timer_;
+    QBoxLayout *rows_;
+    QHBoxLayout *steps_, *more_;
 };

@@ -10,6 +10,7 @@
 #include "diagram/Placement.h"
 #include "diagram/StepBar.h"
 #include "diagram/StepText.h"
+#include "platform/Forms.h"
 #include "platform/Motion.h"
 
 #include <QAccessible>
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QtTest/qtestspontaneevent.h>
@@ -68,6 +70,13 @@ struct HandMadeList
     }
 };
 
+// The diagram window's frame: the size it opens at and the least it can be
+// laid out in (layoutGivesWayOnASmallWindow holds the window to it), with a
+// window manager's frame around it.
+const QSize frameAround(8, 32);
+const QSize diagramWanted = QSize(1100, 600) + frameAround;
+const QSize diagramLeast = QSize(370, 220) + frameAround;
+
 } // namespace
 
 class DiagramTest : public QObject
@@ -94,6 +103,9 @@ private slots:
     void savesWholeListOrVisiblePart();
     void placedBesideTheMainWindow_data();
     void placedBesideTheMainWindow();
+    void placedOnEveryScreen_data();
+    void placedOnEveryScreen();
+    void layoutGivesWayOnASmallWindow();
     void keyboardZoomAndScreenReader();
     void oneZoomForDiagramAndTexts();
     void opensFromF2AndContextMenu();
@@ -504,11 +516,109 @@ void DiagramTest::placedBesideTheMainWindow()
     QFETCH(QRect, main);
     QFETCH(QRect, screen);
     QFETCH(bool, overlaps);
-    const QRect placed = placeBeside(main, screen, QSize(900, 520));
+    const QRect placed = placeBeside(main, screen, QSize(900, 520), QSize(360, 240));
     QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
                                                      .arg(placed.width()).arg(placed.height())));
     QCOMPARE(placed.intersects(main), overlaps);
     QVERIFY(placed.width() >= 360 && placed.height() >= 240);
+}
+
+void DiagramTest::placedOnEveryScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("taskBar");
+    QTest::addColumn<bool>("beside");
+    // Beside the main window wherever there is room for both.
+    struct Row { int width, height; qreal scale; bool beside; };
+    for (const Row &r : {Row{1366, 768, 1, true}, Row{1366, 768, 1.25, false}, Row{1366, 768, 1.5, false},
+                         Row{1366, 768, 2, false}, Row{1280, 1024, 1, true}, Row{1280, 1024, 1.25, true},
+                         Row{1280, 1024, 1.5, false}, Row{1280, 1024, 2, false}, Row{1920, 1080, 1, true},
+                         Row{1920, 1080, 1.25, true}, Row{1920, 1080, 1.5, true}, Row{1920, 1080, 2, false},
+                         Row{2560, 1440, 1, true}, Row{2560, 1440, 1.25, true}, Row{2560, 1440, 1.5, true},
+                         Row{2560, 1440, 2, true}})
+        QTest::addRow("%dx%d at %g", r.width, r.height, r.scale) << QSize(r.width, r.height) << r.scale << 0 << r.beside;
+    QTest::newRow("1366x768 with a task bar") << QSize(1366, 768) << 1.0 << 40 << true;
+    QTest::newRow("1366x768 at 2 with a task bar") << QSize(1366, 768) << 2.0 << 40 << false;
+}
+
+void DiagramTest::placedOnEveryScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(qreal, scale);
+    QFETCH(int, taskBar);
+    QFETCH(bool, beside);
+    // In logical pixels, as the program sees the screen; the main window
+    // where it goes on it.
+    const QRect area(0, 0, int(screen.width() / scale), int(screen.height() / scale) - taskBar);
+    const QRect main = TForm::OnScreen(QRect(192, 152, 696, 375), area);
+    const QRect placed = placeBeside(main, area, diagramWanted, diagramLeast);
+    const QString where = QStringLiteral("%1,%2 %3x%4 beside %5,%6 %7x%8")
+                              .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                              .arg(main.x()).arg(main.y()).arg(main.width()).arg(main.height());
+    QVERIFY2(area.contains(placed), qPrintable(where));
+    QVERIFY2(placed.width() >= std::min(diagramLeast.width(), area.width())
+                 && placed.height() >= std::min(diagramLeast.height(), area.height()),
+             qPrintable(where));
+    QVERIFY2(placed.width() <= diagramWanted.width() && placed.height() <= diagramWanted.height(), qPrintable(where));
+    QVERIFY2(placed.intersects(main) != beside, qPrintable(where));
+    if (!beside) {
+        // Over the main window, but no more of it than it must cover.
+        const QRect covered = placed.intersected(main);
+        QVERIFY2(covered.width() < main.width() || covered.height() < main.height() || area.width() < 2 * diagramLeast.width(),
+                 qPrintable(where));
+    }
+}
+
+void DiagramTest::layoutGivesWayOnASmallWindow()
+{
+    FreshForm form;
+    const auto launcher = launcherFor(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    form->Memo1->setPlainText("a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    launcher->open();
+    DiagramWindow *window = launcher->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->codePanel()->isVisibleTo(window));
+    window->stepBar()->setPredicting(true);
+    window->stepBar()->setScore(QStringLiteral("12 of 34 right"));
+
+    // It can be laid out within the least size the placement is told of,
+    // which fits 1366x768 at scale 2 with a task bar.
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    QVERIFY2(least.width() <= diagramLeast.width() - frameAround.width()
+                 && least.height() <= diagramLeast.height() - frameAround.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+    QVERIFY(diagramLeast.width() <= 683 && diagramLeast.height() <= 384 - 40);
+
+    const auto *slider = window->stepBar()->findChild<QSlider *>();
+    const auto *speed = window->stepBar()->findChild<QSpinBox *>();
+    const auto *split = window->findChild<QSplitter *>();
+    QVERIFY(slider && speed && split && split->indexOf(window->view()->parentWidget()) == 0);
+    const CodePanel *code = window->codePanel();
+    struct Case { QSize size; bool codeShown, oneRow; int columnsAtLeast; };
+    for (const Case &c : {Case{{1100, 600}, true, true, 2}, Case{least, false, false, 1},
+                          Case{{683 - 8, 384 - 40 - 32}, true, false, 1}, Case{{460, 700}, false, false, 1},
+                          Case{{1100, 600}, true, true, 2}, Case{{1900, 1000}, true, true, 5}}) {
+        window->resize(c.size);
+        QTRY_COMPARE(window->size(), c.size);
+        QTest::qWait(20);
+        const QString at = QStringLiteral("at %1x%2").arg(c.size.width()).arg(c.size.height());
+        // The slider can be aimed; the speed is on the slider's row or the next.
+        QVERIFY2(slider->width() >= 120, qPrintable(at));
+        QVERIFY2(window->rect().contains(QRect(slider->mapTo(window, QPoint(0, 0)), slider->size())), qPrintable(at));
+        QVERIFY2(window->rect().contains(QRect(speed->mapTo(window, QPoint(0, 0)), speed->size())), qPrintable(at));
+        QCOMPARE(speed->mapTo(window, QPoint(0, 0)).y() < slider->mapTo(window, QPoint(0, slider->height())).y(),
+                 c.oneRow);
+        // The code is folded away, with the handle left to bring it back, or
+        // wide enough to read.
+        const int column = split->sizes().at(1);
+        QCOMPARE(column > 0, c.codeShown);
+        QVERIFY2(column == 0 || (code->width() >= code->minimumWidth() && column >= code->width()), qPrintable(at));
+        QVERIFY(split->handle(1)->isVisible() && split->handle(1)->width() > 0);
+        QVERIFY2(window->view()->painter().columns() >= c.columnsAtLeast,
+                 qPrintable(at + QStringLiteral(": %1 columns").arg(window->view()->painter().columns())));
+    }
 }
 
 void DiagramTest::keyboardZoomAndScreenReader()

@@ -19,6 +19,8 @@ DIAGRAM_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram.png")
 MENU_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "menu-ru.png")
 REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "replay.png")
 CREATE_REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "replay-create.png")
+SMALL_SCREEN_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram-1366x768.png")
+SCALED_SCREEN_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram-1920x1080-1.5.png")
 WAIT = 15  # seconds, for anything we wait for
 START_WAIT = 90  # seconds for the window to appear: a sanitized build starts slowly when cold
 
@@ -48,10 +50,11 @@ def wait_for(what, probe, timeout=WAIT):
 class Display:
     """A private Xvfb server, numbered by the server itself."""
 
-    def __init__(self):
+    def __init__(self, size=(1280, 1024)):
+        self.size = size
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size[0]}x{size[1]}x24",
              "-nolisten", "tcp"],
             pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -82,6 +85,7 @@ class App:
 
     def __init__(self, display, env=None):
         self.x = display
+        self.scale = float(dict(display.env, **(env or {})).get("QT_SCALE_FACTOR", "1"))
         self.log = open(SCREENSHOT + ".log", "w+")
         command = ["wine", LISTLAB] if WINE else [LISTLAB]
         self.process = subprocess.Popen(command, env=dict(display.env, **(env or {})),
@@ -120,8 +124,10 @@ class App:
         self.x.run("xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1")
 
     def click(self, control):
+        # The layout's places are in the program's pixels; the screen's are
+        # larger by the scale factor.
         left, top, width, height = CONTROLS[control]
-        self.click_at(left + width // 2, top + height // 2)
+        self.click_at(round((left + width / 2) * self.scale), round((top + height / 2) * self.scale))
 
     # The clipboard.
     def set_clipboard(self, text):
@@ -314,9 +320,9 @@ def scenario(app):
     check("closing the window ends the program", app.close(), 0)
 
 
-def frame_extents(app):
+def frame_extents(app, window=None):
     """(left, right, top, bottom) of the window manager's frame, once it has framed the window."""
-    said = app.x.run("xprop", "-id", app.window, "_NET_FRAME_EXTENTS")
+    said = app.x.run("xprop", "-id", window or app.window, "_NET_FRAME_EXTENTS")
     if "=" not in said:
         return None
     return tuple(int(v) for v in said.split("=")[1].split(","))
@@ -430,8 +436,43 @@ def scaled_scenario(app):
     check("scale 2: closing ends the program", app.close(), 0)
 
 
-def run(name, body, window_manager=False, env=None):
-    display = Display()
+def diagram_on_screen(picture):
+    """A scenario for a screen of its own: the diagram, opened by F2 after a
+    press of «создание списка», has its frame on the screen; its picture, with
+    the main window's, is the whole screen's."""
+    def body(app):
+        width, height = app.x.size
+        app.key("Tab"); app.key("Tab"); app.key("Tab")  # Edit1 to Memo1
+        app.type("a\nb\nc")
+        app.key("shift+Tab"); app.key("space")  # Button1: «создание списка»
+        check(f"{width}x{height}: the list is made", app.read_until("Memo1", "c\nb\na\n"), "c\nb\na\n")
+        app.key("F2")
+        diagram = wait_for("the diagram window after F2", app.other_window)
+        wait_for("the diagram to be mapped", lambda: "IsViewable" in app.x.run("xwininfo", "-id", diagram))
+        left, right, top, bottom = wait_for("the diagram's frame", lambda: frame_extents(app, diagram))
+
+        def frame(window, extents):
+            x, y, w, h = app.geometry(window)
+            return (x - extents[0], y - extents[2], w + extents[0] + extents[1], h + extents[2] + extents[3])
+
+        def on_screen():
+            x, y, w, h = frame(diagram, (left, right, top, bottom))
+            return x >= 0 and y >= 0 and x + w <= width and y + h <= height
+        try:  # the window manager may place it a moment after it maps
+            wait_for("the diagram on the screen", on_screen, timeout=5)
+        except AssertionError:
+            pass  # the check below says what it is
+        time.sleep(0.5)  # the diagram paints
+        print(f"{width}x{height}: main window's frame {frame(app.window, frame_extents(app))}, "
+              f"the diagram's {frame(diagram, (left, right, top, bottom))}")
+        check(f"{width}x{height}: the diagram's frame lies on the screen", on_screen(), True)
+        app.x.run("import", "-window", "root", picture)
+        check(f"{width}x{height}: closing ends the program", app.close(), 0)
+    return body
+
+
+def run(name, body, window_manager=False, env=None, screen=(1280, 1024)):
+    display = Display(screen)
     manager = app = None
     try:
         if window_manager:
@@ -504,6 +545,10 @@ def main():
     russian = {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "ru"}
     run("framed scenario", framed_scenario, window_manager=True, env=russian)
     run("scaled scenario", scaled_scenario, window_manager=True, env={"QT_SCALE_FACTOR": "2"})
+    run("diagram on 1366x768", diagram_on_screen(SMALL_SCREEN_SCREENSHOT), window_manager=True,
+        screen=(1366, 768))
+    run("diagram on 1920x1080 at scale 1.5", diagram_on_screen(SCALED_SCREEN_SCREENSHOT), window_manager=True,
+        env={"QT_SCALE_FACTOR": "1.5"}, screen=(1920, 1080))
     passed = sum(results)
     print(f"real-window tier took {time.monotonic() - started:.1f} s")
     print(f"{passed} passed, {len(results) - passed} failed")
