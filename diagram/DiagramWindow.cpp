@@ -229,10 +229,15 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     replayPanel_->hide();
     code_->hide();
     connect(stepBar_, &StepBar::positionChanged, this, [this](int k) {
+        bool taken = false;
         Application.Guarded([&] {
             ensureRoomForStep(view_->picture().count());
             stepTo(k);
+            taken = true;
         });
+        // Refused for want of memory: the bar shows the step the diagram shows.
+        if (!taken && replay_)
+            stepBar_->holdAt(replay_->position());
     });
     connect(view_, &DiagramView::picked, this, [this](ListSource::Node node) {
         Application.Guarded([&] {

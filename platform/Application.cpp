@@ -303,7 +303,15 @@ void TApplication::ShowException(std::exception_ptr error) noexcept
         // where it still can, and the program goes on.
         std::fwrite(lastResort_.constData(), 1, std::size_t(lastResort_.size()), stderr);
     }
-    reserve_.take();
+    // Taken back only with room to spare beside it: the windows repaint once
+    // the box is gone, and Qt's painting cannot recover from running short.
+    if (reserve_.take()) {
+        try {
+            Memory::ensureAvailable(Memory::Reserve::size / 4);
+        } catch (const std::bad_alloc &) {
+            reserve_.release();
+        }
+    }
 }
 
 QString TApplication::Title() const
