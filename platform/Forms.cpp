@@ -12,6 +12,16 @@
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
     QPalette pal = palette();
+    // On a dark desktop the form keeps the light colours it has always had
+    // (the system's button face behind black text), every one of them set so
+    // that the controls take the form's and not the desktop's.
+    if (pal.color(QPalette::Base).lightness() < 128) {
+        pal = QPalette(QColor(0xf0, 0xf0, 0xf0));
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role)
+                pal.setColor(QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                             pal.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    }
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
     setAutoFillBackground(true);

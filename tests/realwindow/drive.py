@@ -21,6 +21,7 @@ REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "replay.png")
 CREATE_REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "replay-create.png")
 SMALL_SCREEN_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram-1366x768.png")
 SCALED_SCREEN_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram-1920x1080-1.5.png")
+DARK_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram-dark.png")
 WAIT = 15  # seconds, for anything we wait for
 START_WAIT = 90  # seconds for the window to appear: a sanitized build starts slowly when cold
 
@@ -549,6 +550,9 @@ def main():
         screen=(1366, 768))
     run("diagram on 1920x1080 at scale 1.5", diagram_on_screen(SCALED_SCREEN_SCREENSHOT), window_manager=True,
         env={"QT_SCALE_FACTOR": "1.5"}, screen=(1920, 1080))
+    # A dark desktop: GTK's dark theme, which Qt's GTK platform theme turns into its palette.
+    run("diagram on a dark desktop", diagram_on_screen(DARK_SCREENSHOT), window_manager=True,
+        env={"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}, screen=(1366, 768))
     passed = sum(results)
     print(f"real-window tier took {time.monotonic() - started:.1f} s")
     print(f"{passed} passed, {len(results) - passed} failed")
