@@ -15,18 +15,22 @@ double luminance(const QColor &c)
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-// `base` tinted with `hue`, as much as `amount`, as little as keeps every
-// colour of `readers` at the text contrast on it.
-QColor fill(const QColor &base, const QColor &hue, qreal amount, std::initializer_list<QColor> readers)
+// A node's fill: `pastel` on a light background; on a dark one a deep
+// colour of the same hue, as light as keeps every colour of `readers` at the
+// text contrast on it.
+QColor fill(const QColor &base, const QColor &pastel, std::initializer_list<QColor> readers)
 {
-    for (;; amount *= 0.8) {
-        const QColor tinted = Colors::mix(base, hue, amount);
-        bool readable = true;
+    auto readable = [&](const QColor &c) {
         for (const QColor &reader : readers)
-            readable = readable && Colors::contrast(reader, tinted) >= Colors::textContrast + spare;
-        if (readable || amount < 0.02)
-            return tinted;
-    }
+            if (Colors::contrast(reader, c) < Colors::textContrast + spare)
+                return false;
+        return true;
+    };
+    const bool dark = base.lightnessF() < 0.5;
+    QColor c = dark ? QColor::fromHslF(pastel.hslHueF(), std::min(pastel.hslSaturationF(), 0.9f), 0.3f) : pastel;
+    for (int step = 0; step < 24 && !readable(c); ++step)
+        c = dark ? QColor::fromHslF(c.hslHueF(), c.hslSaturationF(), c.lightnessF() * 0.9f) : Colors::mix(c, base, 0.2);
+    return c;
 }
 
 } // namespace
@@ -70,18 +74,21 @@ Colors::Scheme Colors::of(const QPalette &palette)
     s.faint = legible(mix(s.ink, s.base, 0.45), s.base, textContrast + spare);
     s.mark = legible(QColor(0x1f, 0x6f, 0xd0), s.base, textContrast + spare);
     s.plain = s.base;
-    s.matched = fill(s.base, QColor(0xff, 0xd4, 0x3b), 0.5, {s.ink, s.faint, s.mark});
-    s.added = fill(s.base, QColor(0x51, 0xcf, 0x66), 0.4, {s.ink, s.faint, s.mark});
-    s.visited = fill(s.base, QColor(0x84, 0x96, 0xb0), 0.3, {s.ink, s.faint, s.mark});
-    s.loose = fill(s.base, QColor(0x4c, 0x9a, 0xff), 0.25, {s.ink, s.faint, s.mark});
+    s.matched = fill(s.base, QColor(0xff, 0xec, 0x99), {s.ink});
+    s.added = fill(s.base, QColor(0xb9, 0xf0, 0xc0), {s.ink});
+    s.visited = fill(s.base, QColor(0xdd, 0xe3, 0xea), {s.ink});
+    s.loose = fill(s.base, QColor(0xd4, 0xe6, 0xfb), {s.ink});
     const std::array<QColor, ListSource::PointerCount> hues{QColor(0x2e, 0x7d, 0x32), QColor(0x6a, 0x1b, 0x9a),
                                                             QColor(0xc6, 0x28, 0x28), QColor(0xe6, 0x5c, 0x00)};
     for (std::size_t k = 0; k < hues.size(); ++k) {
         s.tag[k] = legible(hues[k], s.base, markContrast + spare);
         s.tagText[k] = textOn(s.tag[k]);
     }
-    s.statement = fill(s.base, QColor(0xff, 0xc1, 0x07), 0.5, {s.ink});
-    s.call = fill(s.base, QColor(0x7f, 0xa7, 0xe0), 0.25, {s.ink});
+    // Marks stand on the fills too.
+    for (const QColor &ground : {s.matched, s.added, s.visited, s.loose})
+        s.mark = legible(s.mark, ground, textContrast + spare);
+    s.statement = fill(s.base, QColor(0xff, 0xe0, 0x82), {s.ink});
+    s.call = fill(s.base, QColor(0xe0, 0xe8, 0xf8), {s.ink});
     return s;
 }
 
