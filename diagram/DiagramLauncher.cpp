@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QFile>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QShortcut>
 
@@ -86,19 +87,38 @@ void DiagramLauncher::open()
     // least size the window can be laid out in.
     refresh();
     if (fresh)
-        place(*screen);
+        place(*screen, QMargins());
     window_->show();
     window_->raise();
     window_->activateWindow();
+    if (fresh)
+        placeWhenFramed();
 }
 
-void DiagramLauncher::place(const QScreen &screen)
+void DiagramLauncher::placeWhenFramed()
 {
-    // Placed by its frame, which is not known before it is shown: taken to be
-    // as wide as the main window's. The main window's frame is the window
-    // system's word (the widget's frame geometry can stay empty under a
-    // window manager).
-    const QMargins frame = main_->windowHandle() ? main_->windowHandle()->frameMargins() : QMargins();
+    // A window manager frames the window a moment after it shows, and may
+    // send no event then: the frame is looked for for up to ten seconds, and
+    // the window placed again by it, as the main window is.
+    auto *watch = new QTimer(window_.get());
+    connect(watch, &QTimer::timeout, window_.get(), [this, watch, left = 200]() mutable {
+        const QMargins frame = window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
+        const QScreen *screen = main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
+        if (!frame.isNull() && screen)
+            place(*screen, frame);
+        if (!frame.isNull() || --left == 0)
+            watch->deleteLater();
+    });
+    watch->start(50);
+}
+
+void DiagramLauncher::place(const QScreen &screen, const QMargins &ownFrame)
+{
+    // Placed by its frame; before it is shown, taken to be as wide as the
+    // main window's. The main window's frame is the window system's word
+    // (the widget's frame geometry can stay empty under a window manager).
+    const QMargins mainFrame = main_->windowHandle() ? main_->windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = ownFrame.isNull() ? mainFrame : ownFrame;
     const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
     // The window is laid out only as it shows: its least size is asked of
     // every control afresh, as the style and the replay have made them.
@@ -108,15 +128,17 @@ void DiagramLauncher::place(const QScreen &screen)
     for (QLayout *l : window_->findChildren<QLayout *>())
         l->invalidate();
     const QSize least = window_->minimumSizeHint().expandedTo(window_->minimumSize());
-    // At a fractional scale the frame's margins and the window's place are
+    // At a scale other than 1 the frame's margins and the window's place are
     // each rounded to whole pixels, either way: kept that much inside the area.
-    const qreal ratio = screen.devicePixelRatio();
-    const int rounding = ratio == std::floor(ratio) ? 0 : 2;
+    const int rounding = screen.devicePixelRatio() == 1.0 ? 0 : 2;
     const QRect area = screen.availableGeometry().adjusted(rounding, rounding, -rounding, -rounding);
-    const QRect place = placeBeside(main_->geometry().marginsAdded(frame), area, window_->size() + framing,
+    const QRect place = placeBeside(main_->geometry().marginsAdded(mainFrame), area, window_->size() + framing,
                                     least + framing);
     window_->resize(place.size() - framing);
-    window_->move(place.topLeft());
+    if (ownFrame.isNull())
+        window_->move(place.topLeft());
+    else // asked of the window system even if Qt thinks it is there
+        window_->windowHandle()->setFramePosition(place.topLeft());
 }
 
 void DiagramLauncher::commandStarted(QObject *sender)

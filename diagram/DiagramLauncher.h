@@ -9,6 +9,7 @@
 #include "diagram/ListSource.h"
 #include "diagram/Replay.h"
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -49,8 +50,10 @@ private:
     void commandStarted(QObject *sender);
     void commandEnded(QObject *sender);
     void refresh();
-    // Gives a new diagram window its place and size on `screen`.
-    void place(const QScreen &screen);
+    // Gives a new diagram window its place and size on `screen`, by its
+    // frame `ownFrame` once the window system has framed it.
+    void place(const QScreen &screen, const QMargins &ownFrame);
+    void placeWhenFramed();
     const Command *commandOf(QObject *sender) const;
 
     QWidget *main_;

@@ -83,14 +83,16 @@ private:
             return;
         const int room = width() - handleWidth();
         const int least = QWidgetItem(widget(1)).minimumSize().width();
-        const bool fits = room >= firstNeeds_ + least;
+        // The first part needs a node's width, and its own controls' (the step bar's).
+        const int firstNeeds = std::max(firstNeeds_, QWidgetItem(widget(0)).minimumSize().width());
+        const bool fits = room >= firstNeeds + least;
         const QList<int> now = sizes();
         if (!fits && now[1] > 0) {
             unfolded_ = now[1];
             folded_ = true;
             setSizes({room, 0});
         } else if (fits && folded_ && now[1] == 0) {
-            const int back = std::clamp(unfolded_, least, room - firstNeeds_);
+            const int back = std::clamp(unfolded_, least, room - firstNeeds);
             folded_ = false;
             setSizes({room - back, back});
         }
