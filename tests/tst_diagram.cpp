@@ -567,6 +567,10 @@ void DiagramTest::placedOnEveryScreen()
         const QRect covered = placed.intersected(main);
         QVERIFY2(covered.width() < main.width() || covered.height() < main.height() || area.width() < 2 * diagramLeast.width(),
                  qPrintable(where));
+        // And not squeezed to its least: a quarter of the screen or more, to be read.
+        QVERIFY2(qint64(placed.width()) * placed.height()
+                     >= std::min(qint64(diagramWanted.width()) * diagramWanted.height(), qint64(area.width()) * area.height() / 4),
+                 qPrintable(where));
     }
 }
 
