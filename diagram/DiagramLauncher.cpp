@@ -4,6 +4,7 @@
 #include "diagram/HelpWindow.h"
 #include "diagram/Placement.h"
 #include "platform/Application.h"
+#include "platform/Forms.h"
 #include "platform/StdCtrls.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,6 @@
 #include <QAction>
 #include <QFile>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <QShortcut>
 
@@ -97,19 +97,11 @@ void DiagramLauncher::open()
 
 void DiagramLauncher::placeWhenFramed()
 {
-    // A window manager frames the window a moment after it shows, and may
-    // send no event then: the frame is looked for for up to ten seconds, and
-    // the window placed again by it, as the main window is.
-    auto *watch = new QTimer(window_.get());
-    connect(watch, &QTimer::timeout, window_.get(), [this, watch, left = 200]() mutable {
-        const QMargins frame = window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
-        const QScreen *screen = main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
-        if (!frame.isNull() && screen)
+    // Placed again by its own frame, as the main window is.
+    TForm::WhenFramed(window_.get(), [this](const QMargins &frame) {
+        if (const QScreen *screen = main_->screen() ? main_->screen() : QGuiApplication::primaryScreen())
             place(*screen, frame);
-        if (!frame.isNull() || --left == 0)
-            watch->deleteLater();
     });
-    watch->start(50);
 }
 
 void DiagramLauncher::place(const QScreen &screen, const QMargins &ownFrame)

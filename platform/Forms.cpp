@@ -92,17 +92,8 @@ void TForm::place()
     const bool framed = frame != QSize(0, 0);
     if (!isWindow() || outerSize_.isEmpty() || placedFramed_ || (placed_ && !framed))
         return;
-    if (!placed_) {
-        // A window manager reports the frame a moment after the window shows,
-        // and may send no event then: look for it for up to ten seconds.
-        auto *watch = new QTimer(this);
-        connect(watch, &QTimer::timeout, this, [this, watch, left = 200]() mutable {
-            place();
-            if (placedFramed_ || --left == 0)
-                watch->deleteLater();
-        });
-        watch->start(50);
-    }
+    if (!placed_)
+        WhenFramed(this, [this](const QMargins &) { place(); });
     placed_ = true;
     placedFramed_ = framed;
     const QRect area = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), outerSize_);
@@ -113,6 +104,21 @@ void TForm::place()
         windowHandle()->setFramePosition(outer.topLeft()); // asked of the window system even if Qt thinks it is there
     else if (frameRect.topLeft() != outer.topLeft())
         move(outer.topLeft());
+}
+
+void TForm::WhenFramed(QWidget *window, const std::function<void(const QMargins &frame)> &place)
+{
+    auto *watch = new QTimer(window);
+    QObject::connect(watch, &QTimer::timeout, window, [window, watch, place, left = 200]() mutable {
+        // The window system's word: the widget's frame geometry can stay
+        // empty under a window manager with Qt 6.4.
+        const QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+        if (!frame.isNull())
+            place(frame);
+        if (!frame.isNull() || --left == 0)
+            watch->deleteLater();
+    });
+    watch->start(50);
 }
 
 QRect TForm::OnScreen(const QRect &outer, const QRect &area)

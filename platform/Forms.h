@@ -4,9 +4,12 @@
 #include "platform/Application.h"
 #include "platform/StdCtrls.h"
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
+
+#include <functional>
 
 class TForm : public QWidget
 {
@@ -18,6 +21,11 @@ public:
     // screen's `area`: where it is when it fits, else moved just enough; a
     // window larger than the area goes to its top-left corner, cut to it.
     static QRect OnScreen(const QRect &outer, const QRect &area);
+
+    // Calls `place` with `window`'s frame once a window manager has framed
+    // it. That is a moment after the window shows, with no event for it: the
+    // frame is looked for every 50 ms, for up to ten seconds.
+    static void WhenFramed(QWidget *window, const std::function<void(const QMargins &frame)> &place);
 
 protected:
     // Finishes a form after its layout has been loaded: the font's size from
