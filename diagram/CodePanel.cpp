@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QRegularExpression>
 #include <QTextBlock>
-#include <QWheelEvent>
 
 namespace {
 // A function's definition: a line at the start of the file's lines naming it
@@ -120,16 +119,6 @@ void CodePanel::highlight(int line)
         ensureCursorVisible();
     }
     setExtraSelections(marks);
-}
-
-void CodePanel::wheelEvent(QWheelEvent *event)
-{
-    // Ctrl+wheel is the window's zoom, of the diagram too, not this panel's own.
-    if (event->modifiers() & Qt::ControlModifier) {
-        event->ignore();
-        return;
-    }
-    QPlainTextEdit::wheelEvent(event);
 }
 
 void CodePanel::changeEvent(QEvent *event)

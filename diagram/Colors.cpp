@@ -15,21 +15,18 @@ double luminance(const QColor &c)
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-// A node's fill: `pastel` on a light background; on a dark one a deep
-// colour of the same hue, as light as keeps every colour of `readers` at the
-// text contrast on it.
-QColor fill(const QColor &base, const QColor &pastel, std::initializer_list<QColor> readers)
+// A fill that `ink` is read on: `pastel` under dark text; under light text
+// (a dark palette) a deep colour of the same hue. Either is moved away from
+// the ink, as little as keeps it at the text contrast.
+QColor fill(const QColor &ink, const QColor &pastel)
 {
-    auto readable = [&](const QColor &c) {
-        for (const QColor &reader : readers)
-            if (Colors::contrast(reader, c) < Colors::textContrast + spare)
-                return false;
-        return true;
-    };
-    const bool dark = base.lightnessF() < 0.5;
-    QColor c = dark ? QColor::fromHslF(pastel.hslHueF(), std::min(pastel.hslSaturationF(), 0.9f), 0.3f) : pastel;
+    auto readable = [&](const QColor &c) { return Colors::contrast(ink, c) >= Colors::textContrast + spare; };
+    // Black stands out more from light ink: the fills go deep, and deeper.
+    const QColor away = Colors::textOn(ink);
+    const bool lightInk = away == QColor(Qt::black);
+    QColor c = lightInk ? QColor::fromHslF(pastel.hslHueF(), std::min(pastel.hslSaturationF(), 0.9f), 0.3f) : pastel;
     for (int step = 0; step < 24 && !readable(c); ++step)
-        c = dark ? QColor::fromHslF(c.hslHueF(), c.hslSaturationF(), c.lightnessF() * 0.9f) : Colors::mix(c, base, 0.2);
+        c = Colors::mix(c, away, 0.2);
     return c;
 }
 
@@ -74,10 +71,10 @@ Colors::Scheme Colors::of(const QPalette &palette)
     s.faint = legible(mix(s.ink, s.base, 0.45), s.base, textContrast + spare);
     s.mark = legible(QColor(0x1f, 0x6f, 0xd0), s.base, textContrast + spare);
     s.plain = s.base;
-    s.matched = fill(s.base, QColor(0xff, 0xec, 0x99), {s.ink});
-    s.added = fill(s.base, QColor(0xb9, 0xf0, 0xc0), {s.ink});
-    s.visited = fill(s.base, QColor(0xdd, 0xe3, 0xea), {s.ink});
-    s.loose = fill(s.base, QColor(0xd4, 0xe6, 0xfb), {s.ink});
+    s.matched = fill(s.ink, QColor(0xff, 0xec, 0x99));
+    s.added = fill(s.ink, QColor(0xb9, 0xf0, 0xc0));
+    s.visited = fill(s.ink, QColor(0xdd, 0xe3, 0xea));
+    s.loose = fill(s.ink, QColor(0xd4, 0xe6, 0xfb));
     const std::array<QColor, ListSource::PointerCount> hues{QColor(0x2e, 0x7d, 0x32), QColor(0x6a, 0x1b, 0x9a),
                                                             QColor(0xc6, 0x28, 0x28), QColor(0xe6, 0x5c, 0x00)};
     for (std::size_t k = 0; k < hues.size(); ++k) {
@@ -87,8 +84,8 @@ Colors::Scheme Colors::of(const QPalette &palette)
     // Marks stand on the fills too.
     for (const QColor &ground : {s.matched, s.added, s.visited, s.loose})
         s.mark = legible(s.mark, ground, textContrast + spare);
-    s.statement = fill(s.base, QColor(0xff, 0xe0, 0x82), {s.ink});
-    s.call = fill(s.base, QColor(0xe0, 0xe8, 0xf8), {s.ink});
+    s.statement = fill(s.ink, QColor(0xff, 0xe0, 0x82));
+    s.call = fill(s.ink, QColor(0xe0, 0xe8, 0xf8));
     return s;
 }
 

@@ -182,10 +182,11 @@ void DiagramPainter::paintBox(QPainter &painter, const QRectF &box, const ListPi
 {
     painter.setPen(QPen(colors_.ink, 1));
     painter.setBrush(fill);
-    painter.drawRect(box);
+    // On the pixels' middles: a line on their edges is smeared over two half-tones.
+    painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
     const QRectF value(box.left(), box.top(), cells_.valueWidth, box.height());
     const QRectF next(box.left() + cells_.valueWidth, box.top(), box.width() - cells_.valueWidth, box.height());
-    painter.drawLine(next.topLeft(), next.bottomLeft());
+    painter.drawLine(next.topLeft() + QPointF(0.5, 0), next.bottomLeft() + QPointF(0.5, 0));
     if (!text)
         return;
 

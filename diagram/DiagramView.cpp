@@ -258,16 +258,6 @@ void DiagramView::mousePressEvent(QMouseEvent *event)
     QAbstractScrollArea::mousePressEvent(event);
 }
 
-void DiagramView::wheelEvent(QWheelEvent *event)
-{
-    // Ctrl+wheel is the window's zoom, of the texts beside too.
-    if (event->modifiers() & Qt::ControlModifier) {
-        event->ignore();
-        return;
-    }
-    QAbstractScrollArea::wheelEvent(event);
-}
-
 bool DiagramView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {

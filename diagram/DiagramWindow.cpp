@@ -290,24 +290,29 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setTabOrder(view_, stepBar_);
     for (QWidget *w : std::initializer_list<QWidget *>{view_, code_, stepText_, variables_, outcome_, legend_, status_})
         zoomed_.emplace_back(w, w->font());
+    qApp->installEventFilter(this);
     resize(1100, 600);
 }
 
 void DiagramWindow::zoomBy(qreal factor)
 {
-    view_->setZoom(view_->zoom() * factor);
-    setTextZoom(textZoom_ * factor);
+    // One level for all: the diagram moves by what the level moved, so that a
+    // clamped step does not set the two apart.
+    const qreal level = std::clamp(level_ * factor, DiagramView::minZoom, DiagramView::maxZoom);
+    view_->setZoom(view_->zoom() * (level / level_));
+    level_ = level;
+    setTextZoom(std::clamp(level_, minTextZoom, maxTextZoom));
 }
 
 void DiagramWindow::resetZoom()
 {
+    level_ = 1.0;
     view_->setZoom(1.0);
     setTextZoom(1.0);
 }
 
 void DiagramWindow::setTextZoom(qreal zoom)
 {
-    zoom = std::clamp(zoom, minTextZoom, maxTextZoom);
     if (zoom == textZoom_)
         return;
     textZoom_ = zoom;
@@ -322,26 +327,29 @@ void DiagramWindow::setTextZoom(qreal zoom)
             larger.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
         widget->setFont(larger);
     }
-    if (replay_)
-        showStep(replay_->position());
-    else
-        refreshPanel();
+    // The values in the texts are cut to widths of the new font; a question
+    // or a verdict in the step's line stays as it is.
+    refreshPanel();
+    if (replay_ && !asking_)
+        sayStep();
 }
 
-void DiagramWindow::wheelEvent(QWheelEvent *event)
+bool DiagramWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // Ctrl+wheel over any part of the window: the one zoom.
-    if (event->modifiers() & Qt::ControlModifier) {
-        const int delta = event->angleDelta().y();
-        if (delta != 0)
-            Application.Guarded([&] {
-                ensureRoomForStep(view_->picture().count());
-                zoomBy(delta > 0 ? DiagramView::zoomStep : 1 / DiagramView::zoomStep);
-            });
-        event->accept();
-        return;
-    }
-    QWidget::wheelEvent(event);
+    // Ctrl+wheel over any part of the window is the one zoom, taken before
+    // the control under the mouse (the slider, the speed, a scroll bar)
+    // makes a step or a page of it.
+    if (event->type() != QEvent::Wheel || !watched->isWidgetType() || !isAncestorOf(static_cast<QWidget *>(watched)))
+        return QWidget::eventFilter(watched, event);
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    if (!(wheel->modifiers() & Qt::ControlModifier))
+        return QWidget::eventFilter(watched, event);
+    if (const int delta = wheel->angleDelta().y(); delta != 0)
+        Application.Guarded([&] {
+            ensureRoomForStep(view_->picture().count());
+            zoomBy(delta > 0 ? DiagramView::zoomStep : 1 / DiagramView::zoomStep);
+        });
+    return true;
 }
 
 void DiagramWindow::setPicture(ListPicture picture)
@@ -453,14 +461,19 @@ void DiagramWindow::showStep(int k)
     // the line has at its narrowest, the step bar's least, so that a long one
     // is neither laid out whole nor cut off; the tooltip holds it as far as a
     // tooltip can.
+    sayStep();
+    code_->highlight(replay_->current() ? int(replay_->current()->event.line) : 0);
+    bringStepIntoView();
+}
+
+void DiagramWindow::sayStep()
+{
     const QFontMetricsF metrics(stepText_->font());
     const qreal room = stepBar_->minimumSizeHint().width() - metrics.horizontalAdvance(QStringLiteral("«»."));
     const QString did = StepText::of(*replay_, [&](const Text &value) { return elidedValue(value, metrics, room).text; });
     stepText_->setText(did.isEmpty() ? tr("Before the first step.") : did);
     const QString whole = StepText::of(*replay_, [](const Text &value) { return shortenedValue(value, tipUpTo); });
     stepText_->setToolTip(whole == did ? QString() : tipText({whole}));
-    code_->highlight(replay_->current() ? int(replay_->current()->event.line) : 0);
-    bringStepIntoView();
 }
 
 void DiagramWindow::bringStepIntoView()

@@ -58,10 +58,12 @@ public:
     static constexpr int wholeUpTo = 10'000;
 
 protected:
-    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setTextZoom(qreal zoom);
+    // The step's line, its values cut to the line's width.
+    void sayStep();
     void jumpTo(ListSource::Pointer which);
     // Names the tools after the pointers of `source`.
     void nameTools(const ListSource &source);
@@ -107,5 +109,6 @@ private:
     std::vector<std::pair<QAction *, ListSource::Pointer>> jumps_;
     // The widgets the zoom enlarges, with their fonts at zoom 1.
     std::vector<std::pair<QWidget *, QFont>> zoomed_;
+    qreal level_ = 1.0; // the one zoom
     qreal textZoom_ = 1.0;
 };

@@ -45,6 +45,18 @@ QRgb dominant(const QImage &image, const QRect &rect)
     return std::max_element(counts.begin(), counts.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
 }
 
+// The pixels of `rect` that have the colour `fill`, bounded: a tag's shape.
+QRect bounds(const QImage &image, const QRect &rect, QRgb fill)
+{
+    QRect found;
+    const QRect inside = rect & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if ((image.pixel(x, y) | 0xff000000) == fill)
+                found |= QRect(x, y, 1, 1);
+    return found;
+}
+
 // The contrast against `ground` of what is drawn in `rect`: its strongest pixel's.
 double strongest(const QImage &image, const QRect &rect, QRgb ground)
 {
@@ -109,6 +121,11 @@ void ContrastTest::readsOnThePalette_data()
     QTest::addColumn<QPalette>("palette");
     QTest::newRow("light") << QApplication::style()->standardPalette();
     QTest::newRow("dark") << darkPalette();
+    // Black text on a grey in the middle: the fills must still go light.
+    QPalette grey = QApplication::style()->standardPalette();
+    grey.setColor(QPalette::Base, QColor(0x7a, 0x7a, 0x7a));
+    grey.setColor(QPalette::Text, Qt::black);
+    QTest::newRow("mid grey") << grey;
 }
 
 void ContrastTest::readsOnThePalette()
@@ -157,7 +174,8 @@ void ContrastTest::readsOnThePalette()
     const QRect firstTag(int(cells.margin), 0, int(cells.margin) * 2, header);
     const QRgb tag = dominant(image, QRect(int(cells.margin) + 3, int(cells.margin / 2) + 3, 6, 6));
     expect(contrast(tag, base), 3.0, "tag against the background");
-    expect(strongest(image, firstTag, tag), 4.5, "tag's name");
+    // Within the tag, clear of its rounded corners: its name, and nothing around it.
+    expect(strongest(image, bounds(image, firstTag, tag).adjusted(4, 2, -4, -2), tag), 4.5, "tag's name");
 
     // The transformation's end: a node found, one added, the tags on the nodes.
     form->Edit1->setText("x");
@@ -187,8 +205,8 @@ void ContrastTest::readsOnThePalette()
         const QRgb tagFill = dominant(image, QRect(under.left() + 2, under.top() + 1, 4, 3));
         if (tagFill != base) {
             expect(contrast(tagFill, base), 3.0, "tag under a node");
-            expect(strongest(image, QRect(under.left(), under.top(), int(cells.margin) * 2, under.height()), tagFill),
-                   4.5, "tag's name under a node");
+            const QRect tagArea = bounds(image, QRect(under.left(), under.top() - 2, box.width(), under.height() + 4), tagFill);
+            expect(strongest(image, tagArea.adjusted(4, 2, -4, -2), tagFill), 4.5, "tag's name under a node");
         }
     }
 

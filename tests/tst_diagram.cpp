@@ -697,13 +697,28 @@ void DiagramTest::oneZoomForDiagramAndTexts()
         QVERIFY(std::abs(QFontInfo(variables->font()).pixelSize() - labelSize * p.zoom) <= 1);
     }
     code->show();
-    QWheelEvent wheel(QPointF(10, 10), code->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
-                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-    // Delivered as the window system's are, so that it travels up from the code.
-    QSpontaneKeyEvent::setSpontaneous(&wheel);
-    qApp->notify(code->viewport(), &wheel);
+    // Ctrl+wheel over the code, or over a control that takes the wheel itself,
+    // is the window's zoom, delivered as the window system delivers it.
+    auto wheel = [](QWidget *over, int delta) {
+        QWheelEvent event(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(over, &event);
+    };
+    wheel(code->viewport(), 120);
     QCOMPARE(window.view()->zoom(), 1.5625);
     QCOMPARE(window.textZoom(), 1.5625);
+    auto *speed = window.stepBar()->findChild<QSpinBox *>();
+    const int perSecond = speed->value();
+    wheel(speed, -120);
+    QCOMPARE(window.textZoom(), 1.25);
+    QCOMPARE(speed->value(), perSecond);
+    // Past either end and back, the two stay one zoom.
+    for (int i = 0; i < 15; ++i)
+        QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+    for (int i = 0; i < 15; ++i)
+        QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(window.textZoom(), window.view()->zoom());
 }
 
 void DiagramTest::opensFromF2AndContextMenu()

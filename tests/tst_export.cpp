@@ -171,8 +171,9 @@ Svg readSvg(const QByteArray &data, const DiagramPainter::Cells &cells, QString 
                     t = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) * t;
             }
             groups.push_back(t);
-        } else if (xml.name() == QLatin1String("rect") && real("width") == width && real("height") == height) {
-            svg.boxes.push_back({groups.back().mapRect(QRectF(real("x"), real("y"), width, height)), {}, {}});
+        } else if (xml.name() == QLatin1String("rect") && real("width") == width - 1 && real("height") == height - 1) {
+            // Drawn on the middles of its edge pixels, half a pixel in.
+            svg.boxes.push_back({groups.back().mapRect(QRectF(real("x") - 0.5, real("y") - 0.5, width, height)), {}, {}});
         } else if (xml.name() == QLatin1String("text")) {
             const QPointF at = groups.back().map(QPointF(real("x"), real("y")));
             labels.push_back({at, xml.readElementText()});
