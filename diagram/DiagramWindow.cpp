@@ -332,6 +332,8 @@ void DiagramWindow::setTextZoom(qreal zoom)
     refreshPanel();
     if (replay_ && !asking_)
         sayStep();
+    // The statement stays in sight in the larger or smaller code.
+    code_->highlight(code_->highlighted());
 }
 
 bool DiagramWindow::eventFilter(QObject *watched, QEvent *event)
