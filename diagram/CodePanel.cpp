@@ -18,6 +18,7 @@ CodePanel::CodePanel(QWidget *parent) : QPlainTextEdit(parent)
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    colors_ = Colors::of(palette());
     setAccessibleName(tr("Code of the command"));
 }
 
@@ -98,7 +99,6 @@ void CodePanel::highlight(int line)
         showWithCallee(callee);
 
     QList<QTextEdit::ExtraSelection> marks;
-    const Colors::Scheme colors = Colors::of(palette());
     auto mark = [&](int sourceLine, const QColor &colour) {
         const auto at = std::find(sourceLineOf_.begin(), sourceLineOf_.end(), sourceLine);
         if (sourceLine < 0 || at == sourceLineOf_.end())
@@ -106,14 +106,14 @@ void CodePanel::highlight(int line)
         const QTextBlock block = document()->findBlockByNumber(int(at - sourceLineOf_.begin()));
         QTextEdit::ExtraSelection selection;
         selection.format.setBackground(colour);
-        selection.format.setForeground(colors.ink);
+        selection.format.setForeground(colors_.ink);
         selection.format.setProperty(QTextFormat::FullWidthSelection, true);
         selection.cursor = QTextCursor(block);
         marks << selection;
         return block;
     };
-    mark(call_, colors.call);
-    const QTextBlock statement = line > 0 ? mark(i, colors.statement) : QTextBlock();
+    mark(call_, colors_.call);
+    const QTextBlock statement = line > 0 ? mark(i, colors_.statement) : QTextBlock();
     if (statement.isValid()) {
         setTextCursor(QTextCursor(statement));
         ensureCursorVisible();
@@ -124,9 +124,12 @@ void CodePanel::highlight(int line)
 void CodePanel::changeEvent(QEvent *event)
 {
     QPlainTextEdit::changeEvent(event);
-    // The marks' colours come from the palette.
-    if (event->type() == QEvent::PaletteChange)
+    // The marks' colours come from the palette: worked out once a palette,
+    // not at every step.
+    if (event->type() == QEvent::PaletteChange) {
+        colors_ = Colors::of(palette());
         highlight(highlighted_);
+    }
 }
 
 namespace {

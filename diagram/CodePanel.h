@@ -3,6 +3,8 @@
 // body of the function a step runs in below it, with the step's statement
 // highlighted and the handler's line that called the function marked.
 
+#include "diagram/Colors.h"
+
 #include <QPlainTextEdit>
 
 #include <vector>
@@ -46,4 +48,5 @@ private:
     std::vector<int> sourceLineOf_; // of each line shown, 0-based; -1 for none
     int highlighted_ = 0;
     int call_ = -1; // 0-based source line of the marked call
+    Colors::Scheme colors_;
 };

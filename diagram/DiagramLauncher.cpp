@@ -78,7 +78,7 @@ void DiagramLauncher::open()
     // Qt cannot recover from running short while it makes, lays out or paints
     // a window: the room is asked for first, and the error box says when it
     // is not there.
-    const QScreen *screen = main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = mainScreen();
     Memory::ensureRoomForWindow(screen);
     const bool fresh = !window_;
     if (fresh)
@@ -95,11 +95,16 @@ void DiagramLauncher::open()
         placeWhenFramed();
 }
 
+const QScreen *DiagramLauncher::mainScreen() const
+{
+    return main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
+}
+
 void DiagramLauncher::placeWhenFramed()
 {
     // Placed again by its own frame, as the main window is.
     TForm::WhenFramed(window_.get(), [this](const QMargins &frame) {
-        if (const QScreen *screen = main_->screen() ? main_->screen() : QGuiApplication::primaryScreen())
+        if (const QScreen *screen = mainScreen())
             place(*screen, frame);
     });
 }

@@ -54,6 +54,8 @@ private:
     // frame `ownFrame` once the window system has framed it.
     void place(const QScreen &screen, const QMargins &ownFrame);
     void placeWhenFramed();
+    // The main window's screen, where the diagram opens.
+    const QScreen *mainScreen() const;
     const Command *commandOf(QObject *sender) const;
 
     QWidget *main_;
