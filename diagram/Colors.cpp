@@ -68,7 +68,9 @@ Colors::Scheme Colors::of(const QPalette &palette)
     Scheme s;
     s.base = palette.color(QPalette::Active, QPalette::Base);
     s.ink = legible(palette.color(QPalette::Active, QPalette::Text), s.base, textContrast + spare);
-    s.faint = legible(mix(s.ink, s.base, 0.45), s.base, textContrast + spare);
+    // Addresses are small text: thin antialiased strokes reach less of their
+    // colour than the values' do, so more is kept in hand.
+    s.faint = legible(mix(s.ink, s.base, 0.45), s.base, textContrast + 5 * spare);
     s.mark = legible(QColor(0x1f, 0x6f, 0xd0), s.base, textContrast + spare);
     s.plain = s.base;
     s.matched = fill(s.ink, QColor(0xff, 0xec, 0x99));
