@@ -3,6 +3,8 @@
 #include "Fixture.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QRandomGenerator>
 #include <QTextLayout>
@@ -87,6 +89,22 @@ QString randomParagraph(QRandomGenerator &random, int maxLength)
     return paragraph;
 }
 
+QString sourceText(const char *path)
+{
+    QFile file(QStringLiteral(LISTLAB_SOURCE_DIR "/") + QLatin1String(path));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", path);
+    return QString::fromUtf8(file.readAll());
+}
+
+QString repeatedTo(const QString &pattern, qsizetype length)
+{
+    QString text = "x";
+    while (text.size() < length)
+        text += pattern;
+    return text;
+}
+
 const char *const wideWord = "Антидисэстаблишментарианство_и_ещё_длиннее";
 
 } // namespace
@@ -113,8 +131,8 @@ private slots:
     void shortcutAgreesWithLayout();
     void wrappingByAdvancesAgreesWithLayout();
     void wrappingByAdvancesAgreesAtTheEdge();
-    void longParagraphAgreesWithLayout_data();
-    void longParagraphAgreesWithLayout();
+    void breaksWhereAWholeLayoutBreaks_data();
+    void breaksWhereAWholeLayoutBreaks();
 };
 
 void MemoTest::count_data()
@@ -164,6 +182,9 @@ void MemoTest::agreesWithWhatIsDrawn_data()
     while (large.size() < 100'000)
         large += mixture;
     QTest::newRow("large mixture") << large;
+    // Long paragraphs, which Qt shapes in pieces of 4,096 characters.
+    QTest::newRow("kerned pairs across shaping pieces") << repeatedTo("AVATAR WAVY Tokyo Yoga LTAV Type. ", 13000);
+    QTest::newRow("README, one paragraph") << sourceText("README.md").replace(u'\n', u' ');
 }
 
 void MemoTest::agreesWithWhatIsDrawn()
@@ -458,27 +479,48 @@ void MemoTest::wrappingByAdvancesAgreesAtTheEdge()
     QVERIFY2(decidedNear > 1000, qPrintable(QStringLiteral("decided near an edge: %1").arg(decidedNear)));
 }
 
-void MemoTest::longParagraphAgreesWithLayout_data()
+void MemoTest::breaksWhereAWholeLayoutBreaks_data()
 {
-    QTest::addColumn<QString>("pattern");
-    QTest::newRow("one endless word") << "abcdefghijklmnopqrstuvwxyz";
-    QTest::newRow("prose") << "The quick brown fox jumps over the lazy dog. ";
-    QTest::newRow("cyrillic and wide letters") << QString::fromUtf8("Съешь ещё ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ, да выпей чаю! ");
-    QTest::newRow("tabs and punctuation") << "a\tb (c) [d]-e/f \"g\" 12,345.67 ";
-    QTest::newRow("forced breaks") << QString("word word") + QChar::LineSeparator;
-    QTest::newRow("long words and blanks") << "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW      i ";
+    QTest::addColumn<QString>("text");
+    // Kerned pairs fall on the places where Qt shapes a long paragraph in
+    // pieces (every 4,096 characters), where the box loses their kerning.
+    QTest::newRow("kerned pairs across shaping pieces") << repeatedTo("AVATAR WAVY Tokyo Yoga LTAV Type. ", 13000);
+    const QString readme = sourceText("README.md");
+    QTest::newRow("README, one paragraph") << QString(readme).replace(u'\n', u' ');
+    QTest::newRow("README, its lines") << QString(readme).replace(u'\n', QChar::ParagraphSeparator);
+    QString russian;
+    static const QRegularExpression translation("<translation>([^<]*)</translation>");
+    for (const QRegularExpressionMatch &m : translation.globalMatch(sourceText("data/listlab_ru.ts")))
+        russian += m.captured(1).replace(u'\n', u' ') + u' ';
+    QTest::newRow("Russian prose, one paragraph") << russian;
+    QTest::newRow("code, its lines") << sourceText("window/Unit1.cpp").replace(u'\n', QChar::ParagraphSeparator);
+    // A whole layout of a run with no place to break takes time quadratic in
+    // its length: these are kept short enough for that, and still cross a piece.
+    QTest::newRow("one endless word") << repeatedTo("abcdefghijklmnopqrstuvwxyz", 6000);
+    QTest::newRow("an endless number") << repeatedTo("1,000,", 6000);
+    QTest::newRow("accents on every letter") << repeatedTo(QString::fromUtf8("a\u0301b\u0301"), 6000);
+    QTest::newRow("endless words among words") << repeatedTo(QString(700, u'Ж') + " word, word ", 6000);
+    QTest::newRow("tabs and punctuation") << repeatedTo("a\tb (c) [d]-e/f \"g\" 12,345.67 ", 13000);
+    QTest::newRow("forced breaks") << repeatedTo(QString("word word") + QChar::LineSeparator, 13000);
+    QTest::newRow("long words and blanks") << repeatedTo("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW      i ", 13000);
 }
 
-void MemoTest::longParagraphAgreesWithLayout()
+void MemoTest::breaksWhereAWholeLayoutBreaks()
 {
-    // Long paragraphs are laid out a window at a time; the lines must be those
-    // of the whole paragraph laid out at once.
-    QFETCH(QString, pattern);
+    // Whatever the text and at every width, the memo's lines are those that
+    // Qt's layout gives each whole paragraph: real texts, and long ones that
+    // Qt shapes in pieces or that hold runs with no place to break.
+    QFETCH(QString, text);
     FreshForm form;
-    QString text = "x";
-    while (text.size() < 3 * LineBreaker::longParagraph)
-        text += pattern;
-    compareWithWholeLayout(form->Memo1, text);
+    const QTextDocument *doc = form->Memo1->document();
+    for (int width = 40; width <= 240; ++width) {
+        compareWithWholeLayout(LineBreaker(doc->defaultFont(), doc->defaultTextOption(), width),
+                               LineBreaker(doc->defaultFont(), doc->defaultTextOption(), width), text);
+        if (QTest::currentTestFailed()) {
+            qWarning("at a width of %d px", width);
+            return;
+        }
+    }
 }
 
 LISTLAB_TEST_MAIN(MemoTest)

@@ -1,5 +1,6 @@
 #include "text/LineBreaker.h"
 
+#include <QTextBoundaryFinder>
 #include <QTextLine>
 
 #include <climits>
@@ -12,7 +13,8 @@ qreal breakingWidth(qreal lineWidth)
 } // namespace
 
 LineBreaker::LineBreaker(const QFont &font, const QTextOption &option, qreal lineWidth)
-    : lineWidth_(breakingWidth(lineWidth)), shortcuts_(font, option, lineWidth_)
+    : option_(option), metrics_(font), lineWidth_(breakingWidth(lineWidth)),
+      shortcuts_(font, option, lineWidth_)
 {
     layout_.setFont(font);
     layout_.setTextOption(option);
@@ -31,73 +33,80 @@ std::vector<DisplayLine> LineBreaker::split(const QString &text)
             end = size;
         const QStringView paragraph = QStringView(text).mid(start, end - start);
         if (alwaysLayOut_)
-            layOut(text, start, end, out);
+            layOut(text, start, end, false, out);
         else if (shortcuts_.plainlyFits(paragraph))
             out.push_back({start, end - start});
-        else if (!shortcuts_.breakLines(paragraph, start, out)) {
-            if (end - start > longParagraph)
-                layOutInWindows(text, start, end, out);
-            else
-                layOut(text, start, end, out);
-        }
+        else if (!shortcuts_.breakLines(paragraph, start, out))
+            layOut(text, start, end, true, out);
         start = end + 1;
     }
     return out;
 }
 
-void LineBreaker::layOut(const QString &text, int start, int end, std::vector<DisplayLine> &out)
+// The paragraph is always laid out whole, so that Qt shapes it in the pieces
+// it shapes the box's paragraph in, with the same break rules around every
+// line's start. Where a line starts in a long run, Qt would first measure the
+// run to its end, find it wider than the line and lay the line out again
+// breaking anywhere; with `shortcuts`, such a line is laid out breaking
+// anywhere at once, which is the same line at the cost of the line alone.
+void LineBreaker::layOut(const QString &text, int start, int end, bool shortcuts,
+                         std::vector<DisplayLine> &out)
 {
     if (start == end) {
         out.push_back({start, 0});
         return;
     }
-    layout_.setText(text.mid(start, end - start));
+    const QString paragraph = text.mid(start, end - start);
+    const int n = int(paragraph.size());
+    QTextBoundaryFinder breaks;
+    if (shortcuts && n > longRun && option_.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere)
+        breaks = QTextBoundaryFinder(QTextBoundaryFinder::Line, paragraph);
+    int nextBreak = 0; // the first break opportunity after the line's start
+    QTextOption anywhere = option_;
+    anywhere.setWrapMode(QTextOption::WrapAnywhere);
+
+    layout_.setText(paragraph);
+    layout_.setTextOption(option_);
     layout_.beginLayout();
-    for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+    for (int from = 0;;) {
+        bool inRun = false;
+        if (breaks.isValid()) {
+            while (nextBreak >= 0 && nextBreak <= from)
+                nextBreak = int(breaks.toNextBoundary());
+            const int runEnd = nextBreak < 0 ? n : nextBreak;
+            inRun = runEnd - from > longRun && startsTooWide(QStringView(paragraph).mid(from, runEnd - from));
+        }
+        layout_.setTextOption(inRun ? anywhere : option_);
+        QTextLine line = layout_.createLine();
+        if (!line.isValid())
+            break;
         line.setLineWidth(lineWidth_);
-        addLine(text, start + line.textStart(), line.textLength(), out);
+        int length = line.textLength();
+        // A forced line break ends its line; it is not part of the line's text.
+        if (length > 0 && paragraph.at(line.textStart() + length - 1) == QChar::LineSeparator)
+            --length;
+        out.push_back({start + line.textStart(), length});
+        from = line.textStart() + line.textLength();
     }
     layout_.endLayout();
+    layout_.setTextOption(option_);
 }
 
-// Qt's layout looks for the end of the current word before it breaks a line,
-// so a long run without a break opportunity costs time quadratic in its
-// length: minutes for a million letters. Here each line is found by laying out
-// only a window of text from the line's start, wide enough that the line ends
-// well inside it; the line is then the one the whole paragraph would give.
-void LineBreaker::layOutInWindows(const QString &text, int start, int end,
-                                  std::vector<DisplayLine> &out)
+// True when the run is wider than a line by more than any glyph's overhang
+// or any kerning could take back, in a beginning without blanks: Qt would
+// find its first word too wide and break it anywhere. The beginning measured
+// grows from a few lines' worth, so that a line costs about its own length.
+bool LineBreaker::startsTooWide(QStringView run) const
 {
-    // Characters after a line's end that its break may depend on: the line
-    // break rules look at the characters around a break, and a line ends at
-    // most one word past where it could. Lines of long paragraphs are checked
-    // against a whole layout by the memo tests (longParagraphAgreesWithLayout).
-    constexpr int margin = 64;
-    // The first window: several lines of a box at its narrowest; a wider line
-    // doubles it.
-    int window = 256;
-    int pos = start;
-    while (end - pos > window) {
-        layout_.setText(text.mid(pos, window));
-        layout_.beginLayout();
-        QTextLine line = layout_.createLine();
-        line.setLineWidth(lineWidth_);
-        const int length = line.textLength();
-        layout_.endLayout();
-        if (length == 0 || length + margin > window) {
-            window *= 2;
-            continue;
-        }
-        addLine(text, pos, length, out);
-        pos += length;
+    const qreal enough = lineWidth_ + 2 * metrics_.maxWidth();
+    for (qsizetype probe = 64;; probe *= 2) {
+        const QStringView beginning = run.left(probe);
+        for (QChar c : beginning)
+            if (c.isSpace())
+                return false;
+        if (metrics_.horizontalAdvance(beginning.toString()) > enough)
+            return true;
+        if (beginning.size() == run.size())
+            return false;
     }
-    layOut(text, pos, end, out);
-}
-
-void LineBreaker::addLine(const QString &text, int start, int length, std::vector<DisplayLine> &out)
-{
-    // A forced line break ends its line; it is not part of the line's text.
-    if (length > 0 && text.at(start + length - 1) == QChar::LineSeparator)
-        --length;
-    out.push_back({start, length});
 }

@@ -5,6 +5,7 @@
 #include "text/DisplayLine.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 #include <QTextLayout>
 #include <QTextOption>
@@ -23,24 +24,25 @@ public:
     // so an empty text has no lines.
     std::vector<DisplayLine> split(const QString &text);
 
-    // Lays out every paragraph whole, even one that plainly fits on a line, is
-    // simple enough to break from advances, or is long; for checking the
-    // shortcuts against the real thing.
+    // Lays out every paragraph as Qt does, line after line in its own wrap
+    // mode, even one that plainly fits on a line, is simple enough to break
+    // from advances, or holds a long unbroken run; for checking the shortcuts
+    // against the real thing.
     void setAlwaysLayOut(bool on) { alwaysLayOut_ = on; }
 
-    // Paragraphs longer than this are laid out a window at a time: Qt's layout
-    // of one unbroken run takes time quadratic in its length (Qt 6.4), and up
-    // to this length a whole layout still costs well under a millisecond a
-    // line. Guarded by the memo tests' paragraphs of three times this length
-    // (longParagraphAgreesWithLayout).
-    static constexpr int longParagraph = 8192;
+    // A stretch without a break opportunity longer than this is a long run:
+    // Qt's layout measures the whole rest of a run for every line it breaks
+    // out of it, which takes time quadratic in the run's length (Qt 6.4).
+    static constexpr int longRun = 512;
 
 private:
-    void layOut(const QString &text, int start, int end, std::vector<DisplayLine> &out);
-    void layOutInWindows(const QString &text, int start, int end, std::vector<DisplayLine> &out);
+    void layOut(const QString &text, int start, int end, bool shortcuts, std::vector<DisplayLine> &out);
+    bool startsTooWide(QStringView run) const;
     static void addLine(const QString &text, int start, int length, std::vector<DisplayLine> &out);
 
     QTextLayout layout_;
+    QTextOption option_;
+    QFontMetricsF metrics_;
     qreal lineWidth_;
     bool alwaysLayOut_ = false;
     AdvanceBreaker shortcuts_;
