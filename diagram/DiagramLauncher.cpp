@@ -92,7 +92,7 @@ void DiagramLauncher::open()
     window_->raise();
     window_->activateWindow();
     if (fresh)
-        placeWhenFramed();
+        keepPlaced();
 }
 
 const QScreen *DiagramLauncher::mainScreen() const
@@ -100,12 +100,21 @@ const QScreen *DiagramLauncher::mainScreen() const
     return main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
 }
 
-void DiagramLauncher::placeWhenFramed()
+void DiagramLauncher::keepPlaced()
 {
-    // Placed again by its own frame, as the main window is.
-    TForm::WhenFramed(window_.get(), [this](const QMargins &frame) {
-        if (const QScreen *screen = mainScreen())
+    // Placed beside the main window again by its own frame once framed, as
+    // the main window is; kept on the screen when it moves.
+    TForm::KeepPlaced(window_.get(), [this](const QMargins &frame, bool newFrame) {
+        const QScreen *screen = mainScreen();
+        if (!screen || frame.isNull())
+            return; // placed before it showed
+        if (newFrame) {
             place(*screen, frame);
+            return;
+        }
+        const QRect outer(window_->geometry().topLeft() - QPoint(frame.left(), frame.top()),
+                          window_->size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+        TForm::SetFrameGeometry(window_.get(), frame, TForm::OnScreen(outer, TForm::KeptArea(*screen)), false);
     });
 }
 
@@ -125,17 +134,9 @@ void DiagramLauncher::place(const QScreen &screen, const QMargins &ownFrame)
     for (QLayout *l : window_->findChildren<QLayout *>())
         l->invalidate();
     const QSize least = window_->minimumSizeHint().expandedTo(window_->minimumSize());
-    // At a scale other than 1 the frame's margins and the window's place are
-    // each rounded to whole pixels, either way: kept that much inside the area.
-    const int rounding = screen.devicePixelRatio() == 1.0 ? 0 : 2;
-    const QRect area = screen.availableGeometry().adjusted(rounding, rounding, -rounding, -rounding);
-    const QRect place = placeBeside(main_->geometry().marginsAdded(mainFrame), area, window_->size() + framing,
-                                    least + framing);
-    window_->resize(place.size() - framing);
-    if (ownFrame.isNull())
-        window_->move(place.topLeft());
-    else // asked of the window system even if Qt thinks it is there
-        window_->windowHandle()->setFramePosition(place.topLeft());
+    const QRect place = placeBeside(main_->geometry().marginsAdded(mainFrame), TForm::KeptArea(screen),
+                                    window_->size() + framing, least + framing);
+    TForm::SetFrameGeometry(window_.get(), frame, place, true);
 }
 
 void DiagramLauncher::commandStarted(QObject *sender)

@@ -53,7 +53,8 @@ private:
     // Gives a new diagram window its place and size on `screen`, by its
     // frame `ownFrame` once the window system has framed it.
     void place(const QScreen &screen, const QMargins &ownFrame);
-    void placeWhenFramed();
+    // Keeps it there while the window system settles it.
+    void keepPlaced();
     // The main window's screen, where the diagram opens.
     const QScreen *mainScreen() const;
     const Command *commandOf(QObject *sender) const;

@@ -65,60 +65,125 @@ void TForm::Loaded()
 
 bool TForm::event(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::WindowActivate:
-        place();
-        break;
-    default:
-        break;
+    // Placed as it first shows, before it is mapped, and kept so while the
+    // window system settles it.
+    if (event->type() == QEvent::Show && !kept_ && isWindow() && !outerSize_.isEmpty()) {
+        kept_ = true;
+        KeepPlaced(this, [this](const QMargins &frame, bool newFrame) { place(frame, newFrame); });
     }
     return QWidget::event(event);
 }
 
-void TForm::place()
+void TForm::place(const QMargins &margins, bool newFrame)
 {
-    // Once as the window shows, before it is mapped, and once more when a
-    // window manager has framed it (the frame is known only then); after that
-    // its place and size are the user's. The layout's size is the outer size,
-    // frame included, cut to the screen's available area; the layout's place
-    // is kept unless that would put part of the window off the area.
-    // The frame as the window system reports it (the widget's frame geometry
-    // can stay empty under a window manager with Qt 6.4).
-    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // With each new frame: the layout's size is the outer size, frame
+    // included, cut to the screen's available area; the layout's place is
+    // kept unless that would put part of the window off the area. When the
+    // window moves or is resized, it is only kept on the area.
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
-    const QRect frameRect(geometry().topLeft() - QPoint(margins.left(), margins.top()), size() + frame);
-    const bool framed = frame != QSize(0, 0);
-    if (!isWindow() || outerSize_.isEmpty() || placedFramed_ || (placed_ && !framed))
-        return;
-    if (!placed_)
-        WhenFramed(this, [this](const QMargins &) { place(); });
-    placed_ = true;
-    placedFramed_ = framed;
-    const QRect area = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), outerSize_);
-    const QRect outer = OnScreen(QRect(frameRect.topLeft(), outerSize_), area);
-    if (size() != outer.size() - frame)
-        resize(outer.size() - frame); // the controls stay where they are
-    if (framed && windowHandle())
-        windowHandle()->setFramePosition(outer.topLeft()); // asked of the window system even if Qt thinks it is there
-    else if (frameRect.topLeft() != outer.topLeft())
-        move(outer.topLeft());
+    const QPoint frameAt = geometry().topLeft() - QPoint(margins.left(), margins.top());
+    const QRect area = screen() ? KeptArea(*screen()) : QRect(QPoint(0, 0), outerSize_);
+    SetFrameGeometry(this, margins, OnScreen(QRect(frameAt, newFrame ? outerSize_ : size() + frame), area), newFrame);
 }
 
-void TForm::WhenFramed(QWidget *window, const std::function<void(const QMargins &frame)> &place)
+void TForm::SetFrameGeometry(QWidget *window, const QMargins &margins, const QRect &outer, bool ask)
 {
-    auto *watch = new QTimer(window);
-    QObject::connect(watch, &QTimer::timeout, window, [window, watch, place, left = 200]() mutable {
-        // The window system's word: the widget's frame geometry can stay
-        // empty under a window manager with Qt 6.4.
-        const QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
-        if (!frame.isNull())
-            place(frame);
-        if (!frame.isNull() || --left == 0)
-            watch->deleteLater();
-    });
-    watch->start(50);
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    if (window->size() != outer.size() - frame)
+        window->resize(outer.size() - frame); // the controls stay where they are
+    const QPoint frameAt = window->geometry().topLeft() - QPoint(margins.left(), margins.top());
+    if (!margins.isNull() && window->windowHandle()) {
+        if (ask || frameAt != outer.topLeft())
+            window->windowHandle()->setFramePosition(outer.topLeft());
+    } else if (frameAt != outer.topLeft()) {
+        window->move(outer.topLeft());
+    }
+}
+
+namespace {
+
+// Calls a window's placing while the window system settles the window; gone
+// at the user's first key or mouse press in it, or when the window has not
+// changed for ten seconds.
+class Keeper : public QObject
+{
+public:
+    Keeper(QWidget *window, TForm::Placing place) : QObject(window), window_(window), place_(std::move(place))
+    {
+        window_->installEventFilter(this);
+        if (QWindow *handle = window_->windowHandle())
+            handle->installEventFilter(this);
+        // The frame comes with no event: it is looked at every 50 ms.
+        connect(&watch_, &QTimer::timeout, this, [this] {
+            const QMargins frame = this->frame();
+            if (frame != frame_)
+                apply();
+            else if (++idle_ > 200)
+                deleteLater();
+        });
+        watch_.start(50);
+        apply(true);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (watched == window_)
+                apply();
+            break;
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::TouchBegin:
+            if (event->spontaneous())
+                deleteLater(); // the user's from now on
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The window system's word: the widget's frame geometry can stay empty
+    // under a window manager with Qt 6.4.
+    QMargins frame() const { return window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins(); }
+
+    void apply(bool first = false)
+    {
+        if (applying_)
+            return; // the window's own moves, made while placing it
+        applying_ = true;
+        const QMargins frame = this->frame();
+        const bool newFrame = first || frame != frame_;
+        frame_ = frame;
+        idle_ = 0;
+        place_(frame, newFrame);
+        applying_ = false;
+    }
+
+    QWidget *window_;
+    TForm::Placing place_;
+    QTimer watch_;
+    QMargins frame_;
+    int idle_ = 0;
+    bool applying_ = false;
+};
+
+} // namespace
+
+void TForm::KeepPlaced(QWidget *window, Placing place)
+{
+    new Keeper(window, std::move(place));
+}
+
+QRect TForm::KeptArea(const QScreen &screen)
+{
+    const int rounding = screen.devicePixelRatio() == 1.0 ? 0 : 2;
+    return screen.availableGeometry().adjusted(rounding, rounding, -rounding, -rounding);
 }
 
 QRect TForm::OnScreen(const QRect &outer, const QRect &area)

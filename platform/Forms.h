@@ -5,6 +5,7 @@
 #include "platform/StdCtrls.h"
 
 #include <QMargins>
+#include <QScreen>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -22,10 +23,26 @@ public:
     // window larger than the area goes to its top-left corner, cut to it.
     static QRect OnScreen(const QRect &outer, const QRect &area);
 
-    // Calls `place` with `window`'s frame once a window manager has framed
-    // it. That is a moment after the window shows, with no event for it: the
-    // frame is looked for every 50 ms, for up to ten seconds.
-    static void WhenFramed(QWidget *window, const std::function<void(const QMargins &frame)> &place);
+    // The part of `screen` a window's frame is kept in: its available area,
+    // 2 px inside at a scale other than 1, where Qt rounds the frame's
+    // margins and the window's place to whole pixels each, either way.
+    static QRect KeptArea(const QScreen &screen);
+
+    // Gives `window`, framed by `frame`, the frame rectangle `outer`. The
+    // window system is asked for the place when `ask`, even if Qt thinks the
+    // window is there already.
+    static void SetFrameGeometry(QWidget *window, const QMargins &frame, const QRect &outer, bool ask);
+
+    // Keeps `window` where `place` puts it while the window system settles
+    // it. `place` is called with the frame as the window system reports it
+    // (none before a window manager frames the window, a moment after it
+    // shows, with no event for it) and whether that frame is new: as the
+    // window shows, when its frame changes, and when it moves or is resized;
+    // until the user first presses a key or a mouse button in it, after which
+    // its place and size are the user's, or until it has not changed for ten
+    // seconds. `place` leaves a window that is where it goes as it is.
+    using Placing = std::function<void(const QMargins &frame, bool newFrame)>;
+    static void KeepPlaced(QWidget *window, Placing place);
 
 protected:
     // Finishes a form after its layout has been loaded: the font's size from
@@ -39,8 +56,8 @@ protected:
 private:
     // Gives the window the layout's outer size and place, kept wholly on the
     // screen's available area.
-    void place();
+    void place(const QMargins &frame, bool newFrame);
 
     QSize outerSize_;
-    bool placed_ = false, placedFramed_ = false;
+    bool kept_ = false;
 };

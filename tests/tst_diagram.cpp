@@ -584,6 +584,9 @@ void DiagramTest::layoutGivesWayOnASmallWindow()
     DiagramWindow *window = launcher->window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(window->codePanel()->isVisibleTo(window));
+    // A key the user presses makes the window theirs: it is no longer kept on
+    // the screen, and can be made larger than it.
+    QTest::keyClick(window->windowHandle(), Qt::Key_Shift);
     window->stepBar()->setPredicting(true);
     window->stepBar()->setScore(QStringLiteral("12 of 34 right"));
 

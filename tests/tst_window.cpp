@@ -24,6 +24,7 @@ private slots:
     void returnPressesFocusedButton();
     void keptOnScreen_data();
     void keptOnScreen();
+    void keptOnScreenUntilTheUserActs();
     void errorTitle_data();
     void errorTitle();
     void withoutDisplaySaysHowToRun_data();
@@ -217,6 +218,24 @@ void WindowTest::keptOnScreen()
     QFETCH(QRect, area);
     QFETCH(QRect, placed);
     QCOMPARE(TForm::OnScreen(QRect(192, 152, 696, 375), area), placed);
+}
+
+void WindowTest::keptOnScreenUntilTheUserActs()
+{
+    // A window manager may move the window after the program has placed it:
+    // it is put back on the screen, until the user first acts in it.
+    FreshForm form;
+    const QRect area = form->screen()->availableGeometry();
+    const QPoint partlyOff(area.right() - 100, 152);
+    form->move(partlyOff);
+    QTRY_VERIFY2(area.contains(form->frameGeometry()), qPrintable(QStringLiteral("%1,%2").arg(form->x()).arg(form->y())));
+    QCOMPARE(form->y(), 152);
+
+    QTest::keyClick(form->windowHandle(), Qt::Key_Shift);
+    form->move(partlyOff);
+    QTRY_COMPARE(form->pos(), partlyOff);
+    QCoreApplication::processEvents();
+    QCOMPARE(form->pos(), partlyOff);
 }
 
 void WindowTest::errorTitle_data()

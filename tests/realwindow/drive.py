@@ -9,6 +9,7 @@ Every wait is bounded and polls; every process started here is ended here.
 """
 
 import os
+import random
 import subprocess
 import sys
 import time
@@ -48,37 +49,85 @@ def wait_for(what, probe, timeout=WAIT):
         time.sleep(0.05)
 
 
+def steady(what, probe, timeout=WAIT):
+    """Polls probe() until it gives the same value twice in a row; returns that."""
+    last = [None]
+
+    def same():
+        value = probe()
+        if value is not None and value == last[0]:
+            return (value,)
+        last[0] = value
+        return None
+    return wait_for(what, same, timeout)[0]
+
+
 class Display:
-    """A private Xvfb server, numbered by the server itself."""
+    """A private Xvfb server, numbered by the server itself, that answers as ours.
+
+    Where other X servers run (another user's, or one in another sandbox that
+    shares the abstract socket names), a number Xvfb takes can still reach a
+    server that is not ours: the display is asked for its screen first, and a
+    server that does not answer so is replaced by one on a number of our own."""
 
     def __init__(self, size=(1280, 1024)):
         self.size = size
+        tried = []
+        for attempt in range(5):
+            number, self.server = self._start(None if attempt == 0 else str(random.randrange(100, 30000)))
+            if number and self._answers(number):
+                break
+            tried.append(number or "none")
+            self._stop()
+        else:
+            raise AssertionError(f"no X display of our own answers (tried Xvfb on :{', :'.join(tried)})")
+        self.env = dict(os.environ, DISPLAY=":" + number)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+
+    def _start(self, number):
         read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size[0]}x{size[1]}x24",
+        where = [":" + number] if number else []
+        server = subprocess.Popen(
+            ["Xvfb", *where, "-displayfd", str(write_end), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
              "-nolisten", "tcp"],
             pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as numbers:
-            number = numbers.readline().strip()
-        if not number:
+            return numbers.readline().strip(), server
+
+    def _answers(self, number):
+        """True when the display is this Xvfb: it answers, with this screen's size."""
+        try:
+            said = subprocess.run(["xdpyinfo", "-display", ":" + number], capture_output=True,
+                                  timeout=WAIT).stdout.decode()
+        except subprocess.TimeoutExpired:
+            return False
+        return f"dimensions:    {self.size[0]}x{self.size[1]} pixels" in said and self.server.poll() is None
+
+    def _stop(self):
+        self.server.terminate()
+        try:
+            self.server.wait(WAIT)
+        except subprocess.TimeoutExpired:
             self.server.kill()
-            raise AssertionError("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=":" + number)
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
 
     def run(self, *args, data=None):
         result = subprocess.run(args, input=data, capture_output=True, env=self.env,
                                 timeout=WAIT, check=True)
         return result.stdout.decode()
 
+    def screenshot(self, path, crop=None):
+        """Saves the screen, or `crop` (x, y, width, height) of it, once what it
+        shows has stopped changing (windows placed, painted)."""
+        where = ["-crop", "{2}x{3}+{0}+{1}".format(*crop), "+repage"] if crop else []
+        steady(f"the picture for {os.path.basename(path)} to settle",
+               lambda: subprocess.run(["import", "-window", "root", *where, "rgb:-"], capture_output=True,
+                                      env=self.env, timeout=WAIT, check=True).stdout)
+        self.run("import", "-window", "root", *where, path)
+
     def close(self):
-        self.server.terminate()
-        try:
-            self.server.wait(WAIT)
-        except subprocess.TimeoutExpired:
-            self.server.kill()
+        self._stop()
 
 
 class App:
@@ -176,6 +225,12 @@ class App:
             if text == expected or time.monotonic() > deadline:
                 return text
             time.sleep(0.1)
+
+    def windows(self):
+        """The program's visible windows, menus included."""
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+                                "--name", ""], capture_output=True, env=self.x.env, timeout=WAIT)
+        return set(found.stdout.decode().split())
 
     def other_window(self):
         """A visible window of the program's other than the main one: the
@@ -336,7 +391,7 @@ def framed_scenario(app):
         x, y, width, height = app.geometry()
         return (x - left, y - top, width + left + right, height + top + bottom)
     try:  # the program fits its size once it knows the frame
-        wait_for("the outer size", lambda: outer()[2:] == (696, 375), timeout=5)
+        wait_for("the outer size", lambda: outer()[2:] == (696, 375))
     except AssertionError:
         pass  # the check below says what it is
     check("framed window: frame at 192,152, outer size 696x375", outer(), (192, 152, 696, 375))
@@ -369,24 +424,24 @@ def diagram_scenario(app, left, right, top, bottom):
     app.key("F2")
     diagram = wait_for("the diagram window after F2", app.other_window)
     wait_for("the diagram to be mapped", lambda: "IsViewable" in app.x.run("xwininfo", "-id", diagram))
-    time.sleep(0.5)  # the window manager places it and the diagram paints
-    main_frame, diagram_frame = framed(app.window), framed(diagram)
+    diagram_frame = steady("the window manager to place the diagram", lambda: framed(diagram))
+    main_frame = framed(app.window)
     check("F2 opens the diagram beside the main window, not over it",
           overlap(main_frame, diagram_frame), False)
     x = min(main_frame[0], diagram_frame[0])
     y = min(main_frame[1], diagram_frame[1])
     width = max(main_frame[0] + main_frame[2], diagram_frame[0] + diagram_frame[2]) - x
     height = max(main_frame[1] + main_frame[3], diagram_frame[1] + diagram_frame[3]) - y
-    app.x.run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage",
-              DIAGRAM_SCREENSHOT)
+    app.x.screenshot(DIAGRAM_SCREENSHOT, (x, y, width, height))
 
     app.x.run(XCLOSE, diagram)
     wait_for("the diagram to close", lambda: not app.other_window())
     check("closing the diagram leaves the main window open", app.process.poll(), None)
     # The context menu's last entry: Up from no entry chooses the last one.
+    shown = app.windows()
     app.right_click("Memo1")
-    time.sleep(0.5)
-    app.x.run("import", "-window", "root", "-crop", "400x320+200+150", "+repage", MENU_SCREENSHOT)
+    wait_for("the context menu", lambda: app.windows() - shown)
+    app.x.screenshot(MENU_SCREENSHOT, (200, 150, 400, 320))
     app.key("Up")
     app.key("Return")
     diagram = wait_for("the diagram after the context menu", app.other_window)
@@ -395,18 +450,15 @@ def diagram_scenario(app, left, right, top, bottom):
     # A press is recorded; step through it with the keys.
     def step_to(k, picture):
         app.x.run("xdotool", "windowactivate", "--sync", diagram)
-        time.sleep(0.3)
-        height = app.geometry(diagram)[3]
+        height = steady("the diagram's size", lambda: app.geometry(diagram))[3]
         # The diagram's empty lower left takes the focus.
         app.x.run("xdotool", "mousemove", "--window", diagram, "20", str(height - 80), "click", "1")
         app.key("Tab")   # from the diagram to the step bar's slider
         app.key("Home")  # before the first step
         for _ in range(k):
             app.key("Right")
-        time.sleep(0.5)
         check("stepping through the replay leaves the program running", app.process.poll(), None)
-        x, y, width, height = framed(diagram)
-        app.x.run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", picture)
+        app.x.screenshot(picture, framed(diagram))
 
     # The transformation: probe compared at c, moved on, compared at b.
     app.x.run("xdotool", "windowactivate", "--sync", app.window)
@@ -430,7 +482,7 @@ def scaled_scenario(app):
         return x - left >= 0 and y - top >= 0 and x + width + right <= 1280 and y + height + bottom <= 1024
 
     try:
-        wait_for("the window to move onto the screen", on_screen, timeout=12)
+        wait_for("the window to move onto the screen", on_screen)
     except AssertionError:
         print(f"the window's client area: {app.geometry()}, frame {(left, right, top, bottom)}")
     check("at scale 2 the framed window stays on the 1280x1024 screen", on_screen(), True)
@@ -459,15 +511,14 @@ def diagram_on_screen(picture):
         def on_screen():
             x, y, w, h = frame(diagram, (left, right, top, bottom))
             return x >= 0 and y >= 0 and x + w <= width and y + h <= height
-        try:  # the window manager may place it a moment after it maps
-            wait_for("the diagram on the screen", on_screen, timeout=5)
+        try:  # the window manager places it a moment after it maps, and the program keeps it on the screen
+            wait_for("the diagram on the screen", on_screen)
         except AssertionError:
             pass  # the check below says what it is
-        time.sleep(0.5)  # the diagram paints
         print(f"{width}x{height}: main window's frame {frame(app.window, frame_extents(app))}, "
               f"the diagram's {frame(diagram, (left, right, top, bottom))}")
         check(f"{width}x{height}: the diagram's frame lies on the screen", on_screen(), True)
-        app.x.run("import", "-window", "root", picture)
+        app.x.screenshot(picture)
         check(f"{width}x{height}: closing ends the program", app.close(), 0)
     return body
 
@@ -527,9 +578,7 @@ def wine_scenario(app):
     for name in ("Memo1", "Memo2", "Edit1"):  # no selection left from reading
         app.click(name)
         app.key("ctrl+End")
-    time.sleep(0.3)
-    app.x.run("import", "-window", "root", "-crop", f"{width + left + right}x{height + top + bottom}+{x - left}+{y - top}",
-              "+repage", SCREENSHOT)
+    app.x.screenshot(SCREENSHOT, (x - left, y - top, width + left + right, height + top + bottom))
     app.key("F2")
     diagram = wait_for("the diagram window after F2", app.other_window)
     check("Windows program: F2 opens the diagram", bool(diagram), True)
