@@ -108,13 +108,10 @@ void DiagramLauncher::keepPlaced()
         const QScreen *screen = mainScreen();
         if (!screen || frame.isNull())
             return; // placed before it showed
-        if (newFrame) {
+        if (newFrame)
             place(*screen, frame);
-            return;
-        }
-        const QRect outer(window_->geometry().topLeft() - QPoint(frame.left(), frame.top()),
-                          window_->size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
-        TForm::SetFrameGeometry(window_.get(), frame, TForm::OnScreen(outer, TForm::KeptArea(*screen)), false);
+        else
+            TForm::KeepOnScreen(window_.get(), frame);
     });
 }
 

@@ -159,7 +159,7 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     });
 
     tools->addSeparator();
-    add(tr("Help"), QKeySequence::HelpContents, [this] { HelpWindow::open(this); });
+    add(tr("Help"), QKeySequence::HelpContents, [this] { Application.Guarded([this] { HelpWindow::open(this); }); });
 
     // Find: a bar under the diagram.
     findBar_ = new QWidget;

@@ -1,12 +1,19 @@
 #include "diagram/HelpWindow.h"
 
+#include "platform/Application.h"
+#include "platform/Forms.h"
+#include "platform/Memory.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -59,26 +66,48 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 HelpWindow *HelpWindow::open(QWidget *near)
 {
     static QPointer<HelpWindow> window;
-    if (!window) {
-        // A window of its own, deleted with the window it was first opened from.
-        window = new HelpWindow(near ? near->window() : nullptr);
-        if (near)
-            window->move(near->window()->frameGeometry().topLeft() + QPoint(40, 40));
+    QWidget *from = near ? near->window() : nullptr;
+    const QScreen *screen = from && from->screen() ? from->screen() : QGuiApplication::primaryScreen();
+    // Qt cannot recover from running short while it makes, lays out or paints
+    // a window: the room is asked for first, and the error box says when it
+    // is not there.
+    Memory::ensureRoomForWindow(screen);
+    const bool fresh = !window;
+    if (fresh)
+        window = new HelpWindow(from); // deleted with the window it was first opened from
+    if (!window->isVisible()) {
+        // Near the window it is opened from, whole on that window's screen;
+        // framed, until it is, as that window is.
+        const QMargins frame = from && from->windowHandle() ? from->windowHandle()->frameMargins() : QMargins();
+        const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+        const QPoint at = from ? from->frameGeometry().topLeft() + QPoint(40, 40) : QPoint();
+        QRect outer(at, window->size() + framing);
+        if (screen)
+            outer = TForm::OnScreen(outer, TForm::KeptArea(*screen));
+        window->resize(outer.size() - framing);
+        window->move(outer.topLeft()); // a window's place is its frame's
     }
     window->show();
     window->raise();
     window->activateWindow();
+    if (fresh) {
+        HelpWindow *shown = window;
+        TForm::KeepPlaced(shown, [shown](const QMargins &frame, bool) { TForm::KeepOnScreen(shown, frame); });
+    }
     return window;
 }
 
 void HelpWindow::showAbout()
 {
-    QMessageBox::about(
-        this, tr("About"),
-        tr("<h3>listlab %1</h3><p>Teaches singly linked lists on a program's own nodes.</p>"
-           "<p>© 2026 List Lab developers. All rights reserved.</p>"
-           "<p>Built with Qt %2, under the GNU LGPL version 3.</p>"
-           "<p>The window's font, Tahoma, is the Wine project's (© 1993–2022 Wine project authors), under "
-           "the GNU LGPL version 2.1 or later.</p>")
-            .arg(QCoreApplication::applicationVersion().toHtmlEscaped(), QString::fromLatin1(qVersion())));
+    Application.Guarded([this] {
+        Memory::ensureRoomForWindow(screen());
+        QMessageBox::about(
+            this, tr("About"),
+            tr("<h3>listlab %1</h3><p>Teaches singly linked lists on a program's own nodes.</p>"
+               "<p>© 2026 List Lab developers. All rights reserved.</p>"
+               "<p>Built with Qt %2, under the GNU LGPL version 3.</p>"
+               "<p>The window's font, Tahoma, is the Wine project's (© 1993–2022 Wine project authors), under "
+               "the GNU LGPL version 2.1 or later.</p>")
+                .arg(QCoreApplication::applicationVersion().toHtmlEscaped(), QString::fromLatin1(qVersion())));
+    });
 }

@@ -100,6 +100,15 @@ void TForm::SetFrameGeometry(QWidget *window, const QMargins &margins, const QRe
     }
 }
 
+void TForm::KeepOnScreen(QWidget *window, const QMargins &frame)
+{
+    if (!window->screen())
+        return;
+    const QRect outer(window->geometry().topLeft() - QPoint(frame.left(), frame.top()),
+                      window->size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    SetFrameGeometry(window, frame, OnScreen(outer, KeptArea(*window->screen())), false);
+}
+
 namespace {
 
 // Calls a window's placing while the window system settles the window; gone

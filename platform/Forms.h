@@ -33,6 +33,10 @@ public:
     // window is there already.
     static void SetFrameGeometry(QWidget *window, const QMargins &frame, const QRect &outer, bool ask);
 
+    // Moves `window`, framed by `frame`, just enough to be wholly on its
+    // screen's kept area, cut to the area where it is larger.
+    static void KeepOnScreen(QWidget *window, const QMargins &frame);
+
     // Keeps `window` where `place` puts it while the window system settles
     // it. `place` is called with the frame as the window system reports it
     // (none before a window manager frames the window, a moment after it

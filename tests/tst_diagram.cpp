@@ -943,19 +943,30 @@ void DiagramTest::helpOpensByF1InBothWindows()
 {
     FreshForm form;
     const auto launcher = launcherFor(form.form.get());
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.form.get()));
-    QTest::keyClick(form->Memo1, Qt::Key_F1);
-    auto *help = form->findChild<HelpWindow *>();
-    QVERIFY(help && help->isVisible());
-    QVERIFY(help->guide()->toPlainText().contains(QStringLiteral("E1")));
-    help->close();
-
     launcher->open();
     DiagramWindow *window = launcher->window();
     QVERIFY(QTest::qWaitForWindowActive(window));
+    // From a window in the screen's corner, the help opens whole on the screen.
+    QTest::keyClick(window->windowHandle(), Qt::Key_Shift); // the user's window now, where they put it
+    const QRect area = window->screen()->availableGeometry();
+    window->move(area.bottomRight() - QPoint(window->frameGeometry().width(), window->frameGeometry().height())
+                 + QPoint(1, 1));
+    QTRY_COMPARE(window->frameGeometry().bottomRight(), area.bottomRight());
     QTest::keyClick(window, Qt::Key_F1);
-    QVERIFY(help->isVisible()); // the one help window, raised
+    auto *help = window->findChild<HelpWindow *>();
+    QVERIFY(help && help->isVisible());
+    QVERIFY(help->guide()->toPlainText().contains(QStringLiteral("E1")));
+    QVERIFY2(area.contains(help->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(help->x()).arg(help->y())
+                                                                .arg(help->width()).arg(help->height())));
+    QVERIFY(help->frameGeometry().intersects(window->frameGeometry())); // near it
+    help->close();
+
+    // From the main window: the one help window, shown again near it.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.form.get()));
+    QTest::keyClick(form->Memo1, Qt::Key_F1);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->frameGeometry().topLeft(), form->frameGeometry().topLeft() + QPoint(40, 40));
 }
 
 LISTLAB_TEST_MAIN(DiagramTest)

@@ -7,16 +7,21 @@
 #include "Fixture.h"
 
 #include "diagram/DiagramWindow.h"
+#include "diagram/HelpWindow.h"
 #include "diagram/StepBar.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -79,6 +84,14 @@ void capAddressSpace(long headroom, bool on)
 
 std::function<bool()> boxShownNow;
 
+HelpWindow *helpWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *help = qobject_cast<HelpWindow *>(w))
+            return help;
+    return nullptr;
+}
+
 // Keeps closing the file dialogs that open while it lives: accepted with
 // `fileName`, or rejected when it is empty.
 struct DialogCloser
@@ -103,15 +116,34 @@ struct DialogCloser
     }
 };
 
+// Keeps closing the message boxes that open while it lives, saying it saw one.
+struct BoxCloser
+{
+    QTimer timer;
+    bool seen = false;
+    BoxCloser()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                seen = true;
+                box->done(0);
+            }
+        });
+        timer.start(20);
+    }
+};
+
 // The diagram's paths, a list of 2,000 nodes drawn: opening it (the first
-// time and again), a step of a replay, finding a node, the save dialog, and
-// saving a picture. False when `scenario` is none of them.
+// time and again), a step of a replay, finding a node, the save dialog,
+// saving a picture, the help by F1 and its «About» box. False when
+// `scenario` is none of them.
 bool runDiagram(const QString &scenario, FreshForm &form, std::unique_ptr<DiagramLauncher> &launcher, long headroom,
                 const std::function<void(bool, const char *)> &expect, std::function<void()> &again)
 {
     static const QStringList scenarios{QStringLiteral("diagram"), QStringLiteral("diagram again"),
                                        QStringLiteral("replay step"), QStringLiteral("find"),
-                                       QStringLiteral("save dialog"), QStringLiteral("save")};
+                                       QStringLiteral("save dialog"), QStringLiteral("save"),
+                                       QStringLiteral("help"), QStringLiteral("about")};
     if (!scenarios.contains(scenario))
         return false;
     launcher = launcherFor(form.form.get());
@@ -131,7 +163,7 @@ bool runDiagram(const QString &scenario, FreshForm &form, std::unique_ptr<Diagra
         if (QWidget *w = QApplication::activeWindow())
             w->repaint();
     };
-    if (scenario != QLatin1String("diagram"))
+    if (scenario != QLatin1String("diagram") && scenario != QLatin1String("help"))
         openByF2();
     if (scenario == QLatin1String("diagram again"))
         launcher->window()->close();
@@ -147,8 +179,23 @@ bool runDiagram(const QString &scenario, FreshForm &form, std::unique_ptr<Diagra
         QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
         findText->setText(line(1500));
     }
+    // «About»: the help opened from the diagram first, with room to spare.
+    QAbstractButton *about = nullptr;
+    static bool aboutShown = false;
+    if (scenario == QLatin1String("about")) {
+        QTest::keyClick(window, Qt::Key_F1);
+        if (HelpWindow *help = helpWindow()) {
+            const auto *buttons = help->findChild<QDialogButtonBox *>();
+            for (QAbstractButton *b : buttons->buttons())
+                if (buttons->buttonRole(b) == QDialogButtonBox::ActionRole)
+                    about = b;
+        }
+        expect(about != nullptr, "the help's «About» button");
+        if (!about)
+            return true;
+    }
 
-    auto step = [scenario, saved, window, slider, findText, openByF2, settle] {
+    auto step = [scenario, saved, window, slider, findText, openByF2, settle, &form, about] {
         if (scenario.startsWith(QLatin1String("diagram"))) {
             openByF2();
         } else if (scenario == QLatin1String("replay step")) {
@@ -156,6 +203,12 @@ bool runDiagram(const QString &scenario, FreshForm &form, std::unique_ptr<Diagra
             QTest::keyClick(slider, Qt::Key_Home);
         } else if (scenario == QLatin1String("find")) {
             QTest::keyClick(findText, Qt::Key_Return);
+        } else if (scenario == QLatin1String("help")) {
+            QTest::keyClick(form->Memo1, Qt::Key_F1);
+        } else if (scenario == QLatin1String("about")) {
+            BoxCloser closer;
+            QTest::mouseClick(about, Qt::LeftButton);
+            aboutShown = closer.seen;
         } else {
             DialogCloser closer(scenario == QLatin1String("save") ? saved : QString());
             QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
@@ -175,6 +228,12 @@ bool runDiagram(const QString &scenario, FreshForm &form, std::unique_ptr<Diagra
         expect(box || window->replay()->position() == 0, "the replay at its first step");
     } else if (scenario == QLatin1String("find")) {
         expect(box || window->view()->focusedNode() == 2000 - 1 - 1500, "the node found");
+    } else if (scenario == QLatin1String("help")) {
+        const HelpWindow *help = helpWindow();
+        expect(box != (help && help->isVisible()), "the help open, or the box");
+        expect(box || !help->guide()->toPlainText().isEmpty(), "the help says something");
+    } else if (scenario == QLatin1String("about")) {
+        expect(box != aboutShown, "the «About» box, or the error box");
     } else if (scenario == QLatin1String("save")) {
         if (QFile::exists(saved)) {
             QImageReader reader(saved);
@@ -331,6 +390,8 @@ void OutOfMemoryTest::sweep_data()
         {"save dialog", {-1024, 0, 1024, 4096, 8192, 16384, 32768, 49152, 65536, 98304}},
         // A PNG of the whole list is 32 megapixels: about 270 MiB asked for.
         {"save", {-1024, 0, 4096, 16384, 65536, 131072, 262144, 393216}},
+        {"help", {-1024, 0, 1024, 4096, 16384, 32768, 65536}},
+        {"about", {-1024, 0, 1024, 4096, 16384, 32768, 65536}},
     };
     for (const auto &s : sweeps)
         for (int kib : s.headroomsKiB)
@@ -358,7 +419,7 @@ void OutOfMemoryTest::sweepCoversTheRange()
 {
     // Each sweep starts where the step fails and ends where it works.
     for (const QString scenario : {"creation", "transformation", "paste", "diagram", "diagram again", "replay step",
-                                   "find", "save dialog", "save"}) {
+                                   "find", "save dialog", "save", "help", "about"}) {
         const auto endings = endings_.value(scenario);
         const auto boxes = std::count_if(endings.begin(), endings.end(), [](auto &e) { return e.first == "box"; });
         qInfo("%s: %lld runs, %lld in the box, %lld whole, none by a signal", qPrintable(scenario),
