@@ -223,6 +223,38 @@
         <source>Step %1 of %2: %3</source>
         <translation>Шаг %1 из %2: %3</translation>
     </message>
+    <message>
+        <source>The diagram was saved smaller than asked: on a page of %1×%2 points instead of %3×%4, the largest page PDF readers show.</source>
+        <translation>Схема сохранена меньше, чем заказано: на странице %1×%2 пунктов вместо %3×%4 — это самая большая страница, которую показывают программы для PDF.</translation>
+    </message>
+    <message>
+        <source>Save it as SVG or PDF to keep every detail.</source>
+        <translation>Чтобы сохранить все подробности, сохраните её как SVG или PDF.</translation>
+    </message>
+    <message>
+        <source>Save it as PDF to keep every detail.</source>
+        <translation>Чтобы сохранить все подробности, сохраните её как PDF.</translation>
+    </message>
+    <message>
+        <source>The diagram was saved smaller than asked: %1×%2 pixels instead of %3×%4, the largest image the program saves (%L5 megapixels).</source>
+        <translation>Схема сохранена меньше, чем заказано: %1×%2 точек вместо %3×%4 — это самое большое изображение, которое сохраняет программа (%L5 мегапикселей).</translation>
+    </message>
+    <message>
+        <source>The file&apos;s name is too long.</source>
+        <translation>Слишком длинное имя файла.</translation>
+    </message>
+    <message>
+        <source>Too many files are open.</source>
+        <translation>Открыто слишком много файлов.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system lets the program write.</source>
+        <translation>Файл получился бы больше, чем система разрешает записать программе.</translation>
+    </message>
+    <message>
+        <source>A file&apos;s name can be at most 255 bytes long; this one is %1.</source>
+        <translation>Имя файла может быть не длиннее 255 байт, а в этом %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -6,6 +6,7 @@
 #include "diagram/StepBar.h"
 #include "diagram/StepText.h"
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "platform/Motion.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QFile>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -628,6 +630,26 @@ std::vector<Choice> choices()
     return offered;
 }
 
+// What a save that worked says: plainly when the picture came out smaller
+// than asked, how large, and how to keep it whole.
+QString savedText(const Export::Result &result, Export::Format format)
+{
+    if (!result.smaller())
+        return DiagramWindow::tr("The diagram was saved.");
+    if (format == Export::Format::Pdf)
+        return DiagramWindow::tr("The diagram was saved smaller than asked: on a page of %1×%2 points instead of "
+                                 "%3×%4, the largest page PDF readers show.")
+            .arg(result.made.width()).arg(result.made.height()).arg(result.asked.width()).arg(result.asked.height());
+    const QString whole = Export::formats().contains(Export::Format::Svg)
+                              ? DiagramWindow::tr("Save it as SVG or PDF to keep every detail.")
+                              : DiagramWindow::tr("Save it as PDF to keep every detail.");
+    return DiagramWindow::tr("The diagram was saved smaller than asked: %1×%2 pixels instead of %3×%4, the largest "
+                             "image the program saves (%L5 megapixels).")
+               .arg(result.made.width()).arg(result.made.height()).arg(result.asked.width()).arg(result.asked.height())
+               .arg(qRound(Export::maxPixels / 1e6))
+           + QLatin1Char(' ') + whole;
+}
+
 QString reasonOf(const Export::Result &result)
 {
     switch (result.failure) {
@@ -635,6 +657,9 @@ QString reasonOf(const Export::Result &result)
     case Export::Failure::NoSpace: return DiagramWindow::tr("No space left on the disk.");
     case Export::Failure::ReadOnly: return DiagramWindow::tr("The folder is read-only.");
     case Export::Failure::NoFolder: return DiagramWindow::tr("There is no such folder.");
+    case Export::Failure::NameTooLong: return DiagramWindow::tr("The file's name is too long.");
+    case Export::Failure::TooManyFiles: return DiagramWindow::tr("Too many files are open.");
+    case Export::Failure::TooLarge: return DiagramWindow::tr("The file would be larger than the system lets the program write.");
     case Export::Failure::Drawing: return DiagramWindow::tr("The picture could not be drawn.");
     case Export::Failure::Other: return DiagramWindow::tr("The file could not be written: %1").arg(result.systemText);
     }
@@ -644,6 +669,12 @@ QString reasonOf(const Export::Result &result)
 
 void DiagramWindow::askToSave()
 {
+    // The dialog's threads and buffers take files of their own, and Qt and
+    // GLib end the program when they cannot have them.
+    if (!Files::canOpen(32)) {
+        status_->setText(tr("The diagram was not saved. %1").arg(reasonOf({Export::Failure::TooManyFiles})));
+        return;
+    }
     const bool whole = view_->picture().count() <= wholeUpTo;
     const QString title = whole ? tr("Save diagram")
                                 : tr("Save the visible part of the diagram (the list has more than %L1 nodes)").arg(wholeUpTo);
@@ -661,6 +692,15 @@ void DiagramWindow::askToSave()
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
             [&](const QString &filter) { dialog.setDefaultSuffix(Export::suffix(chosen(filter).format)); });
     dialog.selectFile(QStringLiteral("list.") + Export::suffix(offered.front().format));
+    // Qt's own dialog greys out Save for a name longer than a file's name
+    // may be, without a word: the status line says why.
+    if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        connect(name, &QLineEdit::textChanged, this, [this](const QString &typed) {
+            const QString last = typed.section(u'/', -1);
+            if (last.size() > 255 || QFile::encodeName(last).size() > 255)
+                status_->setText(tr("A file's name can be at most 255 bytes long; this one is %1.")
+                                     .arg(QFile::encodeName(last).size()));
+        });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const Choice choice = chosen(dialog.selectedNameFilter());
@@ -694,6 +734,7 @@ bool DiagramWindow::save(const QString &fileName, int pixelRatio)
     caption += legend(painter.colors());
     const Export::Result result = Export::write({picture, painter, part, windowTitle(), caption, pixelRatio}, fileName,
                                                 Export::formatOf(fileName).value_or(Export::Format::Png));
-    status_->setText(result.ok() ? tr("The diagram was saved.") : tr("The diagram was not saved. %1").arg(reasonOf(result)));
+    status_->setText(result.ok() ? savedText(result, Export::formatOf(fileName).value_or(Export::Format::Png))
+                                 : tr("The diagram was not saved. %1").arg(reasonOf(result)));
     return result.ok();
 }

@@ -26,13 +26,14 @@ namespace {
 
 using Paint = std::function<void(QPainter &)>;
 
-bool writePng(QIODevice &device, QSizeF size, int pixelRatio, const Paint &paint)
+bool writePng(QIODevice &device, QSizeF size, int pixelRatio, const Paint &paint, Export::Result &result)
 {
     // A PNG of a long list is drawn smaller, so that it stays within 32
-    // megapixels (128 MB while it is drawn).
-    constexpr qreal maxPixels = 32e6;
-    const qreal scale = std::min<qreal>(pixelRatio, std::sqrt(maxPixels / (size.width() * size.height())));
-    QImage image((size * scale).toSize(), QImage::Format_RGB32);
+    // megapixels (128 MB while it is drawn); the result says so.
+    const qreal scale = std::min<qreal>(pixelRatio, std::sqrt(Export::maxPixels / (size.width() * size.height())));
+    result.asked = (size * pixelRatio).toSize();
+    result.made = (size * scale).toSize();
+    QImage image(result.made, QImage::Format_RGB32);
     if (image.isNull())
         return false;
     QPainter painter;
@@ -51,7 +52,7 @@ bool writePng(QIODevice &device, QSizeF size, int pixelRatio, const Paint &paint
     return device.write(png) == png.size();
 }
 
-bool writePdf(QIODevice &device, QSizeF size, const QString &title, const Paint &paint)
+bool writePdf(QIODevice &device, QSizeF size, const QString &title, const Paint &paint, Export::Result &result)
 {
     QPdfWriter pdf(&device);
     pdf.setTitle(title);
@@ -62,6 +63,8 @@ bool writePdf(QIODevice &device, QSizeF size, const QString &title, const Paint 
     constexpr qreal maxPoints = 14'400;
     const QSizeF points = size * 72 / 96;
     const qreal scale = std::min(1.0, maxPoints / std::max(points.width(), points.height()));
+    result.asked = points.toSize();
+    result.made = (points * scale).toSize();
     const QPageSize page(points * scale, QPageSize::Point, QString(), QPageSize::ExactMatch);
     if (!pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF())))
         return false;
@@ -104,6 +107,17 @@ private:
     int error_ = 0;
 };
 
+// True when a part of the path is longer than a file's name may be on any
+// of the systems the program runs on (255 bytes on Linux, 255 UTF-16 units
+// on Windows): the system's error may not say so.
+bool nameTooLong(const QString &path)
+{
+    for (const QString &part : QFileInfo(path).absoluteFilePath().split(u'/', Qt::SkipEmptyParts))
+        if (part.size() > 255 || QFile::encodeName(part).size() > 255)
+            return true;
+    return false;
+}
+
 // Why `file` failed. Qt reports a full disk as ResourceError only when a
 // write wrote nothing; after a short write only errno tells. The rest is
 // told from the folder: as root, permission bits stop nothing and a
@@ -111,19 +125,25 @@ private:
 Export::Result failure(const QSaveFile &file, int error)
 {
     using Export::Failure;
-    if (file.error() == QFileDevice::ResourceError
-        || std::error_code(error, std::generic_category()) == std::errc::no_space_on_device)
-        return {Failure::NoSpace, {}};
+    const std::error_code code(error, std::generic_category());
+    if (file.error() == QFileDevice::ResourceError || code == std::errc::no_space_on_device)
+        return {Failure::NoSpace};
+    if (code == std::errc::filename_too_long || nameTooLong(file.fileName()))
+        return {Failure::NameTooLong};
+    if (code == std::errc::too_many_files_open || code == std::errc::too_many_files_open_in_system)
+        return {Failure::TooManyFiles};
+    if (code == std::errc::file_too_large)
+        return {Failure::TooLarge};
     const QFileInfo folder(QFileInfo(file.fileName()).absolutePath());
     if (!folder.isDir())
-        return {Failure::NoFolder, {}};
+        return {Failure::NoFolder};
     const QStorageInfo disk(folder.absoluteFilePath());
     if (disk.isReadOnly() || !folder.isWritable())
-        return {Failure::ReadOnly, {}};
+        return {Failure::ReadOnly};
     // Where the error does not say (Windows reports a full disk as a plain
     // write error), a disk with next to nothing left is full.
     if (disk.bytesAvailable() >= 0 && disk.bytesAvailable() < 1024 * 1024)
-        return {Failure::NoSpace, {}};
+        return {Failure::NoSpace};
     return {Failure::Other, file.errorString()};
 }
 
@@ -246,15 +266,16 @@ Export::Result Export::write(const Drawing &drawing, const QString &fileName, Fo
         return failure(file, errno);
     WholeWrites out(file);
     bool drawn = false;
+    Result written;
     switch (format) {
     case Format::Svg: drawn = writeSvg(out, local.size(), drawing.title, paint); break;
-    case Format::Png: drawn = writePng(out, local.size(), drawing.pixelRatio, paint); break;
-    case Format::Pdf: drawn = writePdf(out, local.size(), drawing.title, paint); break;
+    case Format::Png: drawn = writePng(out, local.size(), drawing.pixelRatio, paint, written); break;
+    case Format::Pdf: drawn = writePdf(out, local.size(), drawing.title, paint, written); break;
     }
     if (out.failed())
         return failure(file, out.error());
     if (!drawn)
-        return {Failure::Drawing, {}};
+        return {Failure::Drawing};
     // Qt 6.4's commit() renames the file even when its last flush failed, so
     // the flush is checked first. An uncommitted QSaveFile removes its file.
     errno = 0;
@@ -263,5 +284,5 @@ Export::Result Export::write(const Drawing &drawing, const QString &fileName, Fo
     errno = 0;
     if (!file.commit())
         return failure(file, errno);
-    return {};
+    return written;
 }

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -41,13 +42,22 @@ struct Drawing
 };
 
 // Why a save failed.
-enum class Failure { None, NoSpace, ReadOnly, NoFolder, Drawing, Other };
+enum class Failure { None, NoSpace, ReadOnly, NoFolder, NameTooLong, TooManyFiles, TooLarge, Drawing, Other };
+
+// The most pixels a PNG is drawn with (128 MB while it is drawn): a larger
+// picture is saved smaller.
+constexpr qreal maxPixels = 32e6;
 
 struct Result
 {
     Failure failure = Failure::None;
-    QString systemText; // the system's (or Qt's) words, for Failure::Other
+    QString systemText = {}; // the system's (or Qt's) words, for Failure::Other
+    // A saved picture's size as asked and as made: pixels of a PNG, points of
+    // a PDF's page (a PNG is kept within maxPixels, a PDF's page within what
+    // readers show); empty for an SVG, which is always whole.
+    QSize asked = {}, made = {};
     bool ok() const { return failure == Failure::None; }
+    bool smaller() const { return made.width() < asked.width() || made.height() < asked.height(); }
 };
 
 // Writes `drawing` to `fileName` as `format`. An old file there stays as it

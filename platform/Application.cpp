@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/Files.h"
+
 #include "platform/DisplayCheck.h"
 
 #include <QApplication>
@@ -135,6 +137,9 @@ void TApplication::Initialize(int &argc, char **argv)
                      argv[0], missing.c_str(), argv[0]);
         std::exit(EXIT_FAILURE);
     }
+    // A file that reaches the system's size limit is an error to report, as
+    // a full disk is, not the end of the program and the boxes' text.
+    Files::failWritesPastTheSizeLimit();
     app_ = std::make_unique<GuardedApplication>(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("listlab"));
 

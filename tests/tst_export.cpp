@@ -214,6 +214,7 @@ private slots:
     void pdfIsAPdf();
     void savesAsWhatWasChosen_data();
     void savesAsWhatWasChosen();
+    void aPictureSavedSmallerSaysSo();
 };
 
 void ExportTest::replacesAFileOnlyWhenWrittenWhole_data()
@@ -227,6 +228,8 @@ void ExportTest::replacesAFileOnlyWhenWrittenWhole_data()
     QTest::newRow("disk full already") << "filled" << "svg" << "No space left on the disk.";
     QTest::newRow("read-only folder") << "read-only" << "png" << "The folder is read-only.";
     QTest::newRow("missing folder") << "missing" << "pdf" << "There is no such folder.";
+    QTest::newRow("a name too long") << "long name" << "png" << "The file's name is too long.";
+    QTest::newRow("a path too long") << "long path" << "svg" << "The file's name is too long.";
     QTest::newRow("room enough") << "room" << "pdf" << "";
 }
 
@@ -235,6 +238,8 @@ void ExportTest::replacesAFileOnlyWhenWrittenWhole()
     QFETCH(QString, place);
     QFETCH(QString, suffix);
     QFETCH(QString, reason);
+    if (suffix == QLatin1String("svg") && !Export::formats().contains(Export::Format::Svg))
+        QSKIP("this build writes no SVG");
     QTemporaryDir base;
     const QString folder = base.filePath(place == QLatin1String("missing") ? "missing/folder" : "folder");
     if (place != QLatin1String("missing"))
@@ -246,10 +251,23 @@ void ExportTest::replacesAFileOnlyWhenWrittenWhole()
             QSKIP("a full disk needs a tmpfs mount (run as root)");
     }
 
-    // An old file, and for "filled" no room left beside it.
-    const QString target = QDir(folder).filePath("list." + suffix);
+    // An old file, and for "filled" no room left beside it. A name longer
+    // than a file's may be, or a path of thousands of characters through
+    // folders that exist.
+    QString target = QDir(folder).filePath("list." + suffix);
+    if (place == QLatin1String("long name")) {
+        target = QDir(folder).filePath(QString(300, u'x') + "." + suffix);
+    } else if (place == QLatin1String("long path")) {
+        QString deep = folder;
+        while (deep.size() < 4200) {
+            deep += u'/' + QString(200, u'd');
+            if (!QDir().mkpath(deep))
+                break; // the system's own limit on a path reached
+        }
+        target = deep + "/list." + suffix;
+    }
     const QByteArray old = QByteArray("an old picture ").repeated(70);
-    if (place != QLatin1String("missing")) {
+    if (place != QLatin1String("missing") && !place.startsWith(QLatin1String("long"))) {
         QFile file(target);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
     }
@@ -292,6 +310,8 @@ void ExportTest::replacesAFileOnlyWhenWrittenWhole()
     QVERIFY(says(window, translated("The diagram was not saved. %1").arg(translated(reason.toUtf8().constData()))));
     if (place == QLatin1String("missing")) {
         QVERIFY(entries(base.path()).isEmpty());
+    } else if (place.startsWith(QLatin1String("long"))) {
+        QVERIFY(!QFile::exists(target));
     } else {
         QCOMPARE(contents(target), old);
         QCOMPARE(entries(folder), before);
@@ -486,6 +506,34 @@ void ExportTest::savesAsWhatWasChosen()
              qPrintable(QDir(dir.path()).entryList().join(' ')));
     // Nothing else was written.
     QCOMPARE(entries(dir.path()).size() + entries(dir.filePath("a.b")).size(), 2);
+}
+
+void ExportTest::aPictureSavedSmallerSaysSo()
+{
+    // A PNG is kept within its most pixels: three times a long list's picture
+    // comes out smaller, and the status line says how large, and what keeps
+    // the picture whole, instead of that it was saved.
+    QTemporaryDir dir;
+    Chain chain(300);
+    DiagramWindow window;
+    window.setPicture(ListPicture::of(chain.source, ListPicture::Command::Creation));
+    QVERIFY(window.save(dir.filePath("one.png")));
+    QVERIFY(says(window, translated("The diagram was saved.")));
+    const QSize one = QImage(dir.filePath("one.png")).size();
+    QVERIFY(qreal(one.width()) * one.height() * 9 > Export::maxPixels);
+
+    QVERIFY(window.save(dir.filePath("three.png"), 3));
+    const QSize three = QImage(dir.filePath("three.png")).size();
+    QVERIFY(qreal(three.width()) * three.height() <= Export::maxPixels);
+    QVERIFY(three.width() < 3 * one.width() && three.width() > one.width());
+    QStringList texts;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        texts << label->text();
+    const QString said = texts.join(u'\n');
+    QVERIFY2(said.contains(QStringLiteral("%1×%2").arg(three.width()).arg(three.height()))
+                 && said.contains(QStringLiteral("%1×%2").arg(3 * one.width()).arg(3 * one.height()))
+                 && !says(window, translated("The diagram was saved.")),
+             qPrintable(said));
 }
 
 LISTLAB_TEST_MAIN(ExportTest)
