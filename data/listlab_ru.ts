@@ -303,12 +303,12 @@
         <translation>&lt;h3&gt;listlab %1&lt;/h3&gt;&lt;p&gt;Учебная программа об односвязных списках на узлах самой программы.&lt;/p&gt;&lt;p&gt;© 2026 List Lab developers. Все права защищены.&lt;/p&gt;&lt;p&gt;Собрана с Qt %2 по лицензии GNU LGPL версии 3.&lt;/p&gt;&lt;p&gt;Шрифт окна Tahoma — проекта Wine (© 1993–2022 авторы проекта Wine), по лицензии GNU LGPL версии 2.1 или более поздней.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Every press is recorded. Under the diagram, Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. With «Predict» on, the replay asks where a pointer will point before it moves: click the node, or press N for null.</source>
-        <translation>Каждое нажатие записывается. Под схемой стрелки влево и вправо проходят его по шагам, Home и End переходят к началу и концу, пробел запускает и останавливает воспроизведение; код рядом выделяет оператор каждого шага. С включённым «Угадать» перед перемещением указателя программа спрашивает, куда он будет указывать: щёлкните узел или нажмите N, если null.</translation>
-    </message>
-    <message>
         <source>F2, or «List diagram» at the end of a box&apos;s context menu, opens the diagram of the program&apos;s own nodes. Arrows, Home, End, PgUp and PgDn move between nodes; Ctrl++ (or Ctrl+=), Ctrl+− and Ctrl with the mouse wheel make the diagram and the texts beside it larger or smaller together, Ctrl+0 brings back the usual size, Ctrl+L shows the whole list; Alt+H, Alt+P and Alt+N jump to head, probe and newNode; Ctrl+F finds a node; Ctrl+S saves the picture with its legend, as SVG, PDF, or PNG at one, two or three times the size.</source>
         <translation>F2 или пункт «Схема списка» в конце контекстного меню поля открывает схему узлов самой программы. Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу; Ctrl++ (или Ctrl+=), Ctrl+− и колесо мыши с Ctrl вместе увеличивают или уменьшают схему и тексты рядом с ней, Ctrl+0 возвращает обычный размер, Ctrl+L показывает весь список; Alt+H, Alt+P и Alt+N переходят к head, probe и newNode; Ctrl+F ищет узел; Ctrl+S сохраняет рисунок с пояснениями в SVG, PDF или PNG в натуральную величину, вдвое или втрое крупнее.</translation>
+    </message>
+    <message>
+        <source>Every press is recorded. Under the diagram, Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. With «Predict» on (P turns it on and off), the replay asks where a pointer will point before it moves: click the node, or press N for null.</source>
+        <translation>Каждое нажатие записывается. Под схемой стрелки влево и вправо проходят его по шагам, Home и End переходят к началу и концу, пробел запускает и останавливает воспроизведение; код рядом выделяет оператор каждого шага. С включённым «Угадать» (P включает и выключает его) перед перемещением указателя программа спрашивает, куда он будет указывать: щёлкните узел или нажмите N, если null.</translation>
     </message>
 </context>
 <context>
@@ -339,10 +339,6 @@
     <message>
         <source>Predict</source>
         <translation>Угадать</translation>
-    </message>
-    <message>
-        <source>Before each pointer or link moves, pick the node it will point to (N: null)</source>
-        <translation>Перед каждым перемещением указателя или связи выберите узел, на который он будет указывать (N — null)</translation>
     </message>
     <message>
         <source>First step (Home)</source>
@@ -388,6 +384,10 @@
         <source>Pause (Space)</source>
         <translation>Пауза (пробел)</translation>
     </message>
+    <message>
+        <source>Before each pointer or link moves, pick the node it will point to (N: null). P on the slider turns it on and off.</source>
+        <translation>Перед каждым перемещением указателя или связи выберите узел, на который он будет указывать (N — null). P на ползунке включает и выключает этот режим.</translation>
+    </message>
 </context>
 <context>
     <name>StepText</name>
@@ -429,6 +429,13 @@
     <message>
         <source>Teaches singly linked lists: builds a list from the lines of a text box, links a new node in after the first node equal to a given text, and shows the list&apos;s nodes and each step of a command (F2).</source>
         <translation>Учебная программа об односвязных списках: строит список из строк текстового поля, вставляет новый узел после первого узла, равного заданному тексту, и показывает узлы списка и каждый шаг команды (F2).</translation>
+    </message>
+</context>
+<context>
+    <name>TMemo</name>
+    <message>
+        <source>The text was not pasted: it has a line of %L1 characters with no space or other place to break it, and the box would take minutes to show it. Such a line can be at most %L2 characters long.</source>
+        <translation>Текст не вставлен: в нём есть строка из %L1 символов без пробела или другого места для переноса, и поле показывало бы её минуты. Такая строка может быть не длиннее %L2 символов.</translation>
     </message>
 </context>
 </TS>

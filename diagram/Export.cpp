@@ -32,7 +32,9 @@ bool writePng(QIODevice &device, QSizeF size, int pixelRatio, const Paint &paint
     // megapixels (128 MB while it is drawn); the result says so.
     const qreal scale = std::min<qreal>(pixelRatio, std::sqrt(Export::maxPixels / (size.width() * size.height())));
     result.asked = (size * pixelRatio).toSize();
-    result.made = (size * scale).toSize();
+    // Whole pixels within the most, never rounded past it.
+    result.made = scale < pixelRatio ? QSize(int(size.width() * scale), int(size.height() * scale))
+                                     : result.asked;
     QImage image(result.made, QImage::Format_RGB32);
     if (image.isNull())
         return false;

@@ -49,8 +49,8 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     section(tr("The replay"),
             tr("Every press is recorded. Under the diagram, Left and Right step through it, Home and End jump, "
                "Space plays and pauses; the code beside it highlights the statement of each step. With "
-               "«Predict» on, the replay asks where a pointer will point before it moves: click the node, or "
-               "press N for null."));
+               "«Predict» on (P turns it on and off), the replay asks where a pointer will point before it moves: "
+               "click the node, or press N for null."));
     guide_->setHtml(parts.join(QString()));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);

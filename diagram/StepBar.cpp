@@ -112,7 +112,8 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     predict_ = new QToolButton;
     predict_->setText(tr("Predict"));
     predict_->setCheckable(true);
-    predict_->setToolTip(tr("Before each pointer or link moves, pick the node it will point to (N: null)"));
+    predict_->setToolTip(tr("Before each pointer or link moves, pick the node it will point to (N: null). "
+                            "P on the slider turns it on and off."));
     predict_->setFocusPolicy(Qt::NoFocus);
     score_ = new QLabel;
 
@@ -197,11 +198,18 @@ void StepBar::arrange()
 
 bool StepBar::eventFilter(QObject *watched, QEvent *event)
 {
-    // Space on the slider plays and pauses.
-    if (watched == slider_ && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
-        setPlaying(!playing());
-        return true;
+    // Space on the slider plays and pauses; P turns «Predict» on and off,
+    // from the keyboard as the button does (the button takes no focus).
+    if (watched == slider_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space) {
+            setPlaying(!playing());
+            return true;
+        }
+        if (key->key() == Qt::Key_P && key->modifiers() == Qt::NoModifier) {
+            predict_->click();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

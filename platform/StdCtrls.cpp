@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
+
+#include <stdexcept>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QTextCursor>
@@ -217,6 +219,16 @@ void TMemo::pasteText(const QMimeData *source)
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
+    // Qt lays out a line with no place to break in time quadratic in its
+    // length: seconds for 100,000 characters, minutes for a million, with the
+    // window frozen. Such a paste is refused before the freeze, saying why.
+    if (const qsizetype run = longestUnbrokenRun(text); run > longestPastedRun)
+        throw std::runtime_error(
+            tr("The text was not pasted: it has a line of %L1 characters with no space or other place to break it, "
+               "and the box would take minutes to show it. Such a line can be at most %L2 characters long.")
+                .arg(run)
+                .arg(longestPastedRun)
+                .toStdString());
     Memory::ensureRoomForText(text);
     // One undo step, never merged with typing before it, as Qt's paste: the
     // edit block starts where its first change is, so that undo puts the

@@ -94,6 +94,11 @@ public:
     // width and font.
     LineBreaker lineBreaker();
 
+    // The longest line with no place to break it that a paste may bring:
+    // Qt lays such a line out in about half a second (a line twice as long
+    // takes four times as long).
+    static constexpr qsizetype longestPastedRun = 50'000;
+
     // The memo's context menu: the standard entries in the memo's font, then
     // the actions added to the memo (QWidget::addAction), after a separator.
     QMenu *ContextMenu(QPoint at);

@@ -92,6 +92,8 @@ private slots:
     void pasteAsQtDoes_data() { addTexts(); }
     void pasteAsQtDoes();
     void pasteLeavesOtherDataToQt();
+    void pasteOfALineTooLongToLayOut_data();
+    void pasteOfALineTooLongToLayOut();
     void copyAsQtDoes_data() { addTexts(); }
     void copyAsQtDoes();
 };
@@ -181,6 +183,43 @@ void ClipboardTest::pasteLeavesOtherDataToQt()
             qWarning("case: %s", c.name);
         QCOMPARE(states[0], states[1]);
     }
+}
+
+void ClipboardTest::pasteOfALineTooLongToLayOut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pasted");
+    const qsizetype most = TMemo::longestPastedRun;
+    auto letters = [](qsizetype n) {
+        QString s(n, u'a');
+        for (qsizetype i = 0; i < n; ++i)
+            s[i] = QChar(char16_t(u'a' + i % 26));
+        return s;
+    };
+    QTest::newRow("a line as long as may be") << letters(most) << true;
+    QTest::newRow("a line one letter longer") << letters(most + 1) << false;
+    QTest::newRow("among short lines") << "a\n" + letters(3 * most) + "\nb" << false;
+    QTest::newRow("a million characters in words") << QStringLiteral("word ").repeated(200'000) << true;
+}
+
+void ClipboardTest::pasteOfALineTooLongToLayOut()
+{
+    // Qt would freeze the window for minutes laying such a line out: the
+    // paste is refused before, saying why, and the box keeps its text.
+    QFETCH(QString, text);
+    QFETCH(bool, pasted);
+    ErrorBoxes boxes;
+    Memo memo(false);
+    memo.setPlainText("old");
+    memo.moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(memo.toPlainText() == "old" + text, pasted);
+    if (pasted)
+        return;
+    QCOMPARE(memo.toPlainText(), QStringLiteral("old"));
+    QCOMPARE(boxes.messages.size(), 1);
+    QVERIFY2(boxes.messages.first().contains(QLocale().toString(TMemo::longestPastedRun)), qPrintable(boxes.messages.first()));
 }
 
 void ClipboardTest::copyAsQtDoes()

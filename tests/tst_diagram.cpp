@@ -908,7 +908,13 @@ void DiagramTest::predictTheNextStep()
     DiagramWindow *window = launcher->window();
     StepBar *bar = window->stepBar();
     auto *slider = bar->findChild<QSlider *>();
-    bar->setPredicting(true);
+    // P on the slider turns it on and off, as the button does.
+    QTest::keyClick(slider, Qt::Key_P);
+    QVERIFY(bar->predicting());
+    QTest::keyClick(slider, Qt::Key_P);
+    QVERIFY(!bar->predicting());
+    QTest::keyClick(slider, Qt::Key_P);
+    QVERIFY(bar->predicting());
     QTest::keyClick(slider, Qt::Key_Home);
     QCOMPARE(window->asking(), 0);
 

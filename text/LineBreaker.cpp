@@ -3,6 +3,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLine>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -11,6 +12,17 @@ qreal breakingWidth(qreal lineWidth)
     return lineWidth > 0 ? lineWidth : qreal(INT_MAX);
 }
 } // namespace
+
+qsizetype longestUnbrokenRun(const QString &text)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype longest = 0, from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        longest = std::max(longest, at - from);
+        from = at;
+    }
+    return longest;
+}
 
 LineBreaker::LineBreaker(const QFont &font, const QTextOption &option, qreal lineWidth)
     : option_(option), metrics_(font), lineWidth_(breakingWidth(lineWidth)),

@@ -12,6 +12,10 @@
 
 #include <vector>
 
+// The length of the longest stretch of `text` with no place to break a line
+// (paragraph ends included as places).
+qsizetype longestUnbrokenRun(const QString &text);
+
 class LineBreaker
 {
 public:
