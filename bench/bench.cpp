@@ -208,6 +208,44 @@ long peakOf(const QString &what, int n)
     return p.readAllStandardOutput().trimmed().toLong();
 }
 
+// Pasting one line with no place to break it into the shown Memo1, against
+// pasting the same number of characters in words: Qt lays the first out in
+// time quadratic in its length, which is why a longer line than
+// TMemo::longestPastedRun is refused. Milliseconds, not microseconds a line.
+void measureUnbrokenPaste(Bench &b)
+{
+    std::printf("%-34s %9s %10s %10s %7s\n", "paste, one line (ms)", "chars", "unbroken", "words", "ratio");
+    for (int n : {10'000, 20'000, 30'000, int(TMemo::longestPastedRun), 100'000}) {
+        QString unbroken(n, u'a');
+        for (int i = 0; i < n; ++i)
+            unbroken[i] = QChar(char16_t(u'a' + i % 26));
+        const QString words = QStringLiteral("word ").repeated(n / 5);
+        auto pasted = [&](const QString &text) {
+            return [&b, text] {
+                b.form.Memo1->clear();
+                QGuiApplication::clipboard()->setText(text);
+            };
+        };
+        // Shown and painted: the layout Qt does to show it is the cost.
+        auto paste = [&b] {
+            b.form.Memo1->paste();
+            b.form.Memo1->repaint();
+        };
+        // A line above the limit is refused: timed as Qt's own paste would be.
+        auto pasteAnyway = [&b, n] {
+            if (n <= TMemo::longestPastedRun)
+                return b.form.Memo1->paste(), b.form.Memo1->repaint();
+            b.form.Memo1->QPlainTextEdit::setPlainText(QGuiApplication::clipboard()->text());
+            b.form.Memo1->repaint();
+        };
+        const auto [slow, fast] = medianUs(3, 1000, {pasted(unbroken), pasteAnyway}, {pasted(words), paste});
+        std::printf("%-34s %9d %10.1f %10.1f %7.1f\n", n > TMemo::longestPastedRun ? "  (refused: Qt's own time)" : "",
+                    n, slow, fast, slow / fast);
+        std::fflush(stdout);
+    }
+    b.form.Memo1->clear();
+}
+
 // The diagram with long values: a node of a million characters, as
 // «Преобразование списка» leaves one with such an E1, and the replay of a
 // press whose E1 has 200,000. A key or a step must not take the whole value's
@@ -262,7 +300,16 @@ int main(int argc, char *argv[])
     if (args.size() == 4 && args[1] == QLatin1String("--peak"))
         return runPeak(args[2], args[3].toInt());
 
-    // One size of list, or "values" for the diagram's rows on long values only.
+    // One size of list, "values" for the diagram's rows on long values only,
+    // or "unbroken" for the paste of one long line only.
+    if (args.size() == 2 && args[1] == QLatin1String("unbroken")) {
+        {
+            Bench b;
+            measureUnbrokenPaste(b);
+        }
+        Application.Finalize();
+        return 0;
+    }
     if (args.size() == 2 && args[1] == QLatin1String("values")) {
         {
             Bench b;
@@ -353,6 +400,7 @@ int main(int argc, char *argv[])
     {
         Bench b;
         measureLongValues(b);
+        measureUnbrokenPaste(b);
     }
 
     // Linear work keeps its time per line: ten times the lines, ten times the time.
