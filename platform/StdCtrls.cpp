@@ -70,6 +70,7 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), pending_(document())
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(document(), &QTextDocument::contentsChange, this, &TMemo::invalidate);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { keepShaping(textCursor().block()); });
 }
 
 void TMemo::Clear()
@@ -191,7 +192,24 @@ bool TMemo::event(QEvent *event)
 bool TMemo::viewportEvent(QEvent *event)
 {
     flushBeforeEvent();
+    if (event->type() == QEvent::Paint)
+        keepShapingOfShownParagraphs();
     return QPlainTextEdit::viewportEvent(event);
+}
+
+void TMemo::keepShaping(const QTextBlock &block)
+{
+    if (block.isValid() && block.length() > longParagraph)
+        block.layout()->setCacheEnabled(true);
+}
+
+void TMemo::keepShapingOfShownParagraphs()
+{
+    const qreal bottom = viewport()->height();
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock();
+         block.isValid() && blockBoundingGeometry(block).translated(offset).top() < bottom; block = block.next())
+        keepShaping(block);
 }
 
 void TMemo::insertFromMimeData(const QMimeData *source)

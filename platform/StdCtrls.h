@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 
 class QMenu;
 
@@ -132,6 +133,14 @@ private:
     void flushAtHandlerEnd();
     void flushBeforeEvent() noexcept;
     void pasteText(const QMimeData *source);
+    // Qt frees a paragraph's shaping after each layout and paint, and shapes
+    // the whole paragraph again to place the caret at every blink or to paint
+    // a part of it: with a long paragraph shown or holding the caret, an idle
+    // box would keep a core busy. Such a paragraph keeps its shaping, which
+    // takes the memory each blink took anyway.
+    static constexpr int longParagraph = 4096;
+    void keepShaping(const QTextBlock &block);
+    void keepShapingOfShownParagraphs();
     QMimeData *selectionAsPlainText() const;
 
     Display display_;

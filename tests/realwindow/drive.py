@@ -88,10 +88,12 @@ class Display:
     def _start(self, number):
         read_end, write_end = os.pipe()
         where = [":" + number] if number else []
+        # What the server says goes into a log of its own, for when a client cannot reach it.
+        self.log = open(SCREENSHOT + ".xvfb.log", "w+")
         server = subprocess.Popen(
             ["Xvfb", *where, "-displayfd", str(write_end), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
              "-nolisten", "tcp"],
-            pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+            pass_fds=(write_end,), stderr=self.log)
         os.close(write_end)
         with os.fdopen(read_end) as numbers:
             return numbers.readline().strip(), server
@@ -111,6 +113,16 @@ class Display:
             self.server.wait(WAIT)
         except subprocess.TimeoutExpired:
             self.server.kill()
+        self.log.close()
+
+    def state(self):
+        """Whether the display answers now and what its server said: for a
+        client that could not reach it."""
+        said = subprocess.run(["xdpyinfo"], capture_output=True, env=self.env, timeout=WAIT)
+        self.log.seek(0)
+        return (f"{self.env['DISPLAY']} {'answers' if said.returncode == 0 else 'does not answer'} now; "
+                f"its server {'runs' if self.server.poll() is None else 'has ended'}, "
+                f"and said: {self.log.read()[-1000:]!r}")
 
     def run(self, *args, data=None):
         result = subprocess.run(args, input=data, capture_output=True, env=self.env,
@@ -150,7 +162,8 @@ class App:
     def find_window(self, title="Form1"):
         if self.process.poll() is not None:
             self.log.seek(0)
-            raise AssertionError(f"the program ended with {self.process.returncode}: {self.log.read()[-2000:]}")
+            raise AssertionError(f"the program ended with {self.process.returncode}: {self.log.read()[-2000:]}"
+                                 f" ({self.x.state()})")
         # Wine's windows belong to its server's processes, not to the one started here.
         by_process = [] if WINE else ["--pid", str(self.process.pid)]
         found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", *by_process, "--name", f"^{title}$"],
@@ -529,10 +542,14 @@ def run(name, body, window_manager=False, env=None, screen=(1280, 1024)):
     try:
         if window_manager:
             manager = subprocess.Popen(["openbox", "--sm-disable"], env=display.env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                       stdout=subprocess.DEVNULL, stderr=display.log)
             # On a loaded machine openbox has taken over 15 s to start.
-            wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in display.run(
-                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=60)
+            try:
+                wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in display.run(
+                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=60)
+            except AssertionError as error:
+                raise AssertionError(f"{error} (openbox {'runs' if manager.poll() is None else 'has ended'}; "
+                                     f"{display.state()})") from None
         app = App(display, env)
         body(app)
     except Exception as error:  # a failed wait or command is a failed test, not a crash
