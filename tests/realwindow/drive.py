@@ -89,10 +89,13 @@ class Display:
         read_end, write_end = os.pipe()
         where = [":" + number] if number else []
         # What the server says goes into a log of its own, for when a client cannot reach it.
+        # Without -noreset the server resets when its last client leaves (the
+        # check below is its first) and refuses clients meanwhile: openbox or
+        # the program, started then, found no display (1 start in 7).
         self.log = open(SCREENSHOT + ".xvfb.log", "w+")
         server = subprocess.Popen(
             ["Xvfb", *where, "-displayfd", str(write_end), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stderr=self.log)
         os.close(write_end)
         with os.fdopen(read_end) as numbers:
@@ -548,7 +551,7 @@ def run(name, body, window_manager=False, env=None, screen=(1280, 1024)):
                 wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in display.run(
                     "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=60)
             except AssertionError as error:
-                raise AssertionError(f"{error} (openbox {'runs' if manager.poll() is None else 'has ended'}; "
+                raise AssertionError(f"{error} (openbox {'runs' if manager.poll() is None else f'has ended with {manager.returncode}'}; "
                                      f"{display.state()})") from None
         app = App(display, env)
         body(app)
