@@ -599,9 +599,182 @@ def wine_scenario(app):
         app.click(name)
         app.key("ctrl+End")
     app.x.screenshot(SCREENSHOT, (x - left, y - top, width + left + right, height + top + bottom))
+    shown = wine_windows(app)
     app.key("F2")
-    diagram = wait_for("the diagram window after F2", app.other_window)
+    diagram = wait_for("the diagram window after F2", lambda: first(wine_windows(app) - shown))
     check("Windows program: F2 opens the diagram", bool(diagram), True)
+    wine_replay(app, diagram)
+
+
+def first(windows):
+    return sorted(windows)[0] if windows else None
+
+
+def wine_windows(app):
+    """Every visible window on the display: Wine's windows belong to its
+    server's processes, not to the one started here."""
+    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--name", "."], capture_output=True,
+                           env=app.x.env, timeout=WAIT)
+    return set(found.stdout.decode().split())
+
+
+def pixels(app, crop):
+    """(width, height, RGB bytes) of a part of the screen, once it has settled."""
+    grab = lambda: subprocess.run(["import", "-window", "root", "-crop", "{2}x{3}+{0}+{1}".format(*crop), "+repage",
+                                   "-depth", "8", "rgb:-"], capture_output=True, env=app.x.env, timeout=WAIT, check=True).stdout
+    return crop[2], crop[3], steady("the picture to settle", grab)
+
+
+def tag_ink(image, is_fill):
+    """The leftmost tag of a fill (the diagram's, not the variables' beside
+    it): its height and its text's ink height, in pixels, from the rows it
+    fills and the rows with light text inside it."""
+    width, height, data = image
+    at = lambda x, y: data[3 * (y * width + x):3 * (y * width + x) + 3]
+    fill = {(x, y) for y in range(height) for x in range(width) if is_fill(*at(x, y))}
+    tags = []
+    while fill:
+        part, todo = set(), [fill.pop()]
+        while todo:
+            x, y = todo.pop()
+            part.add((x, y))
+            for near in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if near in fill:
+                    fill.remove(near)
+                    todo.append(near)
+        if len(part) >= 50:
+            tags.append(part)
+    if not tags:
+        return None
+    tag = min(tags, key=lambda part: min(x for x, _ in part))
+    # The tag's body: the rows the fill spans at least half across (not its
+    # pointer); its text: light pixels with the fill either side in the row.
+    rows = {}
+    for x, y in tag:
+        rows.setdefault(y, []).append(x)
+    width_of = max(rows[y] and max(rows[y]) - min(rows[y]) + 1 for y in rows)
+    body = sorted(y for y in rows if max(rows[y]) - min(rows[y]) + 1 >= width_of / 2)
+    ink = [y for y in body for x in range(min(rows[y]), max(rows[y]) + 1)
+           if (x, y) not in tag and min(at(x, y)) > 170]
+    return (body[-1] - body[0] + 1, max(ink) - min(ink) + 1 if ink else 0)
+
+
+def head_tag(r, g, b):
+    """The dark green of head's tag (the list's lighter greens are not it)."""
+    return g > r + 40 and g > b + 40 and r < 120
+
+
+def png_size(path):
+    with open(path, "rb") as file:
+        head = file.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+
+
+def wine_replay(app, diagram):
+    """What a student does in the diagram of the Windows program: steps
+    through the replay by keys, answers a predict question, opens and closes
+    the help, zooms in, saves a PNG and a PDF; and the tags' small letters
+    are whole."""
+    wait_for("the diagram to be mapped", lambda: "IsViewable" in app.x.run("xwininfo", "-id", diagram))
+    app.x.run("xdotool", "windowactivate", "--sync", diagram)
+    area = steady("the diagram's place and size", lambda: app.geometry(diagram))
+    # The diagram's empty lower left takes the focus; Tab goes on to the slider.
+    app.x.run("xdotool", "mousemove", "--window", diagram, "20", str(area[3] - 80), "click", "1")
+    app.key("Tab")
+    app.key("Home")
+    before = pixels(app, area)
+    for _ in range(3):
+        app.key("Right")
+    check("Windows program: Right steps through the replay", pixels(app, area) != before, True)
+
+    # Predict: P on the slider; the press's first step, `newNode = nullptr`
+    # in emptying the old list, is asked rather than shown, and N answers
+    # null. A picture saved now carries the step and the verdict.
+    app.key("p")
+    app.key("Home")
+    app.key("Right")
+    app.key("n")
+    check("Windows program: the replay leaves the program running", app.process.poll(), None)
+    saved = wine_save(app, diagram)
+    if saved:
+        said = subprocess.run(["pdftotext", saved, "-"], capture_output=True, timeout=WAIT).stdout.decode()
+        print(f"Windows program: the saved PDF says {said.split(chr(10) + 'Marks')[0][-200:]!r}")
+        check("Windows program: a predict question answered by N, and the PDF says so",
+              "Step 1 of" in said and ": Right. newNode = null." in said
+              or "Шаг 1 из" in said and ": Верно. newNode = null." in said, True)
+
+    # The whole list at the last step: head's tag, small, measured; then twice
+    # zoomed in. A tag cut at its top has ink no taller than its x-height.
+    app.x.run("xdotool", "windowactivate", "--sync", diagram)
+    app.x.run("xdotool", "mousemove", "--window", diagram, "20", str(area[3] - 80), "click", "1")
+    app.key("Tab")
+    app.key("End")
+    small = tag_ink(pixels(app, area), head_tag)
+    app.x.screenshot(DIAGRAM_SCREENSHOT, area)
+    app.key("ctrl+equal")
+    app.key("ctrl+equal")
+    large = tag_ink(pixels(app, area), head_tag)
+    print(f"Windows program: head's tag and its ink, small {small}, zoomed in twice {large}")
+    check("Windows program: zoomed in, head's tag is taller", bool(small and large and large[0] > small[0]), True)
+    check("Windows program: the tags' small letters are whole (ink as tall for the tag as when zoomed in)",
+          bool(small and large and small[1] / small[0] >= 0.85 * large[1] / large[0]), True)
+
+    # F1: the help opens, and closes as a window does.
+    shown = wine_windows(app)
+    app.key("F1")
+    help_window = wait_for("the help after F1", lambda: first(wine_windows(app) - shown))
+    app.x.run(XCLOSE, help_window)
+    wait_for("the help to close", lambda: help_window not in wine_windows(app))
+    check("Windows program: F1 opens the help and it closes", app.process.poll(), None)
+
+    check("Windows program: closing the diagram and the window ends the program", app.close(), 0)
+
+
+def wine_save(app, diagram):
+    """Saves the diagram as a PNG and as a PDF through Wine's save dialog (a
+    name typed with its folder, Return) and checks the files; returns the
+    PDF's path when it was written."""
+    folder = os.path.dirname(os.path.abspath(SCREENSHOT))
+    written = None
+    for name in ("wine-saved.png", "wine-saved.pdf"):
+        path = os.path.join(folder, name)
+        if os.path.exists(path):
+            os.remove(path)
+        app.x.run("xdotool", "windowactivate", "--sync", diagram)
+        shown = wine_windows(app)
+        app.key("ctrl+s")
+        dialog = wait_for("the save dialog", lambda: first(wine_windows(app) - shown))
+        app.x.run("xdotool", "windowactivate", "--sync", dialog)
+        if name.endswith(".pdf"):
+            # The type as a user chooses it: the list after the name, PDF
+            # its last entry. (Wine's dialog adds the chosen type's extension
+            # to a name typed with another: "x.pdf" as a PNG is "x.pdf.png".)
+            app.key("Tab")
+            app.key("End")
+            app.key("shift+Tab")
+        # The name field has the focus; its edit control takes no Ctrl+A.
+        app.key("End")
+        app.key("shift+Home")
+        app.x.run("xdotool", "type", "--delay", "15", "Z:" + path.replace("/", "\\"))
+        app.key("Return")
+        wait_for(f"{name} to be written", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
+        wait_for("the save dialog to close", lambda: dialog not in wine_windows(app))
+        steady(f"{name} to be whole", lambda: os.path.getsize(path))
+        if name.endswith(".png"):
+            size = png_size(path)
+            print(f"Windows program: saved {name}, {os.path.getsize(path)} bytes, {size}")
+            check("Windows program: a PNG is saved, with its picture", bool(size and size[0] > 100 and size[1] > 50),
+                  True)
+        else:
+            with open(path, "rb") as file:
+                pdf = file.read()
+            print(f"Windows program: saved {name}, {len(pdf)} bytes")
+            check("Windows program: a PDF is saved, with a page", pdf.startswith(b"%PDF") and b"/Type /Page" in pdf,
+                  True)
+            written = path
+    return written
 
 
 def main():
