@@ -239,7 +239,13 @@ bool runDiagram(const QString &scenario, FreshForm &form, std::unique_ptr<Diagra
             QImageReader reader(saved);
             expect(reader.read().width() > 100, "a whole picture saved");
         } else {
-            expect(box || !window->findChildren<QLabel *>().isEmpty(), "no picture, and said so");
+            // The error box, or the status line saying the diagram was not saved.
+            const QString notSaved = QCoreApplication::translate("DiagramWindow", "The diagram was not saved. %1");
+            const QList<QLabel *> labels = window->findChildren<QLabel *>();
+            expect(box || std::any_of(labels.begin(), labels.end(), [&](const QLabel *label) {
+                       return label->text().startsWith(notSaved.left(notSaved.indexOf(QLatin1String("%1"))));
+                   }),
+                   "no picture, and said so");
         }
     }
     again = step;
