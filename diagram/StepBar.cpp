@@ -80,7 +80,7 @@ void StepBar::changeEvent(QEvent *event)
 
 StepBar::StepBar(QWidget *parent) : QWidget(parent)
 {
-    auto button = [this](const QString &text, const QString &tip) {
+    auto button = [](const QString &text, const QString &tip) {
         auto *b = new QToolButton;
         b->setText(text);
         b->setToolTip(tip);
