@@ -140,13 +140,16 @@ void TApplication::Initialize(int &argc, char **argv)
     // A file that reaches the system's size limit is an error to report, as
     // a full disk is, not the end of the program and the boxes' text.
     Files::failWritesPastTheSizeLimit();
+    chooseDisplayOptions(argc, argv);
     app_ = std::make_unique<GuardedApplication>(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("listlab"));
 
     // The window font ships inside the binary when the build found it, and
     // so does the program's icon.
-    if (QFileInfo::exists(QStringLiteral(":/fonts/tahoma.ttf")))
+    if (QFileInfo::exists(QStringLiteral(":/fonts/tahoma.ttf"))) {
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
+        chooseDisplayFont();
+    }
     // The icon's sizes are PNGs, which every system's Qt reads (Qt SVG is not
     // everywhere).
     QIcon icon;

@@ -40,3 +40,7 @@ std::string missingDisplay()
     }
     return std::string("cannot open display ") + std::getenv("DISPLAY");
 }
+
+// Qt's X11 plugin and fontconfig's fonts serve as they are.
+void chooseDisplayOptions(int, char **) {}
+void chooseDisplayFont() {}

@@ -627,8 +627,8 @@ def pixels(app, crop):
 
 def tag_ink(image, is_fill):
     """The leftmost tag of a fill (the diagram's, not the variables' beside
-    it): its height and its text's ink height, in pixels, from the rows it
-    fills and the rows with light text inside it."""
+    it): its body's height, and the tops of its text's ink in the text's
+    first, middle and last quarters, in pixels from the tag's top."""
     width, height, data = image
     at = lambda x, y: data[3 * (y * width + x):3 * (y * width + x) + 3]
     fill = {(x, y) for y in range(height) for x in range(width) if is_fill(*at(x, y))}
@@ -652,11 +652,23 @@ def tag_ink(image, is_fill):
     rows = {}
     for x, y in tag:
         rows.setdefault(y, []).append(x)
-    width_of = max(rows[y] and max(rows[y]) - min(rows[y]) + 1 for y in rows)
-    body = sorted(y for y in rows if max(rows[y]) - min(rows[y]) + 1 >= width_of / 2)
-    ink = [y for y in body for x in range(min(rows[y]), max(rows[y]) + 1)
+    widest = max(max(xs) - min(xs) + 1 for xs in rows.values())
+    body = sorted(y for y in rows if max(rows[y]) - min(rows[y]) + 1 >= widest / 2)
+    ink = [(x, y) for y in body for x in range(min(rows[y]), max(rows[y]) + 1)
            if (x, y) not in tag and min(at(x, y)) > 170]
-    return (body[-1] - body[0] + 1, max(ink) - min(ink) + 1 if ink else 0)
+    if not ink:
+        return None
+    left, right = min(x for x, _ in ink), max(x for x, _ in ink)
+    quarter = (right - left + 1) / 4
+    top = lambda first, last: min((y for x, y in ink if first <= (x - left) / quarter < last), default=None)
+    return {"height": body[-1] - body[0] + 1, "first": top(0, 1) - body[0], "middle": top(1, 3) - body[0],
+            "last": top(3, 4) - body[0]}
+
+
+def ascenders_whole(ink):
+    """head's h and d rise above its e and a, as they do in every face; cut
+    at their tops, the four letters end at one line."""
+    return bool(ink) and max(ink["first"], ink["last"]) <= ink["middle"] - 2
 
 
 def head_tag(r, g, b):
@@ -699,14 +711,17 @@ def wine_replay(app, diagram):
     check("Windows program: the replay leaves the program running", app.process.poll(), None)
     saved = wine_save(app, diagram)
     if saved:
-        said = subprocess.run(["pdftotext", saved, "-"], capture_output=True, timeout=WAIT).stdout.decode()
-        print(f"Windows program: the saved PDF says {said.split(chr(10) + 'Marks')[0][-200:]!r}")
+        # Compared without spaces: how pdftotext spaces the letters depends on
+        # the fonts Wine has.
+        said = "".join(subprocess.run(["pdftotext", saved, "-"], capture_output=True,
+                                      timeout=WAIT).stdout.decode().split())
+        print(f"Windows program: the saved PDF says (without spaces) {said[:400]!r}")
         check("Windows program: a predict question answered by N, and the PDF says so",
-              "Step 1 of" in said and ": Right. newNode = null." in said
-              or "Шаг 1 из" in said and ": Верно. newNode = null." in said, True)
+              "Step1of" in said and ":Right.newNode=null." in said
+              or "Шаг1из" in said and ":Верно.newNode=null." in said, True)
 
-    # The whole list at the last step: head's tag, small, measured; then twice
-    # zoomed in. A tag cut at its top has ink no taller than its x-height.
+    # The whole list at the last step: head's tag, small, whole; then twice
+    # zoomed in. Letters cut at their tops lose the ascenders of h and d.
     app.x.run("xdotool", "windowactivate", "--sync", diagram)
     app.x.run("xdotool", "mousemove", "--window", diagram, "20", str(area[3] - 80), "click", "1")
     app.key("Tab")
@@ -716,10 +731,12 @@ def wine_replay(app, diagram):
     app.key("ctrl+equal")
     app.key("ctrl+equal")
     large = tag_ink(pixels(app, area), head_tag)
-    print(f"Windows program: head's tag and its ink, small {small}, zoomed in twice {large}")
-    check("Windows program: zoomed in, head's tag is taller", bool(small and large and large[0] > small[0]), True)
-    check("Windows program: the tags' small letters are whole (ink as tall for the tag as when zoomed in)",
-          bool(small and large and small[1] / small[0] >= 0.85 * large[1] / large[0]), True)
+    print(f"Windows program: head's tag and its letters' tops, small {small}, zoomed in twice {large}")
+    check("Windows program: zoomed in, head's tag is taller", bool(small and large and large["height"] > small["height"]),
+          True)
+    check("Windows program: the small tags' letters are whole (h and d rise above e and a)", ascenders_whole(small),
+          True)
+    check("Windows program: zoomed in, the tags' letters are whole", ascenders_whole(large), True)
 
     # F1: the help opens, and closes as a window does.
     shown = wine_windows(app)
