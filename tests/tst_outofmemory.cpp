@@ -173,6 +173,7 @@ bool runDiagram(const QString &scenario, FreshForm &form, std::unique_ptr<Diagra
     static QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("list.png"));
     QFile::remove(saved);
+    QFile::remove(folder.filePath(QStringLiteral("list.svg")));
     QSlider *slider = window ? window->stepBar()->findChild<QSlider *>() : nullptr;
     QLineEdit *findText = window ? window->findChild<QLineEdit *>() : nullptr;
     if (scenario == QLatin1String("find")) {
@@ -235,9 +236,15 @@ bool runDiagram(const QString &scenario, FreshForm &form, std::unique_ptr<Diagra
     } else if (scenario == QLatin1String("about")) {
         expect(box != aboutShown, "the «About» box, or the error box");
     } else if (scenario == QLatin1String("save")) {
+        // Qt's dialog may keep the name it proposed (list.svg) over the one
+        // the closer chose when its folder loads late: either is the save.
+        const QString proposed = QFileInfo(saved).dir().filePath(QStringLiteral("list.svg"));
         if (QFile::exists(saved)) {
             QImageReader reader(saved);
             expect(reader.read().width() > 100, "a whole picture saved");
+        } else if (QFile::exists(proposed)) {
+            QFile svg(proposed);
+            expect(svg.open(QIODevice::ReadOnly) && svg.readAll().trimmed().endsWith("</svg>"), "a whole picture saved");
         } else {
             // The error box, or the status line saying the diagram was not saved.
             const QString notSaved = QCoreApplication::translate("DiagramWindow", "The diagram was not saved. %1");
