@@ -243,9 +243,11 @@ class App:
             time.sleep(0.1)
 
     def windows(self):
-        """The program's visible windows, menus included."""
-        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
-                                "--name", ""], capture_output=True, env=self.x.env, timeout=WAIT)
+        """The program's visible windows, menus included (under Wine, every
+        visible window on the display)."""
+        by_process = [] if WINE else ["--pid", str(self.process.pid)]
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", *by_process, "--name", ""],
+                               capture_output=True, env=self.x.env, timeout=WAIT)
         return set(found.stdout.decode().split())
 
     def other_window(self):
@@ -599,23 +601,15 @@ def wine_scenario(app):
         app.click(name)
         app.key("ctrl+End")
     app.x.screenshot(SCREENSHOT, (x - left, y - top, width + left + right, height + top + bottom))
-    shown = wine_windows(app)
+    shown = app.windows()
     app.key("F2")
-    diagram = wait_for("the diagram window after F2", lambda: first(wine_windows(app) - shown))
+    diagram = wait_for("the diagram window after F2", lambda: first(app.windows() - shown))
     check("Windows program: F2 opens the diagram", bool(diagram), True)
     wine_replay(app, diagram)
 
 
 def first(windows):
     return sorted(windows)[0] if windows else None
-
-
-def wine_windows(app):
-    """Every visible window on the display: Wine's windows belong to its
-    server's processes, not to the one started here."""
-    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--name", "."], capture_output=True,
-                           env=app.x.env, timeout=WAIT)
-    return set(found.stdout.decode().split())
 
 
 def pixels(app, crop):
@@ -739,11 +733,11 @@ def wine_replay(app, diagram):
     check("Windows program: zoomed in, the tags' letters are whole", ascenders_whole(large), True)
 
     # F1: the help opens, and closes as a window does.
-    shown = wine_windows(app)
+    shown = app.windows()
     app.key("F1")
-    help_window = wait_for("the help after F1", lambda: first(wine_windows(app) - shown))
+    help_window = wait_for("the help after F1", lambda: first(app.windows() - shown))
     app.x.run(XCLOSE, help_window)
-    wait_for("the help to close", lambda: help_window not in wine_windows(app))
+    wait_for("the help to close", lambda: help_window not in app.windows())
     check("Windows program: F1 opens the help and it closes", app.process.poll(), None)
 
     check("Windows program: closing the diagram and the window ends the program", app.close(), 0)
@@ -760,9 +754,9 @@ def wine_save(app, diagram):
         if os.path.exists(path):
             os.remove(path)
         app.x.run("xdotool", "windowactivate", "--sync", diagram)
-        shown = wine_windows(app)
+        shown = app.windows()
         app.key("ctrl+s")
-        dialog = wait_for("the save dialog", lambda: first(wine_windows(app) - shown))
+        dialog = wait_for("the save dialog", lambda: first(app.windows() - shown))
         app.x.run("xdotool", "windowactivate", "--sync", dialog)
         if name.endswith(".pdf"):
             # The type as a user chooses it: the list after the name, PDF
@@ -777,7 +771,7 @@ def wine_save(app, diagram):
         app.x.run("xdotool", "type", "--delay", "15", "Z:" + path.replace("/", "\\"))
         app.key("Return")
         wait_for(f"{name} to be written", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
-        wait_for("the save dialog to close", lambda: dialog not in wine_windows(app))
+        wait_for("the save dialog to close", lambda: dialog not in app.windows())
         steady(f"{name} to be whole", lambda: os.path.getsize(path))
         if name.endswith(".png"):
             size = png_size(path)
