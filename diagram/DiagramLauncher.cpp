@@ -133,7 +133,7 @@ void DiagramLauncher::place(const QScreen &screen, const QMargins &ownFrame)
     const QSize least = window_->minimumSizeHint().expandedTo(window_->minimumSize());
     const QRect place = placeBeside(main_->geometry().marginsAdded(mainFrame), TForm::KeptArea(screen),
                                     window_->size() + framing, least + framing);
-    TForm::SetFrameGeometry(window_.get(), frame, place, true);
+    TForm::SetFrameGeometry(window_.get(), frame, place);
 }
 
 void DiagramLauncher::commandStarted(QObject *sender)

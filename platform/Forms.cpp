@@ -83,21 +83,26 @@ void TForm::place(const QMargins &margins, bool newFrame)
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QPoint frameAt = geometry().topLeft() - QPoint(margins.left(), margins.top());
     const QRect area = screen() ? KeptArea(*screen()) : QRect(QPoint(0, 0), outerSize_);
-    SetFrameGeometry(this, margins, OnScreen(QRect(frameAt, newFrame ? outerSize_ : size() + frame), area), newFrame);
+    SetFrameGeometry(this, margins, OnScreen(QRect(frameAt, newFrame ? outerSize_ : size() + frame), area));
 }
 
-void TForm::SetFrameGeometry(QWidget *window, const QMargins &margins, const QRect &outer, bool ask)
+void TForm::SetFrameGeometry(QWidget *window, const QMargins &margins, const QRect &outer)
 {
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     if (window->size() != outer.size() - frame)
         window->resize(outer.size() - frame); // the controls stay where they are
-    const QPoint frameAt = window->geometry().topLeft() - QPoint(margins.left(), margins.top());
-    if (!margins.isNull() && window->windowHandle()) {
-        if (ask || frameAt != outer.topLeft())
-            window->windowHandle()->setFramePosition(outer.topLeft());
-    } else if (frameAt != outer.topLeft()) {
+    const QPoint clientAt = outer.topLeft() + QPoint(margins.left(), margins.top());
+    if (window->geometry().topLeft() == clientAt)
+        return;
+    // Framed, the window is placed by its client area, as it was placed
+    // before it had a frame: placing it by its frame would change the
+    // gravity it gives the window manager, a change that can pass unseen
+    // while the manager is framing it, and the frame's place would then be
+    // taken for the client area's, for good.
+    if (!margins.isNull() && window->windowHandle())
+        window->windowHandle()->setPosition(clientAt);
+    else
         window->move(outer.topLeft());
-    }
 }
 
 void TForm::KeepOnScreen(QWidget *window, const QMargins &frame)
@@ -106,7 +111,7 @@ void TForm::KeepOnScreen(QWidget *window, const QMargins &frame)
         return;
     const QRect outer(window->geometry().topLeft() - QPoint(frame.left(), frame.top()),
                       window->size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
-    SetFrameGeometry(window, frame, OnScreen(outer, KeptArea(*window->screen())), false);
+    SetFrameGeometry(window, frame, OnScreen(outer, KeptArea(*window->screen())));
 }
 
 namespace {
@@ -122,12 +127,16 @@ public:
         window_->installEventFilter(this);
         if (QWindow *handle = window_->windowHandle())
             handle->installEventFilter(this);
-        // The frame comes with no event: it is looked at every 50 ms.
+        // The frame comes with no event: it is looked at every 50 ms. The
+        // place is looked at too: a window system busy framing the window
+        // may pass over a request to move it, and no event tells.
         connect(&watch_, &QTimer::timeout, this, [this] {
-            const QMargins frame = this->frame();
-            if (frame != frame_)
+            if (this->frame() != frame_) {
                 apply();
-            else if (++idle_ > 200)
+                return;
+            }
+            check();
+            if (++idle_ > 200)
                 deleteLater();
         });
         watch_.start(50);
@@ -158,8 +167,25 @@ protected:
 
 private:
     // The window system's word: the widget's frame geometry can stay empty
-    // under a window manager with Qt 6.4.
-    QMargins frame() const { return window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins(); }
+    // under a window manager with Qt 6.4. While the window manager is still
+    // building the frame, Qt can measure margins below zero (as wide as the
+    // window, negated): that is no frame yet, not one to size the window by.
+    QMargins frame() const
+    {
+        const QMargins frame = window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
+        const bool built = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+        return built ? frame : QMargins();
+    }
+
+    // Asks for the window's place again if it is not where it goes.
+    void check()
+    {
+        if (applying_)
+            return;
+        applying_ = true;
+        place_(frame_, false);
+        applying_ = false;
+    }
 
     void apply(bool first = false)
     {

@@ -28,10 +28,8 @@ public:
     // margins and the window's place to whole pixels each, either way.
     static QRect KeptArea(const QScreen &screen);
 
-    // Gives `window`, framed by `frame`, the frame rectangle `outer`. The
-    // window system is asked for the place when `ask`, even if Qt thinks the
-    // window is there already.
-    static void SetFrameGeometry(QWidget *window, const QMargins &frame, const QRect &outer, bool ask);
+    // Gives `window`, framed by `frame`, the frame rectangle `outer`.
+    static void SetFrameGeometry(QWidget *window, const QMargins &frame, const QRect &outer);
 
     // Moves `window`, framed by `frame`, just enough to be wholly on its
     // screen's kept area, cut to the area where it is larger.
