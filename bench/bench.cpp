@@ -337,7 +337,13 @@ int main(int argc, char *argv[])
                                                 "Button1Click, Russian prose"};
             report(names[int(kind)], n, n, cmd, floor);
             // What recording costs: the press of a window that records nothing, in turns with the recorded one.
-            const Timed unrecorded{[&] { plain.form.Memo1->setPlainText(text); }, [&] { plain.form.Button1->click(); }};
+            // Any handler ends the recorded window's replay: it goes before
+            // the timing, so that the row weighs the recording alone.
+            const auto unrecordedSetup = [&] {
+                Application.Dispatch(nullptr, [] {});
+                plain.form.Memo1->setPlainText(text);
+            };
+            const Timed unrecorded{unrecordedSetup, [&] { plain.form.Button1->click(); }};
             const auto [recorded, notRecorded] = medianUs(runs, n, create, unrecorded);
             report("  recorded, against not recorded", n, n, recorded, notRecorded);
             if (kind == Kind::Short) {

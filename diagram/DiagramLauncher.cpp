@@ -138,16 +138,17 @@ void DiagramLauncher::place(const QScreen &screen, const QMargins &ownFrame)
 
 void DiagramLauncher::commandStarted(QObject *sender)
 {
-    // A command frees and links nodes: nothing of the list is read until it
-    // ends. Its steps are recorded, whether the diagram is open or not.
-    if (!commandOf(sender))
-        return;
+    // Any handler may free and link nodes, a recorded command's or another
+    // window's: nothing of the list is read until it ends, and the last
+    // press's replay, which reads nodes it may let go of, goes now.
     commandRunning_ = true;
     if (window_)
         window_->setPicture(ListPicture());
-    // The last press's replay reads nodes this one may let go of; this one replaces it.
     replay_.reset();
     replayed_ = nullptr;
+    // A command's steps are recorded, whether the diagram is open or not.
+    if (!commandOf(sender))
+        return;
     try {
         recording_ = std::make_unique<Recording>(*source_);
     } catch (const std::bad_alloc &) {
@@ -160,8 +161,6 @@ void DiagramLauncher::commandStarted(QObject *sender)
 
 void DiagramLauncher::commandEnded(QObject *sender)
 {
-    if (!commandOf(sender))
-        return;
     commandRunning_ = false;
     StepTrace::listen(nullptr);
     recordingNow = nullptr;

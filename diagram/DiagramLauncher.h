@@ -3,7 +3,8 @@
 // entry "Схема списка" at the end of its text boxes' context menus. Records
 // every press of a command, open or not, so that the last one can always be
 // replayed; keeps the diagram up to date after every command, and reads
-// nothing of the list while it is closed.
+// nothing of the list while it is closed. Any other handler may change the
+// list too: it ends the replay before it runs.
 
 #include "diagram/ListPicture.h"
 #include "diagram/ListSource.h"

@@ -111,6 +111,7 @@ private slots:
     void opensFromF2AndContextMenu();
     void refreshesAfterCommands();
     void replaysThePressStepByStep();
+    void anyOtherHandlerEndsTheReplay();
     void predictTheNextStep();
     void helpOpensByF1InBothWindows();
 };
@@ -893,6 +894,44 @@ void DiagramTest::replaysThePressStepByStep()
         const QString said = StepText::of(*replay);
         QVERIFY2(svg.contains(said.left(15).toHtmlEscaped()), qPrintable(said));
     }
+}
+
+void DiagramTest::anyOtherHandlerEndsTheReplay()
+{
+    FreshForm form;
+    const auto launcher = launcherFor(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    form->Memo1->setPlainText("a\nb\nc");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    launcher->open();
+    DiagramWindow *window = launcher->window();
+    QVERIFY(window->replay());
+
+    // A handler that is none of the recorded commands (a button of another
+    // window, say) frees the nodes the replay shows: the replay goes before
+    // they do, and the diagram shows the list as the handler left it.
+    TButton other;
+    bool freed = false;
+    other.OnClick = [&](TObject *) {
+        QVERIFY(!launcher->replay());
+        QCOMPARE(window->view()->picture().count(), 0);
+        emptyList();
+        freed = true;
+    };
+    QTest::mouseClick(&other, Qt::LeftButton);
+    QVERIFY(freed);
+    QVERIFY(!window->replay());
+    QVERIFY(!launcher->replay());
+    QVERIFY(!window->stepBar()->isVisible());
+    QCOMPARE(window->view()->picture().count(), 0);
+    // Stepping reads nothing of the freed nodes (the sanitized build checks).
+    window->stepBar()->setPosition(1);
+    QTest::keyClick(window->stepBar()->findChild<QSlider *>(), Qt::Key_Home);
+    QCOMPARE(window->view()->picture().count(), 0);
+
+    // The next command is recorded again.
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QVERIFY(window->replay());
+    QCOMPARE(window->view()->picture().count(), 3);
 }
 
 void DiagramTest::predictTheNextStep()
