@@ -17,8 +17,7 @@ int main(int argc, char *argv[])
                                           "shows the list's nodes and each step of a command (F2)."));
     Application.Initialize(argc, argv);
     Application.CreateForm(Form1);
-    // The diagram of the list, opened from the window by F2 or a context menu;
-    // the window owns it.
-    attachDiagram(Form1, QStringLiteral(":/source/Unit1.cpp")).release();
+    // The diagram of the list, opened from the window by F2 or a context menu.
+    attachDiagram(Form1, QStringLiteral(":/source/Unit1.cpp"));
     return Application.Run();
 }

@@ -122,7 +122,7 @@ struct Bench
 
     explicit Bench(bool recorded = true)
         : twin1(*new TMemo(&form)), twin2(*new TMemo(&form)),
-          diagram(recorded ? attachDiagram(&form).release() : nullptr)
+          diagram(recorded ? attachDiagram(&form) : nullptr)
     {
         twin1.setGeometry(form.Memo1->geometry());
         twin2.setGeometry(form.Memo2->geometry());

@@ -16,7 +16,6 @@
 #include <QWindow>
 #include <QShortcut>
 
-#include <cmath>
 #include <new>
 
 namespace {

@@ -67,8 +67,7 @@ public:
         bool remade() const { return remadeFrom != std::numeric_limits<std::int64_t>::max(); }
     };
     const OldNode *oldNode(ListSource::Node node) const;
-    // The node after the last one kept, and how many nodes follow from it.
-    ListSource::Node oldListCutAt() const { return oldCutAt_; }
+    // How many nodes of the old list follow the last one kept.
     std::int64_t oldNodesLeftOut() const { return oldLeftOut_; }
     // Whether nodes of the old list that were not kept have been let go of:
     // then they are not read.

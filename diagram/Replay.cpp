@@ -5,7 +5,7 @@
 
 using StepTrace::Event;
 
-Replay::Replay(std::unique_ptr<Recording> recording) : r_(std::move(recording))
+Replay::Replay(std::unique_ptr<Recording> recording) : recording_(std::move(recording))
 {
     position_ = count();
 }
@@ -19,8 +19,8 @@ void Replay::apply(const Recording::Step &s, bool forward)
 void Replay::seek(int k)
 {
     k = std::clamp(k, 0, count());
-    const int gap = r_->gapAfter();
-    const bool acrossGap = r_->leftOut() && (std::min(k, position_) <= gap) != (std::max(k, position_) <= gap);
+    const int gap = recording_->gapAfter();
+    const bool acrossGap = recording_->leftOut() && (std::min(k, position_) <= gap) != (std::max(k, position_) <= gap);
     if (std::abs(k - position_) == 1 && !acrossGap) {
         // One step: done or undone over the present state.
         if (k > position_)
@@ -38,8 +38,8 @@ void Replay::rebuild()
 {
     changed_.clear();
     const int k = position_;
-    const int gap = r_->gapAfter();
-    if (!r_->leftOut() || k > gap) {
+    const int gap = recording_->gapAfter();
+    if (!recording_->leftOut() || k > gap) {
         // Memory holds the state after the last step: the later steps undone.
         for (int i = count(); i > k; --i)
             apply(step(i), false);
@@ -49,20 +49,20 @@ void Replay::rebuild()
     // pointers from where they started, with the steps up to k done again.
     for (int i = count(); i > gap; --i)
         apply(step(i), false);
-    const auto &links = r_->leftOutLinks();
+    const auto &links = recording_->leftOutLinks();
     for (auto it = links.rbegin(); it != links.rend(); ++it)
         apply(*it, false);
     for (int i = gap; i > k; --i)
         apply(step(i), false);
     for (int p = 0; p < ListSource::PointerCount; ++p)
-        changed_[r_->live().pointerAddress(ListSource::Pointer(p))] = r_->startPointer(ListSource::Pointer(p));
+        changed_[recording_->live().pointerAddress(ListSource::Pointer(p))] = recording_->startPointer(ListSource::Pointer(p));
     for (int i = 1; i <= k; ++i)
         apply(step(i), true);
 }
 
 const Recording::OldNode *Replay::old(Node node) const
 {
-    const Recording::OldNode *o = r_->oldNode(node);
+    const Recording::OldNode *o = recording_->oldNode(node);
     if (!o)
         return nullptr;
     const std::int64_t now = position_ ? step(position_).number : 0;
@@ -71,59 +71,59 @@ const Recording::OldNode *Replay::old(Node node) const
 
 bool Replay::lost(Node next) const
 {
-    return next && r_->oldNodesFreed() && !r_->oldNode(next);
+    return next && recording_->oldNodesFreed() && !recording_->oldNode(next);
 }
 
 ListSource::Node Replay::State::pointer(Pointer which) const
 {
-    const auto found = r_.changed_.find(r_.r_->live().pointerAddress(which));
-    return found != r_.changed_.end() ? found->second : r_.r_->live().pointer(which);
+    const auto found = replay_.changed_.find(replay_.recording_->live().pointerAddress(which));
+    return found != replay_.changed_.end() ? found->second : replay_.recording_->live().pointer(which);
 }
 
 ListSource::Node Replay::State::next(Node node) const
 {
-    const Recording::OldNode *o = r_.old(node);
+    const Recording::OldNode *o = replay_.old(node);
     // Before an address was made anew, the stores to its link are the new
     // node's, not this one's.
     if (o && o->remade())
-        return r_.lost(o->next) ? nullptr : o->next;
-    const auto found = r_.changed_.find(r_.r_->live().linkOf(node));
-    if (found != r_.changed_.end())
+        return replay_.lost(o->next) ? nullptr : o->next;
+    const auto found = replay_.changed_.find(replay_.recording_->live().linkOf(node));
+    if (found != replay_.changed_.end())
         return found->second;
     // Memory that was freed is never read.
     if (o && o->freed)
-        return r_.lost(o->next) ? nullptr : o->next;
-    return r_.r_->live().next(node);
+        return replay_.lost(o->next) ? nullptr : o->next;
+    return replay_.recording_->live().next(node);
 }
 
 const Text &Replay::State::value(Node node) const
 {
-    const Recording::OldNode *o = r_.old(node);
-    return o && (o->freed || o->remade()) ? o->value : r_.r_->live().value(node);
+    const Recording::OldNode *o = replay_.old(node);
+    return o && (o->freed || o->remade()) ? o->value : replay_.recording_->live().value(node);
 }
 
 std::int64_t Replay::State::nodesLeftOutAfter(Node last) const
 {
-    const Recording::OldNode *o = r_.old(last);
-    return o && r_.lost(o->next) ? std::max<std::int64_t>(r_.r_->oldNodesLeftOut(), 1) : 0;
+    const Recording::OldNode *o = replay_.old(last);
+    return o && replay_.lost(o->next) ? std::max<std::int64_t>(replay_.recording_->oldNodesLeftOut(), 1) : 0;
 }
 
 const Text &Replay::State::E() const
 {
-    return r_.r_->eVersion(r_.position_ ? r_.step(r_.position_).e : 0);
+    return replay_.recording_->eVersion(replay_.position_ ? replay_.step(replay_.position_).e : 0);
 }
 
 const Text &Replay::State::E1() const
 {
-    return r_.r_->e1Version(r_.position_ ? r_.step(r_.position_).e1 : 0);
+    return replay_.recording_->e1Version(replay_.position_ ? replay_.step(replay_.position_).e1 : 0);
 }
 
 std::int32_t Replay::State::lineNo() const
 {
-    return r_.position_ ? r_.step(r_.position_).lineNo : r_.r_->startLineNo();
+    return replay_.position_ ? replay_.step(replay_.position_).lineNo : replay_.recording_->startLineNo();
 }
 
 bool Replay::State::searching() const
 {
-    return r_.position_ ? r_.step(r_.position_).searching : r_.r_->startSearching();
+    return replay_.position_ ? replay_.step(replay_.position_).searching : replay_.recording_->startSearching();
 }

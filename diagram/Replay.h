@@ -16,16 +16,16 @@ public:
     Replay(const Replay &) = delete;
     Replay &operator=(const Replay &) = delete;
 
-    const Recording &recording() const { return *r_; }
+    const Recording &recording() const { return *recording_; }
     // Steps, numbered 1 to count(); position 0 is the state before the first.
-    int count() const { return r_->count(); }
-    const Recording::Step &step(int k) const { return r_->step(k); }
+    int count() const { return recording_->count(); }
+    const Recording::Step &step(int k) const { return recording_->step(k); }
 
     // Shows the list as it stood after step k (0: before the first).
     void seek(int k);
     int position() const { return position_; }
     // The step at the position, or null at position 0.
-    const Recording::Step *current() const { return position_ ? &r_->step(position_) : nullptr; }
+    const Recording::Step *current() const { return position_ ? &recording_->step(position_) : nullptr; }
     // The list and variables at the position, for the diagram to read.
     const ListSource &state() const { return state_; }
 
@@ -33,7 +33,7 @@ private:
     class State final : public ListSource
     {
     public:
-        explicit State(const Replay &r) : r_(r) {}
+        explicit State(const Replay &replay) : replay_(replay) {}
         Node pointer(Pointer which) const override;
         Node next(Node node) const override;
         const Text &value(Node node) const override;
@@ -41,11 +41,11 @@ private:
         const Text &E1() const override;
         std::int32_t lineNo() const override;
         bool searching() const override;
-        QString name(Pointer which) const override { return r_.r_->live().name(which); }
+        QString name(Pointer which) const override { return replay_.recording_->live().name(which); }
         std::int64_t nodesLeftOutAfter(Node last) const override;
 
     private:
-        const Replay &r_;
+        const Replay &replay_;
     };
 
     using Node = ListSource::Node;
@@ -57,7 +57,7 @@ private:
     // of and not kept.
     bool lost(Node next) const;
 
-    std::unique_ptr<Recording> r_;
+    std::unique_ptr<Recording> recording_;
     State state_{*this};
     // What differs from memory at the position: pointers by where they are kept.
     int position_ = 0;

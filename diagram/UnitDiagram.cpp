@@ -2,7 +2,7 @@
 
 #include "window/Unit1.h"
 
-std::unique_ptr<DiagramLauncher> attachDiagram(TForm1 *form, const QString &sourceFile)
+DiagramLauncher *attachDiagram(TForm1 *form, const QString &sourceFile)
 {
     using namespace Unit1;
     using UnitList = NodeListSource<zveno, Traced<Text>, Traced<bool>>;
@@ -16,7 +16,7 @@ std::unique_ptr<DiagramLauncher> attachDiagram(TForm1 *form, const QString &sour
         .lineNo = lineNo,
         .searching = searching,
     });
-    return std::make_unique<DiagramLauncher>(
+    return new DiagramLauncher(
         form, std::move(list),
         std::vector<DiagramLauncher::Command>{
             {form->Button1, QStringLiteral("Button1Click"), ListPicture::Command::Creation},

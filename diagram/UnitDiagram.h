@@ -4,10 +4,8 @@
 
 #include "diagram/DiagramLauncher.h"
 
-#include <memory>
-
 class TForm1;
 
 // F2 and the memos' context menus open the diagram of `form`'s list; the code
-// panel reads the commands' source from `sourceFile`.
-std::unique_ptr<DiagramLauncher> attachDiagram(TForm1 *form, const QString &sourceFile = {});
+// panel reads the commands' source from `sourceFile`. The form owns it.
+DiagramLauncher *attachDiagram(TForm1 *form, const QString &sourceFile = {});

@@ -71,8 +71,3 @@ struct ErrorBoxes
     ErrorBoxes &operator=(const ErrorBoxes &) = delete;
 };
 
-// The diagram attached to `form` as the program attaches it, reading the unit's list.
-inline std::unique_ptr<DiagramLauncher> launcherFor(TForm1 *form, const QString &sourceFile = {})
-{
-    return attachDiagram(form, sourceFile);
-}

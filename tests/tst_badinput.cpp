@@ -161,7 +161,7 @@ void BadInputTest::invisibleCharactersAtTheEnds()
     QFETCH(QString, shown);
     const Text value = bytes.toStdString();
     FreshForm form;
-    const auto launcher = launcherFor(form.form.get());
+    const auto launcher = attachDiagram(form.form.get());
     launcher->open();
     const DiagramWindow &window = *launcher->window();
 

@@ -133,7 +133,7 @@ void ContrastTest::readsOnThePalette()
     QFETCH(QPalette, palette);
     QApplication::setPalette(palette);
     FreshForm form;
-    const auto launcher = launcherFor(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    const auto launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
     launcher->open();
     DiagramWindow *window = launcher->window();
     window->resize(1100, 600);

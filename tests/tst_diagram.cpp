@@ -336,7 +336,7 @@ void DiagramTest::valueStaysInItsField()
 void DiagramTest::longValuesAreCutWithTheWholeInATooltip()
 {
     FreshForm form;
-    const auto launcher = launcherFor(form.form.get());
+    const auto launcher = attachDiagram(form.form.get());
     form->Memo1->setPlainText("a\nb");
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     launcher->open();
@@ -578,7 +578,7 @@ void DiagramTest::placedOnEveryScreen()
 void DiagramTest::layoutGivesWayOnASmallWindow()
 {
     FreshForm form;
-    const auto launcher = launcherFor(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    const auto launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
     form->Memo1->setPlainText("a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl");
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     launcher->open();
@@ -728,7 +728,7 @@ void DiagramTest::oneZoomForDiagramAndTexts()
 void DiagramTest::opensFromF2AndContextMenu()
 {
     FreshForm form;
-    const auto launcher = launcherFor(form.form.get());
+    const auto launcher = attachDiagram(form.form.get());
     const QRect before = form->geometry();
     form->Memo1->setPlainText("a\nb\nc");
     QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -768,7 +768,7 @@ void DiagramTest::opensFromF2AndContextMenu()
 void DiagramTest::refreshesAfterCommands()
 {
     FreshForm form;
-    const auto launcher = launcherFor(form.form.get());
+    const auto launcher = attachDiagram(form.form.get());
     launcher->open();
     DiagramWindow *window = launcher->window();
     QCOMPARE(window->view()->picture().count(), 0);
@@ -801,7 +801,7 @@ void DiagramTest::refreshesAfterCommands()
 void DiagramTest::replaysThePressStepByStep()
 {
     FreshForm form;
-    const auto launcher = launcherFor(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    const auto launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
     form->Memo1->setPlainText("a\nb\nc");
     // Pressed while the diagram is closed: opened after, it offers that press.
     QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -899,7 +899,7 @@ void DiagramTest::replaysThePressStepByStep()
 void DiagramTest::anyOtherHandlerEndsTheReplay()
 {
     FreshForm form;
-    const auto launcher = launcherFor(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    const auto launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
     form->Memo1->setPlainText("a\nb\nc");
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     launcher->open();
@@ -937,7 +937,7 @@ void DiagramTest::anyOtherHandlerEndsTheReplay()
 void DiagramTest::predictTheNextStep()
 {
     FreshForm form;
-    const auto launcher = launcherFor(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    const auto launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
     form->Memo1->setPlainText("a\nb\nc");
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     form->Edit1->setText("x");
@@ -987,7 +987,7 @@ void DiagramTest::predictTheNextStep()
 void DiagramTest::helpOpensByF1InBothWindows()
 {
     FreshForm form;
-    const auto launcher = launcherFor(form.form.get());
+    const auto launcher = attachDiagram(form.form.get());
     launcher->open();
     DiagramWindow *window = launcher->window();
     QVERIFY(QTest::qWaitForWindowActive(window));

@@ -108,7 +108,7 @@ void LanguageTest::shown()
         QSKIP("run by languages() under each desktop's environment");
 
     FreshForm form;
-    const auto launcher = launcherFor(form.form.get());
+    const auto launcher = attachDiagram(form.form.get());
     form->Memo1->setPlainText("a");
     QJsonObject said;
     said["button1"] = form->Button1->text();

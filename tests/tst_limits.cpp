@@ -66,7 +66,7 @@ private slots:
 
 private:
     std::unique_ptr<FreshForm> form_;
-    std::unique_ptr<DiagramLauncher> launcher_;
+    DiagramLauncher *launcher_ = nullptr; // the form's
     QTemporaryDir folder_;
     QString target_;
     const QByteArray old_ = QByteArray("an old picture ").repeated(70);
@@ -75,7 +75,7 @@ private:
 void LimitsTest::init()
 {
     form_ = std::make_unique<FreshForm>();
-    launcher_ = launcherFor(form_->form.get());
+    launcher_ = attachDiagram(form_->form.get());
     QStringList lines;
     for (int i = 0; i < 200; ++i)
         lines << QStringLiteral("строка %1").arg(i);
@@ -89,7 +89,6 @@ void LimitsTest::init()
 
 void LimitsTest::cleanup()
 {
-    launcher_.reset();
     form_.reset();
 }
 

@@ -137,7 +137,7 @@ struct BoxCloser
 // time and again), a step of a replay, finding a node, the save dialog,
 // saving a picture, the help by F1 and its «About» box. False when
 // `scenario` is none of them.
-bool runDiagram(const QString &scenario, FreshForm &form, std::unique_ptr<DiagramLauncher> &launcher, long headroom,
+bool runDiagram(const QString &scenario, FreshForm &form, DiagramLauncher *&launcher, long headroom,
                 const std::function<void(bool, const char *)> &expect, std::function<void()> &again)
 {
     static const QStringList scenarios{QStringLiteral("diagram"), QStringLiteral("diagram again"),
@@ -146,7 +146,7 @@ bool runDiagram(const QString &scenario, FreshForm &form, std::unique_ptr<Diagra
                                        QStringLiteral("help"), QStringLiteral("about")};
     if (!scenarios.contains(scenario))
         return false;
-    launcher = launcherFor(form.form.get());
+    launcher = attachDiagram(form.form.get());
     QStringList lines;
     for (int i = 0; i < 2000; ++i)
         lines << line(i);
@@ -272,7 +272,7 @@ int runChild(const QString &scenario, long headroom)
         std::fflush(stdout);
     };
     FreshForm form;
-    std::unique_ptr<DiagramLauncher> launcher;
+    DiagramLauncher *launcher = nullptr;
     const QStringList lines = typedLines();
     QString wrong;
     std::function<void(bool, const char *)> expect = [&](bool ok, const char *what) {
