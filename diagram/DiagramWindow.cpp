@@ -122,12 +122,7 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *tools = new QToolBar;
     // Each tool runs guarded: running out of memory in one shows the error box.
     auto add = [&](const QString &text, const QKeySequence &keys, auto slot) {
-        QAction *action = tools->addAction(text, this, [this, slot] {
-            Application.Guarded([&] {
-                ensureRoomForStep(view_->picture().count());
-                slot();
-            });
-        });
+        QAction *action = tools->addAction(text, this, [this, slot] { guardedStep(slot); });
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         if (!keys.isEmpty())
@@ -178,12 +173,7 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     findLayout->addWidget(findButton);
     findLayout->addWidget(closeFind);
     findBar_->hide();
-    auto findTyped = [this] {
-        Application.Guarded([this] {
-            ensureRoomForStep(view_->picture().count());
-            find(findText_->text());
-        });
-    };
+    auto findTyped = [this] { guardedStep([this] { find(findText_->text()); }); };
     connect(findText_, &QLineEdit::returnPressed, this, findTyped);
     connect(findButton, &QPushButton::clicked, this, findTyped);
     connect(closeFind, &QPushButton::clicked, this, [this] {
@@ -233,22 +223,11 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     replayPanel_->hide();
     code_->hide();
     connect(stepBar_, &StepBar::positionChanged, this, [this](int k) {
-        bool taken = false;
-        Application.Guarded([&] {
-            ensureRoomForStep(view_->picture().count());
-            stepTo(k);
-            taken = true;
-        });
         // Refused for want of memory: the bar shows the step the diagram shows.
-        if (!taken && replay_)
+        if (!guardedStep([&] { stepTo(k); }) && replay_)
             stepBar_->holdAt(replay_->position());
     });
-    connect(view_, &DiagramView::picked, this, [this](ListSource::Node node) {
-        Application.Guarded([&] {
-            ensureRoomForStep(view_->picture().count());
-            answer(node);
-        });
-    });
+    connect(view_, &DiagramView::picked, this, [this](ListSource::Node node) { guardedStep([&] { answer(node); }); });
     middle->addWidget(replayPanel_);
 
     // The code above the variables, in a column that folds away when the
@@ -294,6 +273,17 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
         zoomed_.emplace_back(w, w->font());
     qApp->installEventFilter(this);
     resize(1100, 600);
+}
+
+bool DiagramWindow::guardedStep(const std::function<void()> &step)
+{
+    bool done = false;
+    Application.Guarded([&] {
+        ensureRoomForStep(view_->picture().count());
+        step();
+        done = true;
+    });
+    return done;
 }
 
 void DiagramWindow::zoomBy(qreal factor)
@@ -349,10 +339,7 @@ bool DiagramWindow::eventFilter(QObject *watched, QEvent *event)
     if (!(wheel->modifiers() & Qt::ControlModifier))
         return QWidget::eventFilter(watched, event);
     if (const int delta = wheel->angleDelta().y(); delta != 0)
-        Application.Guarded([&] {
-            ensureRoomForStep(view_->picture().count());
-            zoomBy(delta > 0 ? DiagramView::zoomStep : 1 / DiagramView::zoomStep);
-        });
+        guardedStep([&] { zoomBy(delta > 0 ? DiagramView::zoomStep : 1 / DiagramView::zoomStep); });
     return true;
 }
 

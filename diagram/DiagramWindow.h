@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -61,6 +62,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Runs a step, a find, a zoom or an answer with the room for it asked for
+    // first; running short shows the error box. Whether it ran to its end.
+    bool guardedStep(const std::function<void()> &step);
     void setTextZoom(qreal zoom);
     // The step's line, its values cut to the line's width.
     void sayStep();

@@ -372,17 +372,16 @@ class OutOfMemoryTest : public QObject
 private slots:
     void sweep_data();
     void sweep();
-    void sweepCoversTheRange();
 
 private:
-    // How each run ended, and the nodes the list held then.
-    QMap<QString, QList<QPair<QString, int>>> endings_;
+    // Runs `scenario` in a child capped at `headroomKiB`, and adds how it
+    // ended, and the nodes the list held then, to `endings`.
+    void runCapped(const QString &scenario, int headroomKiB, QList<QPair<QString, int>> &endings);
 };
 
 void OutOfMemoryTest::sweep_data()
 {
-    QTest::addColumn<QString>("scenario");
-    QTest::addColumn<int>("headroomKiB");
+    QTest::addColumn<QList<int>>("headroomsKiB");
     // From no room at all to room enough (the command needs about 45 MiB,
     // most of it for the document), closer where a step's own allocations
     // run out: for creation, reading the lines and making the nodes.
@@ -407,45 +406,46 @@ void OutOfMemoryTest::sweep_data()
         {"about", {-1024, 0, 1024, 4096, 16384, 32768, 65536}},
     };
     for (const auto &s : sweeps)
-        for (int kib : s.headroomsKiB)
-            QTest::addRow("%s, %d KiB", s.scenario, kib) << QString::fromLatin1(s.scenario) << kib;
+        QTest::newRow(s.scenario) << QList<int>(s.headroomsKiB);
 }
 
 void OutOfMemoryTest::sweep()
 {
-    QFETCH(QString, scenario);
-    QFETCH(int, headroomKiB);
+    const QString scenario = QString::fromLatin1(QTest::currentDataTag());
+    QFETCH(QList<int>, headroomsKiB);
+    QList<QPair<QString, int>> endings;
+    for (int kib : headroomsKiB) {
+        runCapped(scenario, kib, endings);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // The sweep starts where the step fails and ends where it works.
+    const auto boxes = std::count_if(endings.begin(), endings.end(), [](auto &e) { return e.first == "box"; });
+    qInfo("%s: %lld runs, %lld in the box, %lld whole, none by a signal", qPrintable(scenario), endings.size(),
+          qint64(boxes), endings.size() - boxes);
+    QCOMPARE(endings.first().first, QStringLiteral("box"));
+    QCOMPARE(endings.last().first, QStringLiteral("whole"));
+    // Creation ran out while reading the lines or making the nodes too, not
+    // only while writing the list back.
+    if (scenario == QLatin1String("creation"))
+        QVERIFY(std::any_of(endings.begin(), endings.end(),
+                            [](auto &e) { return e.first == "box" && e.second < lineCount; }));
+}
+
+void OutOfMemoryTest::runCapped(const QString &scenario, int headroomKiB, QList<QPair<QString, int>> &endings)
+{
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--child"), scenario, QString::number(headroomKiB)});
     QVERIFY(child.waitForFinished(60000));
     const QStringList said = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QString told = QStringLiteral("%1 KiB: %2").arg(headroomKiB).arg(said.join(u'|'));
     // Never a signal: no abort, no segmentation fault.
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(child.exitCode() == 0, qPrintable(said.join(u'|')));
-    QVERIFY2(said.size() >= 3 && said.last() == QLatin1String("ok"), qPrintable(said.join(u'|')));
-    endings_[scenario] << qMakePair(said[said.size() - 2], said[said.size() - 3].section(u' ', 1).toInt());
-}
-
-void OutOfMemoryTest::sweepCoversTheRange()
-{
-    // Each sweep starts where the step fails and ends where it works.
-    for (const QString scenario : {"creation", "transformation", "paste", "diagram", "diagram again", "replay step",
-                                   "find", "save dialog", "save", "help", "about"}) {
-        const auto endings = endings_.value(scenario);
-        const auto boxes = std::count_if(endings.begin(), endings.end(), [](auto &e) { return e.first == "box"; });
-        qInfo("%s: %lld runs, %lld in the box, %lld whole, none by a signal", qPrintable(scenario),
-              endings.size(), qint64(boxes), endings.size() - boxes);
-        QVERIFY(!endings.isEmpty());
-        QCOMPARE(endings.first().first, QStringLiteral("box"));
-        QCOMPARE(endings.last().first, QStringLiteral("whole"));
-    }
-    // Creation ran out while reading the lines or making the nodes too, not
-    // only while writing the list back.
-    const auto creation = endings_.value(QStringLiteral("creation"));
-    QVERIFY(std::any_of(creation.begin(), creation.end(),
-                        [](auto &e) { return e.first == "box" && e.second < lineCount; }));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(told));
+    QVERIFY2(child.exitCode() == 0, qPrintable(told));
+    QVERIFY2(said.size() >= 3 && said.last() == QLatin1String("ok"), qPrintable(told));
+    endings << qMakePair(said[said.size() - 2], said[said.size() - 3].section(u' ', 1).toInt());
 }
 
 int main(int argc, char *argv[])
