@@ -271,7 +271,9 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setTabOrder(view_, stepBar_);
     for (QWidget *w : std::initializer_list<QWidget *>{view_, code_, stepText_, variables_, outcome_, legend_, status_})
         zoomed_.emplace_back(w, w->font());
-    qApp->installEventFilter(this);
+    // Ctrl+wheel over any of its controls, all made by now, is the one zoom.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
     resize(1100, 600);
 }
 
