@@ -16,38 +16,13 @@
 
 namespace {
 
-using UnitList = NodeListSource<zveno, Traced<Text>, Traced<bool>>;
-
-const UnitList &liveList()
+// Presses `button` of a window the diagram is attached to as the program
+// attaches it, and gives the press's replay, which `launcher` keeps until the
+// next handler runs.
+Replay *pressed(TButton *button, const DiagramLauncher *launcher)
 {
-    static const UnitList live({.head = {"head", head},
-                                .cursor = {"cursor", Unit1::cursor},
-                                .probe = {"probe", probe},
-                                .newNode = {"newNode", newNode},
-                                .E = E,
-                                .E1 = E1,
-                                .lineNo = lineNo,
-                                .searching = searching});
-    return live;
-}
-
-Recording *recording = nullptr;
-
-// Runs `action` with its steps recorded.
-template <class Action>
-std::unique_ptr<Replay> recorded(Action action)
-{
-    auto r = std::make_unique<Recording>(liveList());
-    recording = r.get();
-    StepTrace::listen([](const StepTrace::Event &e) { recording->record(e); });
-    action();
-    StepTrace::listen(nullptr);
-    return std::make_unique<Replay>(std::move(r));
-}
-
-std::unique_ptr<Replay> pressed(TButton *button)
-{
-    return recorded([button] { button->click(); });
+    button->click();
+    return launcher->replay();
 }
 
 // The values of the list a source shows, and of each node a pointer holds.
@@ -61,16 +36,16 @@ std::vector<Text> valuesOf(const ListSource &s)
 
 // A pointer's value as the source has it at `where`: a variable or a link of
 // a node in the list or held by a pointer.
-ListSource::Node valueAt(const ListSource &s, const void *where)
+ListSource::Node valueAt(const ListMemory &live, const ListSource &s, const void *where)
 {
     for (int k = 0; k < ListSource::PointerCount; ++k)
-        if (liveList().pointerAddress(ListSource::Pointer(k)) == where)
+        if (live.pointerAddress(ListSource::Pointer(k)) == where)
             return s.pointer(ListSource::Pointer(k));
     const ListPicture p = ListPicture::of(s, ListPicture::Command::None);
     std::vector<ListSource::Node> nodes = p.nodes;
     nodes.insert(nodes.end(), p.loose.begin(), p.loose.end());
     for (ListSource::Node n : nodes)
-        if (liveList().linkOf(n) == where)
+        if (live.linkOf(n) == where)
             return s.next(n);
     return reinterpret_cast<ListSource::Node>(-1);
 }
@@ -83,8 +58,8 @@ QRegularExpression statementOf(const Replay &r, const Recording::Step &step)
     switch (e.kind) {
     case StepTrace::Event::Store: {
         ListSource::Pointer which;
-        const QString target = liveList().isPointer(e.target, &which)
-                                   ? QStringLiteral("\\b%1 = ").arg(liveList().name(which))
+        const ListMemory &live = r.recording().live();
+        const QString target = live.isPointer(e.target, &which) ? QStringLiteral("\\b%1 = ").arg(live.name(which))
                                    : QStringLiteral("->next = ");
         return QRegularExpression(step.made ? target + QStringLiteral("new zveno") : target);
     }
@@ -101,7 +76,6 @@ QRegularExpression statementOf(const Replay &r, const Recording::Step &step)
     default:
         break;
     }
-    Q_UNUSED(r);
     return QRegularExpression(QStringLiteral("^$"));
 }
 
@@ -112,9 +86,10 @@ void checkReplay(Replay &r, const std::vector<Text> &before, CodePanel *code = n
 {
     r.seek(r.count());
     const ListSource &s = r.state();
+    const ListMemory &live = r.recording().live();
     QCOMPARE(valuesOf(s), listValues());
     for (int k = 0; k < ListSource::PointerCount; ++k)
-        QCOMPARE(s.pointer(ListSource::Pointer(k)), liveList().pointer(ListSource::Pointer(k)));
+        QCOMPARE(s.pointer(ListSource::Pointer(k)), live.pointer(ListSource::Pointer(k)));
     QCOMPARE(s.E(), E.get());
     QCOMPARE(s.E1(), E1.get());
     QCOMPARE(s.lineNo(), lineNo);
@@ -153,9 +128,9 @@ void checkReplay(Replay &r, const std::vector<Text> &before, CodePanel *code = n
             continue; // the left-out steps lie between
         switch (e.kind) {
         case StepTrace::Event::Store:
-            QCOMPARE(valueAt(s, e.target), e.from);
+            QCOMPARE(valueAt(live, s, e.target), e.from);
             r.seek(k);
-            QCOMPARE(valueAt(s, e.target), e.to);
+            QCOMPARE(valueAt(live, s, e.target), e.to);
             break;
         case StepTrace::Event::Compare:
             QCOMPARE(s.pointer(ListSource::Probe), e.target);
@@ -215,6 +190,7 @@ void ReplayTest::commands()
     QFETCH(QString, e1);
     QFETCH(QString, e);
     FreshForm form;
+    const DiagramLauncher *launcher = attachDiagram(form.form.get());
     QFile file(QStringLiteral(LISTLAB_UNIT_SOURCE));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList source = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -225,7 +201,8 @@ void ReplayTest::commands()
     // its step 0 still shows.
     for (int press = 0; press < 2; ++press) {
         const std::vector<Text> before = listValues();
-        std::unique_ptr<Replay> creation = pressed(form->Button1);
+        Replay *creation = pressed(form->Button1, launcher);
+        QVERIFY(creation);
         QVERIFY(code.showFunction(source, QStringLiteral("Button1Click")));
         checkReplay(*creation, before, &code);
     }
@@ -235,7 +212,8 @@ void ReplayTest::commands()
     QVERIFY(code.showFunction(source, QStringLiteral("Button2Click")));
     for (int press = 0; press < 2; ++press) {
         const std::vector<Text> before = listValues();
-        std::unique_ptr<Replay> transformation = pressed(form->Button2);
+        Replay *transformation = pressed(form->Button2, launcher);
+        QVERIFY(transformation);
         checkReplay(*transformation, before, &code);
     }
 }
@@ -243,14 +221,19 @@ void ReplayTest::commands()
 void ReplayTest::eIsRecordedNotInferred()
 {
     // Given by copy into a buffer of the same size, E keeps its storage: each
-    // step still shows the E it had then.
+    // step still shows the E it had then. The statements run as the handler
+    // of a recorded command.
+    FreshForm form;
+    const DiagramLauncher *launcher = attachDiagram(form.form.get());
     const Text first(100, 'a'), second(100, 'b');
     Text typed = first;
-    std::unique_ptr<Replay> r = recorded([&] {
+    Application.Dispatch(form->Button2, [&] {
         E = typed;
         typed.replace(0, typed.size(), second);
         E = typed;
     });
+    Replay *r = launcher->replay();
+    QVERIFY(r);
     QCOMPARE(r->count(), 2);
     r->seek(1);
     QCOMPARE(r->state().E(), first);
@@ -268,6 +251,7 @@ void ReplayTest::fuzzInputs()
     const QStringList seeds = corpus.entryList(QDir::Files);
     QVERIFY(!seeds.isEmpty());
     FreshForm form;
+    const DiagramLauncher *launcher = attachDiagram(form.form.get());
     for (const QString &name : seeds) {
         QFile file(corpus.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -277,14 +261,16 @@ void ReplayTest::fuzzInputs()
         const QString typed = fromText(data.mid(1).toStdString());
         form->Memo1->setPlainText(typed);
         std::vector<Text> before = listValues();
-        std::unique_ptr<Replay> creation = pressed(form->Button1);
+        Replay *creation = pressed(form->Button1, launcher);
+        QVERIFY(creation);
         checkReplay(*creation, before);
         const std::vector<Text> list = listValues();
         const unsigned pick = std::uint8_t(data[0]);
         form->Edit2->setText(pick < list.size() ? fromText(list[pick]) : typed.right(pick % 7));
         form->Edit1->setText(typed.left(pick % 5));
         before = listValues();
-        std::unique_ptr<Replay> transformation = pressed(form->Button2);
+        Replay *transformation = pressed(form->Button2, launcher);
+        QVERIFY(transformation);
         checkReplay(*transformation, before);
     }
 }
@@ -296,7 +282,9 @@ void ReplayTest::longCommandKeepsFirstAndLastSteps()
     for (int i = 0; i < 30'000; ++i)
         lines << QStringLiteral("l%1").arg(i);
     form->Memo1->setPlainText(lines.join('\n'));
-    std::unique_ptr<Replay> r = pressed(form->Button1);
+    const DiagramLauncher *launcher = attachDiagram(form.form.get());
+    Replay *r = pressed(form->Button1, launcher);
+    QVERIFY(r);
     QCOMPARE(r->count(), Recording::kept);
     // Four stores emptying, three a line read, and two a line written back
     // with the first store of the writing.
@@ -308,7 +296,8 @@ void ReplayTest::longCommandKeepsFirstAndLastSteps()
 
     // Pressed again on the 30,000 nodes, it shows them before the press.
     const std::vector<Text> before = listValues();
-    std::unique_ptr<Replay> again = pressed(form->Button1);
+    Replay *again = pressed(form->Button1, launcher);
+    QVERIFY(again);
     again->seek(0);
     QCOMPARE(valuesOf(again->state()), before);
 }
