@@ -1,6 +1,6 @@
 // listlab: builds a singly linked list from the lines of a text box and transforms it.
 
-#include "diagram/UnitDiagram.h"
+#include "diagram/widgets/UnitDiagram.h"
 #include "platform/Application.h"
 #include "window/Unit1.h"
 

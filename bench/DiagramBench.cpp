@@ -1,9 +1,9 @@
 #include "DiagramBench.h"
 #include "Median.h"
 
-#include "diagram/DiagramLauncher.h"
-#include "diagram/DiagramWindow.h"
-#include "diagram/StepBar.h"
+#include "diagram/widgets/DiagramLauncher.h"
+#include "diagram/widgets/DiagramWindow.h"
+#include "diagram/widgets/StepBar.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

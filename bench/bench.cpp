@@ -10,8 +10,8 @@
 
 #include "DiagramBench.h"
 #include "Median.h"
-#include "diagram/UnitDiagram.h"
-#include "diagram/DiagramWindow.h"
+#include "diagram/widgets/UnitDiagram.h"
+#include "diagram/widgets/DiagramWindow.h"
 #include "platform/Application.h"
 #include "window/Unit1.h"
 

@@ -2,7 +2,7 @@
 // Helpers shared by the widget tests.
 
 #include "ListValues.h"
-#include "diagram/UnitDiagram.h"
+#include "diagram/widgets/UnitDiagram.h"
 #include "platform/Application.h"
 #include "window/Unit1.h"
 

@@ -2,7 +2,7 @@
 // (Unusual lines in Memo1 are rows of the creation test's table.)
 
 #include "Fixture.h"
-#include "diagram/DiagramWindow.h"
+#include "diagram/widgets/DiagramWindow.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -2,10 +2,10 @@
 // the rendered pixels of the diagram, the code panel and the step bar.
 
 #include "Fixture.h"
-#include "diagram/CodePanel.h"
-#include "diagram/DiagramLauncher.h"
-#include "diagram/DiagramWindow.h"
-#include "diagram/StepBar.h"
+#include "diagram/widgets/CodePanel.h"
+#include "diagram/widgets/DiagramLauncher.h"
+#include "diagram/widgets/DiagramWindow.h"
+#include "diagram/widgets/StepBar.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -2,14 +2,14 @@
 // it is opened, found in, saved and read out.
 
 #include "Fixture.h"
-#include "diagram/DiagramLauncher.h"
-#include "diagram/CodePanel.h"
-#include "diagram/DiagramWindow.h"
-#include "diagram/Export.h"
-#include "diagram/HelpWindow.h"
-#include "diagram/Placement.h"
-#include "diagram/StepBar.h"
-#include "diagram/StepText.h"
+#include "diagram/widgets/DiagramLauncher.h"
+#include "diagram/widgets/CodePanel.h"
+#include "diagram/widgets/DiagramWindow.h"
+#include "diagram/drawing/Export.h"
+#include "diagram/widgets/HelpWindow.h"
+#include "diagram/widgets/Placement.h"
+#include "diagram/widgets/StepBar.h"
+#include "diagram/replay/StepText.h"
 #include "platform/Forms.h"
 #include "platform/Motion.h"
 

@@ -3,8 +3,8 @@
 // box; the file is of the type chosen in the save dialog.
 
 #include "Fixture.h"
-#include "diagram/DiagramWindow.h"
-#include "diagram/Export.h"
+#include "diagram/widgets/DiagramWindow.h"
+#include "diagram/drawing/Export.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 // a run of this test's `shown` in a child process with that environment.
 
 #include "Fixture.h"
-#include "diagram/DiagramWindow.h"
+#include "diagram/widgets/DiagramWindow.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

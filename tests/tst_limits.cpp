@@ -5,7 +5,7 @@
 
 #include "Fixture.h"
 
-#include "diagram/DiagramWindow.h"
+#include "diagram/widgets/DiagramWindow.h"
 
 #include <QAction>
 #include <QDir>

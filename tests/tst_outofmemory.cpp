@@ -6,9 +6,9 @@
 
 #include "Fixture.h"
 
-#include "diagram/DiagramWindow.h"
-#include "diagram/HelpWindow.h"
-#include "diagram/StepBar.h"
+#include "diagram/widgets/DiagramWindow.h"
+#include "diagram/widgets/HelpWindow.h"
+#include "diagram/widgets/StepBar.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -4,11 +4,11 @@
 // step is shown on the statement that made it.
 
 #include "Fixture.h"
-#include "diagram/CodePanel.h"
-#include "diagram/ListPicture.h"
-#include "diagram/Recording.h"
-#include "diagram/Replay.h"
-#include "diagram/StepText.h"
+#include "diagram/widgets/CodePanel.h"
+#include "diagram/replay/ListPicture.h"
+#include "diagram/replay/Recording.h"
+#include "diagram/replay/Replay.h"
+#include "diagram/replay/StepText.h"
 
 #include <QDir>
 #include <QFile>

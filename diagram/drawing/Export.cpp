@@ -1,0 +1,290 @@
+#include "diagram/drawing/Export.h"
+
+#include "diagram/drawing/SvgExport.h"
+#include "platform/Memory.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStorageInfo>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <memory>
+#include <system_error>
+#include <tuple>
+
+namespace {
+
+using Paint = std::function<void(QPainter &)>;
+
+bool writePng(QIODevice &device, QSizeF size, int pixelRatio, const Paint &paint, Export::Result &result)
+{
+    // A PNG of a long list is drawn smaller, so that it stays within 32
+    // megapixels (128 MB while it is drawn); the result says so.
+    const qreal scale = std::min<qreal>(pixelRatio, std::sqrt(Export::maxPixels / (size.width() * size.height())));
+    result.asked = (size * pixelRatio).toSize();
+    // Whole pixels within the most, never rounded past it.
+    result.made = scale < pixelRatio ? QSize(int(size.width() * scale), int(size.height() * scale))
+                                     : result.asked;
+    QImage image(result.made, QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    QPainter painter;
+    if (!painter.begin(&image))
+        return false;
+    painter.scale(scale, scale);
+    paint(painter);
+    if (!painter.end())
+        return false;
+    // Encoded in memory, a small part of the image's size: Qt's PNG writer
+    // leaks a row when the device fails it.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return false;
+    return device.write(png) == png.size();
+}
+
+bool writePdf(QIODevice &device, QSizeF size, const QString &title, const Paint &paint, Export::Result &result)
+{
+    QPdfWriter pdf(&device);
+    pdf.setTitle(title);
+    // Pixels as on screen and in the PNG (96 an inch), so that the fonts keep their size.
+    pdf.setResolution(96);
+    // Readers keep to pages of 14,400 points (200 inches) a side: a larger
+    // picture goes on the page smaller.
+    constexpr qreal maxPoints = 14'400;
+    const QSizeF points = size * 72 / 96;
+    const qreal scale = std::min(1.0, maxPoints / std::max(points.width(), points.height()));
+    result.asked = points.toSize();
+    result.made = (points * scale).toSize();
+    const QPageSize page(points * scale, QPageSize::Point, QString(), QPageSize::ExactMatch);
+    if (!pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF())))
+        return false;
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    painter.scale(scale, scale);
+    paint(painter);
+    return painter.end();
+}
+
+// Passes writes on to `file` and remembers the first that fell short. Qt
+// takes a short write, a disk filling up, for success: QTextStream then drops
+// the rest silently and QSaveFile would commit the truncated file.
+class WholeWrites : public QIODevice
+{
+public:
+    explicit WholeWrites(QFileDevice &file) : file_(file) { open(QIODevice::WriteOnly); }
+    bool failed() const { return failed_; }
+    // The errno of the short write.
+    int error() const { return error_; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        if (failed_)
+            return -1;
+        errno = 0;
+        if (file_.write(data, length) == length)
+            return length;
+        failed_ = true;
+        error_ = errno;
+        return -1;
+    }
+
+private:
+    QFileDevice &file_;
+    bool failed_ = false;
+    int error_ = 0;
+};
+
+// True when a part of the path is longer than a file's name may be on any
+// of the systems the program runs on (255 bytes on Linux, 255 UTF-16 units
+// on Windows): the system's error may not say so.
+bool nameTooLong(const QString &path)
+{
+    for (const QString &part : QFileInfo(path).absoluteFilePath().split(u'/', Qt::SkipEmptyParts))
+        if (part.size() > 255 || QFile::encodeName(part).size() > 255)
+            return true;
+    return false;
+}
+
+// Why `file` failed. Qt reports a full disk as ResourceError only when a
+// write wrote nothing; after a short write only errno tells. The rest is
+// told from the folder: as root, permission bits stop nothing and a
+// read-only mount does, and errno may have moved on since the failing call.
+Export::Result failure(const QSaveFile &file, int error)
+{
+    using Export::Failure;
+    const std::error_code code(error, std::generic_category());
+    if (file.error() == QFileDevice::ResourceError || code == std::errc::no_space_on_device)
+        return {Failure::NoSpace};
+    if (code == std::errc::filename_too_long || nameTooLong(file.fileName()))
+        return {Failure::NameTooLong};
+    if (code == std::errc::too_many_files_open || code == std::errc::too_many_files_open_in_system)
+        return {Failure::TooManyFiles};
+    if (code == std::errc::file_too_large)
+        return {Failure::TooLarge};
+    const QFileInfo folder(QFileInfo(file.fileName()).absolutePath());
+    if (!folder.isDir())
+        return {Failure::NoFolder};
+    const QStorageInfo disk(folder.absoluteFilePath());
+    if (disk.isReadOnly() || !folder.isWritable())
+        return {Failure::ReadOnly};
+    // Where the error does not say (Windows reports a full disk as a plain
+    // write error), a disk with next to nothing left is full.
+    if (disk.bytesAvailable() >= 0 && disk.bytesAvailable() < 1024 * 1024)
+        return {Failure::NoSpace};
+    return {Failure::Other, file.errorString()};
+}
+
+// The part in coordinates of its own: its first row where row 0 goes, its
+// corner on a whole pixel. Far down a long list the picture's coordinates
+// run to tens of millions, more digits than SVG and PDF keep.
+struct Local
+{
+    DiagramPainter painter;
+    QRectF rect;
+    int firstRow, lastRow;
+    std::shared_ptr<QTextDocument> caption; // laid out at the picture's width
+    // The picture and the caption under it.
+    QSizeF size() const
+    {
+        if (!caption)
+            return rect.size();
+        return {std::max(rect.width(), caption->size().width()), rect.height() + caption->size().height()};
+    }
+};
+
+Local localOf(const Export::Drawing &drawing)
+{
+    Local local{drawing.painter, {}, 0, 0, {}};
+    std::tie(local.firstRow, local.lastRow) = local.painter.rowsIn(drawing.part, drawing.picture.count());
+    local.painter.setOriginRow(local.firstRow);
+    const qreal shift = local.firstRow * local.painter.cells().height();
+    const QRectF &part = drawing.part;
+    local.rect = QRectF(QPointF(std::floor(part.left()), std::floor(part.top() - shift)),
+                        QPointF(std::ceil(part.right()), std::ceil(part.bottom() - shift)));
+    if (!drawing.caption.isEmpty()) {
+        // At least as wide as a short legend line, so that it does not wrap word by word.
+        auto caption = std::make_shared<QTextDocument>();
+        caption->setDefaultFont(local.painter.font());
+        caption->setDocumentMargin(local.painter.cells().margin);
+        caption->setHtml(drawing.caption);
+        caption->setTextWidth(std::ceil(std::max(local.rect.width(), 64 * QFontMetricsF(local.painter.font()).averageCharWidth())));
+        local.caption = std::move(caption);
+    }
+    return local;
+}
+
+// Qt's painters and writers cannot recover from running short: the room a
+// format takes at its peak is asked for first (taken generously from Qt 6.4:
+// a PNG holds its pixels and their encoding; an SVG is a text of about 2.6 KB
+// a node, kept as UTF-16 in a string that grows by doubling; a PDF keeps a
+// page's drawing until the page is done).
+void ensureRoom(Export::Format format, const Local &local)
+{
+    const std::size_t nodes = std::size_t(local.lastRow - local.firstRow + 1) * std::size_t(local.painter.columns());
+    const std::size_t pixels = std::size_t(std::min(32e6, local.size().width() * local.size().height() * 9));
+    constexpr std::size_t drawing = std::size_t(16) << 20;
+    switch (format) {
+    case Export::Format::Png: Memory::ensureAvailable(drawing + pixels * 8); break;
+    case Export::Format::Svg: Memory::ensureAvailable(drawing + nodes * (16 << 10)); break;
+    case Export::Format::Pdf: Memory::ensureAvailable(drawing + nodes * (8 << 10)); break;
+    }
+}
+
+} // namespace
+
+QList<Export::Format> Export::formats()
+{
+    if (svgWritable())
+        return {Format::Svg, Format::Png, Format::Pdf};
+    return {Format::Png, Format::Pdf};
+}
+
+QString Export::suffix(Format format)
+{
+    switch (format) {
+    case Format::Svg: return QStringLiteral("svg");
+    case Format::Png: return QStringLiteral("png");
+    case Format::Pdf: return QStringLiteral("pdf");
+    }
+    return {};
+}
+
+std::optional<Export::Format> Export::formatOf(const QString &fileName)
+{
+    const QString typed = QFileInfo(fileName).suffix();
+    for (Format format : formats())
+        if (typed.compare(suffix(format), Qt::CaseInsensitive) == 0)
+            return format;
+    return std::nullopt;
+}
+
+QString Export::target(const QString &typed, Format chosen)
+{
+    if (formatOf(typed))
+        return typed;
+    return typed + (typed.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + suffix(chosen);
+}
+
+Export::Result Export::write(const Drawing &drawing, const QString &fileName, Format format)
+{
+    const Local local = localOf(drawing);
+    const Paint paint = [&](QPainter &painter) {
+        const Colors::Scheme &colors = local.painter.colors();
+        painter.fillRect(QRectF(QPointF(0, 0), local.size()), colors.base);
+        painter.save();
+        painter.translate(-local.rect.topLeft());
+        local.painter.paint(painter, drawing.picture, local.firstRow, local.lastRow, -1, 1.0);
+        painter.restore();
+        if (local.caption) {
+            // Over the rows that reach below the part (not every format clips).
+            const QSizeF size = local.size();
+            painter.fillRect(QRectF(0, local.rect.height(), size.width(), size.height() - local.rect.height()), colors.base);
+            painter.translate(0, local.rect.height());
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.palette.setColor(QPalette::Text, colors.ink);
+            local.caption->documentLayout()->draw(&painter, context);
+        }
+    };
+
+    ensureRoom(format, local);
+    QSaveFile file(fileName);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(file, errno);
+    WholeWrites out(file);
+    bool drawn = false;
+    Result written;
+    switch (format) {
+    case Format::Svg: drawn = writeSvg(out, local.size(), drawing.title, paint); break;
+    case Format::Png: drawn = writePng(out, local.size(), drawing.pixelRatio, paint, written); break;
+    case Format::Pdf: drawn = writePdf(out, local.size(), drawing.title, paint, written); break;
+    }
+    if (out.failed())
+        return failure(file, out.error());
+    if (!drawn)
+        return {Failure::Drawing};
+    // Qt 6.4's commit() renames the file even when its last flush failed, so
+    // the flush is checked first. An uncommitted QSaveFile removes its file.
+    errno = 0;
+    if (!file.flush())
+        return failure(file, errno);
+    errno = 0;
+    if (!file.commit())
+        return failure(file, errno);
+    return written;
+}

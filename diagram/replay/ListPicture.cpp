@@ -1,0 +1,208 @@
+#include "diagram/replay/ListPicture.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <string_view>
+
+ListPicture ListPicture::of(const ListSource &source, Command after)
+{
+    ListPicture p;
+    p.source = &source;
+    p.after = after;
+    std::array<ListSource::Node, ListSource::PointerCount> pointers;
+    for (int k = 0; k < ListSource::PointerCount; ++k) {
+        pointers[std::size_t(k)] = source.pointer(ListSource::Pointer(k));
+        p.tags[std::size_t(k)] = pointers[std::size_t(k)] ? outside : null;
+    }
+    for (ListSource::Node node = pointers[ListSource::Head]; node; node = source.next(node)) {
+        for (int k = 0; k < ListSource::PointerCount; ++k)
+            if (node == pointers[std::size_t(k)] && p.tags[std::size_t(k)] == outside)
+                p.tags[std::size_t(k)] = int(p.nodes.size());
+        p.nodes.push_back(node);
+    }
+    if (!p.nodes.empty())
+        p.leftOut = source.nodesLeftOutAfter(p.nodes.back());
+    for (int k = 0; k < ListSource::PointerCount; ++k) {
+        if (p.tags[std::size_t(k)] != outside)
+            continue;
+        const ListSource::Node node = pointers[std::size_t(k)];
+        const auto seen = std::find(p.loose.begin(), p.loose.end(), node);
+        p.looseTags[std::size_t(k)] = int(seen - p.loose.begin());
+        if (seen == p.loose.end())
+            p.loose.push_back(node);
+    }
+    // The search stopped at the node equal to E, and the new node went in
+    // after it; a search that ran to the end leaves `searching` true.
+    if (after == Command::Transformation && !source.searching()) {
+        p.matched = p.tags[ListSource::Probe];
+        p.added = p.tags[ListSource::NewNode];
+    }
+    return p;
+}
+
+int ListPicture::placeOf(ListSource::Node node) const
+{
+    if (!node)
+        return null;
+    // The list is walked once per picture; a search a step.
+    const auto at = std::find(nodes.begin(), nodes.end(), node);
+    return at != nodes.end() ? int(at - nodes.begin()) : null;
+}
+
+int ListPicture::find(const Text &text) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (valueOf(i) == text)
+            return i;
+    return null;
+}
+
+QString ListPicture::outcome() const
+{
+    if (after != Command::Transformation)
+        return {};
+    if (nodes.empty())
+        return QCoreApplication::translate("ListPicture", "The list is empty: there was nowhere to look for E.");
+    if (matched < 0)
+        return QCoreApplication::translate("ListPicture", "No node equals E: the list has not changed.");
+    return QCoreApplication::translate("ListPicture", "Found a node equal to E; a node holding E1 was linked in after it.");
+}
+
+QString addressText(ListSource::Node node)
+{
+    return QStringLiteral("0x%1").arg(quintptr(node), 0, 16);
+}
+
+namespace {
+QChar markFor(QChar c)
+{
+    const char16_t u = c.unicode();
+    switch (u) {
+    case u' ': return QChar(0x00B7);  // middle dot, for a blank at either end
+    case u'\t': return QChar(0x21E5); // rightwards arrow to bar
+    case u'\n':
+    case 0x2028:
+    case 0x2029: return QChar(0x21B5); // downwards arrow with corner leftwards
+    case 0x00A0: return QChar(0x237D); // shouldered open box
+    case 0x007F: return QChar(0x2421); // symbol for delete
+    default: break;
+    }
+    if (u < 0x20)
+        return QChar(0x2400 + u); // the control pictures
+    if (c.category() == QChar::Other_Format || (u >= 0x80 && u < 0xA0) || c.isSpace())
+        return QChar(0x00A4); // currency sign, for any other invisible character
+    return QChar();
+}
+
+// `endIsEnd`: the text's end is the value's, where blanks get marks.
+QString marked(const QString &text, std::vector<bool> *isMark, bool endIsEnd)
+{
+    QString shown = text;
+    if (isMark)
+        isMark->assign(std::size_t(text.size()), false);
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (endIsEnd && last > first && text[last - 1] == u' ')
+        --last;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u' ' && i >= first && i < last)
+            continue; // a blank between words shows as a blank
+        const QChar mark = markFor(c);
+        if (mark.isNull())
+            continue;
+        shown[i] = mark;
+        if (isMark)
+            (*isMark)[std::size_t(i)] = true;
+    }
+    return shown;
+}
+} // namespace
+
+QString visibleText(const QString &text, std::vector<bool> *isMark)
+{
+    return marked(text, isMark, true);
+}
+
+ValueBeginning visibleBeginning(const Text &value, qsizetype most)
+{
+    most = std::max<qsizetype>(most, 1);
+    // A UTF-16 unit takes at most 3 bytes of UTF-8: this many bytes hold `most`
+    // units and a few more, to see where the grapheme at the cut ends. The cut
+    // is moved back to the start of a byte sequence.
+    std::size_t bytes = std::min(value.size(), std::size_t(most + 8) * 3);
+    while (bytes > 0 && bytes < value.size() && (static_cast<unsigned char>(value[bytes]) & 0xC0) == 0x80)
+        --bytes;
+    QString text = fromText(std::string_view(value).substr(0, bytes));
+    const bool allRead = bytes == value.size();
+    qsizetype cut = text.size();
+    if (cut > most) {
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+        graphemes.setPosition(most);
+        cut = graphemes.isAtBoundary() ? most : graphemes.toPreviousBoundary();
+        // A grapheme longer than half of what is shown (a letter under dozens
+        // of accents) is cut between code points.
+        if (cut < most / 2) {
+            cut = most;
+            if (text[cut - 1].isHighSurrogate() && text[cut].isLowSurrogate())
+                --cut;
+        }
+    }
+    // Blanks that reach the value's end are marked, also when the rest of
+    // them is beyond the cut.
+    const bool endIsEnd = std::all_of(text.cbegin() + cut, text.cend(), [](QChar c) { return c == u' '; })
+                          && value.find_first_not_of(' ', bytes) == Text::npos;
+    const bool whole = allRead && cut == text.size();
+    text.truncate(cut);
+    ValueBeginning b;
+    b.text = marked(text, &b.isMark, endIsEnd);
+    b.whole = whole;
+    return b;
+}
+
+QString shortenedValue(const Text &value, qsizetype most)
+{
+    ValueBeginning b = visibleBeginning(value, most);
+    if (!b.whole)
+        b.text += QChar(0x2026); // horizontal ellipsis
+    return b.text;
+}
+
+ElidedValue elidedValue(const Text &value, const QFontMetricsF &metrics, qreal width)
+{
+    constexpr qsizetype mostMeasured = 400;
+    const qreal average = std::max<qreal>(1, metrics.averageCharWidth());
+    qsizetype most = std::clamp<qsizetype>(qsizetype(2 * width / average) + 1, 8, mostMeasured);
+    ElidedValue e;
+    for (;;) {
+        e.beginning = visibleBeginning(value, most);
+        // A beginning ends in an ellipsis of its own, which stays when all of it fits.
+        const QString text = e.beginning.whole ? e.beginning.text : e.beginning.text + QChar(0x2026);
+        e.text = metrics.elidedText(text, Qt::ElideRight, width);
+        if (e.beginning.whole || e.text != text || most == mostMeasured)
+            return e;
+        most = std::min(2 * most, mostMeasured);
+    }
+}
+
+QString tipText(const QStringList &lines)
+{
+    QStringList shown;
+    for (const QString &line : lines) {
+        QString breakable;
+        breakable.reserve(2 * line.size());
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+        qsizetype from = 0;
+        while (graphemes.toNextBoundary() != -1) {
+            breakable += QStringView(line).sliced(from, graphemes.position() - from);
+            breakable += QChar(0x200B);
+            from = graphemes.position();
+        }
+        shown << breakable.toHtmlEscaped();
+    }
+    return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(shown.join(QStringLiteral("<br>")));
+}

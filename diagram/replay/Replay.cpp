@@ -1,0 +1,129 @@
+#include "diagram/replay/Replay.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using StepTrace::Event;
+
+Replay::Replay(std::unique_ptr<Recording> recording) : recording_(std::move(recording))
+{
+    position_ = count();
+}
+
+void Replay::apply(const Recording::Step &s, bool forward)
+{
+    if (s.event.kind == Event::Store)
+        changed_[s.event.target] = forward ? s.event.to : s.event.from;
+}
+
+void Replay::seek(int k)
+{
+    k = std::clamp(k, 0, count());
+    const int gap = recording_->gapAfter();
+    const bool acrossGap = recording_->leftOut() && (std::min(k, position_) <= gap) != (std::max(k, position_) <= gap);
+    if (std::abs(k - position_) == 1 && !acrossGap) {
+        // One step: done or undone over the present state.
+        if (k > position_)
+            apply(step(k), true);
+        else
+            apply(step(position_), false);
+        position_ = k;
+        return;
+    }
+    position_ = k;
+    rebuild();
+}
+
+void Replay::rebuild()
+{
+    changed_.clear();
+    const int k = position_;
+    const int gap = recording_->gapAfter();
+    if (!recording_->leftOut() || k > gap) {
+        // Memory holds the state after the last step: the later steps undone.
+        for (int i = count(); i > k; --i)
+            apply(step(i), false);
+        return;
+    }
+    // Before the left-out steps: links as the later steps found them, and the
+    // pointers from where they started, with the steps up to k done again.
+    for (int i = count(); i > gap; --i)
+        apply(step(i), false);
+    const auto &links = recording_->leftOutLinks();
+    for (auto it = links.rbegin(); it != links.rend(); ++it)
+        apply(*it, false);
+    for (int i = gap; i > k; --i)
+        apply(step(i), false);
+    for (int p = 0; p < ListSource::PointerCount; ++p)
+        changed_[recording_->live().pointerAddress(ListSource::Pointer(p))] = recording_->startPointer(ListSource::Pointer(p));
+    for (int i = 1; i <= k; ++i)
+        apply(step(i), true);
+}
+
+const Recording::OldNode *Replay::old(Node node) const
+{
+    const Recording::OldNode *o = recording_->oldNode(node);
+    if (!o)
+        return nullptr;
+    const std::int64_t now = position_ ? step(position_).number : 0;
+    return now < o->remadeFrom ? o : nullptr;
+}
+
+bool Replay::lost(Node next) const
+{
+    return next && recording_->oldNodesFreed() && !recording_->oldNode(next);
+}
+
+ListSource::Node Replay::State::pointer(Pointer which) const
+{
+    const auto found = replay_.changed_.find(replay_.recording_->live().pointerAddress(which));
+    return found != replay_.changed_.end() ? found->second : replay_.recording_->live().pointer(which);
+}
+
+ListSource::Node Replay::State::next(Node node) const
+{
+    const Recording::OldNode *o = replay_.old(node);
+    // Before an address was made anew, the stores to its link are the new
+    // node's, not this one's.
+    if (o && o->remade())
+        return replay_.lost(o->next) ? nullptr : o->next;
+    const auto found = replay_.changed_.find(replay_.recording_->live().linkOf(node));
+    if (found != replay_.changed_.end())
+        return found->second;
+    // Memory that was freed is never read.
+    if (o && o->freed)
+        return replay_.lost(o->next) ? nullptr : o->next;
+    return replay_.recording_->live().next(node);
+}
+
+const Text &Replay::State::value(Node node) const
+{
+    const Recording::OldNode *o = replay_.old(node);
+    return o && (o->freed || o->remade()) ? o->value : replay_.recording_->live().value(node);
+}
+
+std::int64_t Replay::State::nodesLeftOutAfter(Node last) const
+{
+    const Recording::OldNode *o = replay_.old(last);
+    return o && replay_.lost(o->next) ? std::max<std::int64_t>(replay_.recording_->oldNodesLeftOut(), 1) : 0;
+}
+
+const Text &Replay::State::E() const
+{
+    return replay_.recording_->eVersion(replay_.position_ ? replay_.step(replay_.position_).e : 0);
+}
+
+const Text &Replay::State::E1() const
+{
+    return replay_.recording_->e1Version(replay_.position_ ? replay_.step(replay_.position_).e1 : 0);
+}
+
+std::int32_t Replay::State::lineNo() const
+{
+    return replay_.position_ ? replay_.step(replay_.position_).lineNo : replay_.recording_->startLineNo();
+}
+
+bool Replay::State::searching() const
+{
+    return replay_.position_ ? replay_.step(replay_.position_).searching : replay_.recording_->startSearching();
+}

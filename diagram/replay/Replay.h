@@ -1,0 +1,65 @@
+#pragma once
+// The list as it stood after any step of a recorded command. The nodes are
+// read from memory, or from the recording where the command let go of them;
+// what the steps changed is undone or redone over them.
+
+#include "diagram/replay/ListSource.h"
+#include "diagram/replay/Recording.h"
+
+#include <memory>
+#include <unordered_map>
+
+class Replay
+{
+public:
+    explicit Replay(std::unique_ptr<Recording> recording);
+    Replay(const Replay &) = delete;
+    Replay &operator=(const Replay &) = delete;
+
+    const Recording &recording() const { return *recording_; }
+    // Steps, numbered 1 to count(); position 0 is the state before the first.
+    int count() const { return recording_->count(); }
+    const Recording::Step &step(int k) const { return recording_->step(k); }
+
+    // Shows the list as it stood after step k (0: before the first).
+    void seek(int k);
+    int position() const { return position_; }
+    // The step at the position, or null at position 0.
+    const Recording::Step *current() const { return position_ ? &recording_->step(position_) : nullptr; }
+    // The list and variables at the position, for the diagram to read.
+    const ListSource &state() const { return state_; }
+
+private:
+    class State final : public ListSource
+    {
+    public:
+        explicit State(const Replay &replay) : replay_(replay) {}
+        Node pointer(Pointer which) const override;
+        Node next(Node node) const override;
+        const Text &value(Node node) const override;
+        const Text &E() const override;
+        const Text &E1() const override;
+        std::int32_t lineNo() const override;
+        bool searching() const override;
+        QString name(Pointer which) const override { return replay_.recording_->live().name(which); }
+        std::int64_t nodesLeftOutAfter(Node last) const override;
+
+    private:
+        const Replay &replay_;
+    };
+
+    using Node = ListSource::Node;
+    void rebuild();
+    void apply(const Recording::Step &s, bool forward);
+    // The node of the list before the command at `node`, while it is that one.
+    const Recording::OldNode *old(Node node) const;
+    // Whether `next`, an old node's own link, leads to a node that was let go
+    // of and not kept.
+    bool lost(Node next) const;
+
+    std::unique_ptr<Recording> recording_;
+    State state_{*this};
+    // What differs from memory at the position: pointers by where they are kept.
+    int position_ = 0;
+    std::unordered_map<const void *, const void *> changed_;
+};

@@ -1,0 +1,157 @@
+#include "diagram/widgets/CodePanel.h"
+
+#include "diagram/drawing/Colors.h"
+
+#include <QFontDatabase>
+#include <QRegularExpression>
+#include <QTextBlock>
+
+namespace {
+// A function's definition: a line at the start of the file's lines naming it
+// with its parameters, its body from the next line to the brace that closes
+// it at the line's start.
+const QRegularExpression definition(QStringLiteral("^\\S.*\\b(\\w+)\\(.*\\)\\s*$"));
+} // namespace
+
+CodePanel::CodePanel(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    colors_ = Colors::of(palette());
+    setAccessibleName(tr("Code of the command"));
+}
+
+CodePanel::Range CodePanel::functionAround(int i) const
+{
+    for (int start = std::min(i, int(lines_.size()) - 1); start >= 0; --start) {
+        const QRegularExpressionMatch m = definition.match(lines_[start]);
+        if (!m.hasMatch() || start + 1 >= lines_.size() || lines_[start + 1] != QLatin1String("{"))
+            continue;
+        int end = start + 1;
+        while (end + 1 < lines_.size() && lines_[end] != QLatin1String("}"))
+            ++end;
+        return i <= end ? Range{start, end, m.captured(1)} : Range{};
+    }
+    return {};
+}
+
+bool CodePanel::showFunction(const QStringList &lines, const QString &name)
+{
+    lines_ = lines;
+    handler_ = callee_ = {};
+    for (int i = 0; i < lines_.size(); ++i)
+        if (const Range r = functionAround(i); r.name == name && r.first == i) {
+            handler_ = r;
+            break;
+        }
+    highlighted_ = 0;
+    call_ = -1;
+    if (handler_.name.isEmpty()) {
+        clear();
+        sourceLineOf_.clear();
+        return false;
+    }
+    showWithCallee({});
+    return true;
+}
+
+void CodePanel::showWithCallee(const Range &callee)
+{
+    callee_ = callee;
+    QStringList shown;
+    sourceLineOf_.clear();
+    auto add = [&](const Range &r) {
+        for (int i = r.first; i <= r.last; ++i) {
+            shown << QStringLiteral("%1  %2").arg(i + 1, 4).arg(lines_[i]);
+            sourceLineOf_.push_back(i);
+        }
+    };
+    add(handler_);
+    if (!callee.name.isEmpty()) {
+        shown << QString();
+        sourceLineOf_.push_back(-1);
+        add(callee);
+    }
+    setPlainText(shown.join(QLatin1Char('\n')));
+}
+
+void CodePanel::highlight(int line)
+{
+    highlighted_ = line;
+    const int i = line - 1;
+    if (handler_.name.isEmpty())
+        return;
+    // A step in another function of the file: that function below, and the
+    // handler's line that calls it.
+    Range callee;
+    call_ = -1;
+    if (line > 0 && !handler_.contains(i)) {
+        callee = functionAround(i);
+        const QRegularExpression call(QStringLiteral("\\b%1\\(").arg(callee.name));
+        for (int j = handler_.first + 2; j < handler_.last && !callee.name.isEmpty(); ++j)
+            if (lines_[j].contains(call)) {
+                call_ = j;
+                break;
+            }
+    }
+    if (callee.first != callee_.first || callee.name != callee_.name)
+        showWithCallee(callee);
+
+    QList<QTextEdit::ExtraSelection> marks;
+    auto mark = [&](int sourceLine, const QColor &colour) {
+        const auto at = std::find(sourceLineOf_.begin(), sourceLineOf_.end(), sourceLine);
+        if (sourceLine < 0 || at == sourceLineOf_.end())
+            return QTextBlock();
+        const QTextBlock block = document()->findBlockByNumber(int(at - sourceLineOf_.begin()));
+        QTextEdit::ExtraSelection selection;
+        selection.format.setBackground(colour);
+        selection.format.setForeground(colors_.ink);
+        selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+        selection.cursor = QTextCursor(block);
+        marks << selection;
+        return block;
+    };
+    mark(call_, colors_.call);
+    const QTextBlock statement = line > 0 ? mark(i, colors_.statement) : QTextBlock();
+    if (statement.isValid()) {
+        setTextCursor(QTextCursor(statement));
+        ensureCursorVisible();
+    }
+    setExtraSelections(marks);
+}
+
+void CodePanel::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    // The marks' colours come from the palette: worked out once a palette,
+    // not at every step.
+    if (event->type() == QEvent::PaletteChange) {
+        colors_ = Colors::of(palette());
+        highlight(highlighted_);
+    }
+}
+
+namespace {
+QString lineOf(const QStringList &lines, int i)
+{
+    return i >= 0 && i < lines.size() ? lines[i].trimmed() : QString();
+}
+} // namespace
+
+QString CodePanel::highlightedText() const
+{
+    const int i = highlighted_ - 1;
+    const bool shown = std::find(sourceLineOf_.begin(), sourceLineOf_.end(), i) != sourceLineOf_.end();
+    return shown ? lineOf(lines_, i) : QString();
+}
+
+QString CodePanel::callText() const
+{
+    return lineOf(lines_, call_);
+}
+
+QString CodePanel::sourceText(int line) const
+{
+    return lineOf(lines_, line - 1);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A command's own source, as compiled into the program: the handler, and the
+// body of the function a step runs in below it, with the step's statement
+// highlighted and the handler's line that called the function marked.
+
+#include "diagram/drawing/Colors.h"
+
+#include <QPlainTextEdit>
+
+#include <vector>
+
+class CodePanel : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit CodePanel(QWidget *parent = nullptr);
+
+    // Shows the function `name` (e.g. "Button1Click") of the source file's
+    // `lines`; false when it is not there.
+    bool showFunction(const QStringList &lines, const QString &name);
+    // Highlights the source file's line `line` (1-based); 0 for none. A line
+    // of another function of the file shows that function below the handler.
+    void highlight(int line);
+    int highlighted() const { return highlighted_; }
+    // The highlighted statement and the marked call, as the source has them;
+    // empty when there is none.
+    QString highlightedText() const;
+    QString callText() const;
+    // The source file's line `line` (1-based), trimmed.
+    QString sourceText(int line) const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct Range
+    {
+        int first = 0, last = -1; // 0-based lines of the source file
+        QString name;
+        bool contains(int i) const { return i >= first && i <= last; }
+    };
+    // The function defined around the 0-based line `i`, or an empty range.
+    Range functionAround(int i) const;
+    void showWithCallee(const Range &callee);
+
+    QStringList lines_;
+    Range handler_, callee_;
+    std::vector<int> sourceLineOf_; // of each line shown, 0-based; -1 for none
+    int highlighted_ = 0;
+    int call_ = -1; // 0-based source line of the marked call
+    Colors::Scheme colors_;
+};

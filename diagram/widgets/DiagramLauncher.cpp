@@ -1,0 +1,188 @@
+#include "diagram/widgets/DiagramLauncher.h"
+
+#include "diagram/widgets/DiagramWindow.h"
+#include "diagram/widgets/HelpWindow.h"
+#include "diagram/widgets/Placement.h"
+#include "platform/Application.h"
+#include "platform/Forms.h"
+#include "platform/StdCtrls.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QAction>
+#include <QFile>
+#include <QScreen>
+#include <QWindow>
+#include <QShortcut>
+
+#include <new>
+
+namespace {
+// The command being recorded: one runs at a time, on the GUI thread.
+Recording *recordingNow = nullptr;
+bool recordingFailed = false;
+void record(const StepTrace::Event &event)
+{
+    // Short of memory, the command goes on unrecorded rather than failing for
+    // its replay's sake; a replay with steps missing would show wrong states.
+    try {
+        recordingNow->record(event);
+    } catch (const std::bad_alloc &) {
+        recordingFailed = true;
+        StepTrace::listen(nullptr);
+    }
+}
+} // namespace
+
+DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListMemory> source,
+                                 std::vector<Command> commands, const QString &sourceFile)
+    : QObject(mainWindow), main_(mainWindow), source_(std::move(source)), commands_(std::move(commands))
+{
+    QFile file(sourceFile);
+    if (!sourceFile.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text))
+        sourceLines_ = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), mainWindow);
+    f2->setContext(Qt::WindowShortcut);
+    auto openGuarded = [this] { Application.Guarded([this] { open(); }); };
+    connect(f2, &QShortcut::activated, this, openGuarded);
+    auto *f1 = new QShortcut(QKeySequence::HelpContents, mainWindow);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { Application.Guarded([this] { HelpWindow::open(main_); }); });
+    // The memos show the actions added to them at the end of their context menus.
+    auto *entry = new QAction(tr("List diagram"), this);
+    connect(entry, &QAction::triggered, this, openGuarded);
+    for (TMemo *memo : mainWindow->findChildren<TMemo *>())
+        memo->addAction(entry);
+    connect(&Application.Handlers, &HandlerEvents::started, this, &DiagramLauncher::commandStarted);
+    connect(&Application.Handlers, &HandlerEvents::ended, this, &DiagramLauncher::commandEnded);
+}
+
+DiagramLauncher::~DiagramLauncher()
+{
+    if (recording_)
+        StepTrace::listen(nullptr);
+}
+
+const DiagramLauncher::Command *DiagramLauncher::commandOf(QObject *sender) const
+{
+    for (const Command &c : commands_)
+        if (c.button == sender)
+            return &c;
+    return nullptr;
+}
+
+void DiagramLauncher::open()
+{
+    // Qt cannot recover from running short while it makes, lays out or paints
+    // a window: the room is asked for first, and the error box says when it
+    // is not there.
+    const QScreen *screen = mainScreen();
+    Memory::ensureRoomForWindow(screen);
+    const bool fresh = !window_;
+    if (fresh)
+        window_ = std::make_unique<DiagramWindow>();
+    // Brought up to date first: a replay adds its controls, and so to the
+    // least size the window can be laid out in.
+    refresh();
+    if (fresh)
+        place(*screen, QMargins());
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    if (fresh)
+        keepPlaced();
+}
+
+const QScreen *DiagramLauncher::mainScreen() const
+{
+    return main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
+}
+
+void DiagramLauncher::keepPlaced()
+{
+    // Placed beside the main window again by its own frame once framed, as
+    // the main window is; kept on the screen when it moves.
+    TForm::KeepPlaced(window_.get(), [this](const QMargins &frame, bool newFrame) {
+        const QScreen *screen = mainScreen();
+        if (!screen || frame.isNull())
+            return; // placed before it showed
+        if (newFrame)
+            place(*screen, frame);
+        else
+            TForm::KeepOnScreen(window_.get(), frame);
+    });
+}
+
+void DiagramLauncher::place(const QScreen &screen, const QMargins &ownFrame)
+{
+    // Placed by its frame; before it is shown, taken to be as wide as the
+    // main window's. The main window's frame is the window system's word
+    // (the widget's frame geometry can stay empty under a window manager).
+    const QMargins mainFrame = main_->windowHandle() ? main_->windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = ownFrame.isNull() ? mainFrame : ownFrame;
+    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // The window is laid out only as it shows: its least size is asked of
+    // every control afresh, as the style and the replay have made them.
+    window_->ensurePolished();
+    for (QWidget *w : window_->findChildren<QWidget *>())
+        w->updateGeometry();
+    for (QLayout *l : window_->findChildren<QLayout *>())
+        l->invalidate();
+    const QSize least = window_->minimumSizeHint().expandedTo(window_->minimumSize());
+    const QRect place = placeBeside(main_->geometry().marginsAdded(mainFrame), TForm::KeptArea(screen),
+                                    window_->size() + framing, least + framing);
+    TForm::SetFrameGeometry(window_.get(), frame, place);
+}
+
+void DiagramLauncher::commandStarted(QObject *sender)
+{
+    // Any handler may free and link nodes, a recorded command's or another
+    // window's: nothing of the list is read until it ends, and the last
+    // press's replay, which reads nodes it may let go of, goes now.
+    commandRunning_ = true;
+    if (window_)
+        window_->setPicture(ListPicture());
+    replay_.reset();
+    replayed_ = nullptr;
+    // A command's steps are recorded, whether the diagram is open or not.
+    if (!commandOf(sender))
+        return;
+    try {
+        recording_ = std::make_unique<Recording>(*source_);
+    } catch (const std::bad_alloc &) {
+        return; // unrecorded, as above
+    }
+    recordingNow = recording_.get();
+    recordingFailed = false;
+    StepTrace::listen(record);
+}
+
+void DiagramLauncher::commandEnded(QObject *sender)
+{
+    commandRunning_ = false;
+    StepTrace::listen(nullptr);
+    recordingNow = nullptr;
+    if (recordingFailed)
+        recording_.reset();
+    if (recording_) {
+        replay_ = std::make_unique<Replay>(std::move(recording_));
+        replayed_ = commandOf(sender);
+    }
+    // A closed diagram costs nothing: it is brought up to date when it opens.
+    if (window_ && window_->isVisible())
+        refresh();
+}
+
+void DiagramLauncher::refresh()
+{
+    if (!window_ || commandRunning_)
+        return;
+    if (!replay_) {
+        window_->setPicture(ListPicture::of(*source_, ListPicture::Command::None));
+        return;
+    }
+    // Reopened, or raised by F2: the replay goes on where it was.
+    if (window_->replay() != replay_.get())
+        window_->setReplay(replay_.get(), replayed_->kind, sourceLines_, replayed_->handler);
+}

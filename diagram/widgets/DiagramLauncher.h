@@ -1,0 +1,72 @@
+#pragma once
+// Opens the diagram window from a main window: F2 anywhere in it, or the
+// entry "Схема списка" at the end of its text boxes' context menus. Records
+// every press of a command, open or not, so that the last one can always be
+// replayed; keeps the diagram up to date after every command, and reads
+// nothing of the list while it is closed. Any other handler may change the
+// list too: it ends the replay before it runs.
+
+#include "diagram/replay/ListPicture.h"
+#include "diagram/replay/ListSource.h"
+#include "diagram/replay/Replay.h"
+
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class DiagramWindow;
+class QAbstractButton;
+class QScreen;
+class QWidget;
+
+class DiagramLauncher : public QObject
+{
+    Q_OBJECT
+public:
+    // A command: its button, and its handler's name in the source file.
+    struct Command
+    {
+        QAbstractButton *button;
+        QString handler;
+        ListPicture::Command kind;
+    };
+
+    // Lives as long as `mainWindow`. The commands' handlers are in `sourceFile`.
+    DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListMemory> source, std::vector<Command> commands,
+                    const QString &sourceFile = {});
+    ~DiagramLauncher() override;
+
+    // Opens the diagram window, or raises it when it is open; it offers the
+    // last press's replay.
+    void open();
+    DiagramWindow *window() const { return window_.get(); }
+    // The last press's replay, or none before the first press.
+    Replay *replay() const { return replay_.get(); }
+
+private:
+    void commandStarted(QObject *sender);
+    void commandEnded(QObject *sender);
+    void refresh();
+    // Gives a new diagram window its place and size on `screen`, by its
+    // frame `ownFrame` once the window system has framed it.
+    void place(const QScreen &screen, const QMargins &ownFrame);
+    // Keeps it there while the window system settles it.
+    void keepPlaced();
+    // The main window's screen, where the diagram opens.
+    const QScreen *mainScreen() const;
+    const Command *commandOf(QObject *sender) const;
+
+    QWidget *main_;
+    std::unique_ptr<ListMemory> source_;
+    std::vector<Command> commands_;
+    std::unique_ptr<DiagramWindow> window_;
+    bool commandRunning_ = false;
+    std::unique_ptr<Recording> recording_;
+    std::unique_ptr<Replay> replay_;
+    const Command *replayed_ = nullptr;
+    QStringList sourceLines_;
+};

@@ -1,0 +1,276 @@
+#include "diagram/widgets/DiagramView.h"
+
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+DiagramView::DiagramView(QWidget *parent) : QAbstractScrollArea(parent), painter_(font())
+{
+    glide_.setStartValue(1.0);
+    glide_.setEndValue(0.0);
+    glide_.setDuration(glideMs);
+    glide_.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&glide_, &QVariantAnimation::valueChanged, this, [this](const QVariant &left) {
+        std::array<QPointF, ListSource::PointerCount> shifts;
+        for (std::size_t k = 0; k < shifts.size(); ++k)
+            shifts[k] = glideFrom_[k] * left.toReal();
+        painter_.setTagShifts(shifts);
+        viewport()->update();
+    });
+    painter_.setColors(Colors::of(palette()));
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    setAccessibleName(tr("List diagram"));
+    setAccessibleDescription(tr("Arrows, Home, End, PgUp and PgDn move from node to node."));
+}
+
+void DiagramView::setPicture(ListPicture picture, bool glide)
+{
+    // Each moved tag starts where it was, relative to where it goes.
+    glide_.stop();
+    glideFrom_ = {};
+    painter_.setTagShifts({});
+    for (int k = 0; glide && picture.source && picture_.source && k < ListSource::PointerCount; ++k) {
+        const auto which = ListSource::Pointer(k);
+        const auto from = painter_.tagAnchor(picture_, which), to = painter_.tagAnchor(picture, which);
+        if (from && to)
+            glideFrom_[std::size_t(k)] = *from - *to;
+    }
+    picture_ = std::move(picture);
+    if (std::any_of(glideFrom_.begin(), glideFrom_.end(), [](QPointF p) { return !p.isNull(); }))
+        glide_.start();
+    focus_ = picture_.count() ? std::clamp(focus_, 0, picture_.count() - 1) : -1;
+    relayout();
+    setAccessibleName(describe(focus_));
+}
+
+void DiagramView::setLooseRow(bool kept)
+{
+    if (painter_.looseRow() == kept)
+        return;
+    painter_.setLooseRow(kept);
+    relayout();
+}
+
+void DiagramView::scrollToTop()
+{
+    verticalScrollBar()->setValue(0);
+}
+
+void DiagramView::setZoom(qreal zoom)
+{
+    zoom = std::clamp(zoom, minZoom, maxZoom);
+    if (zoom == zoom_)
+        return;
+    // The node in focus, or the top of what is in sight, stays in sight.
+    zoom_ = zoom;
+    relayout();
+    if (focus_ >= 0)
+        focusNode(focus_);
+}
+
+void DiagramView::zoomToFit()
+{
+    // The largest zoom up to 1 at which every row is in sight: height shrinks
+    // with the zoom and the rows get longer, so halve the interval.
+    const QSize room = viewport()->size();
+    auto fits = [&](qreal z) {
+        DiagramPainter p(font());
+        p.setLooseRow(painter_.looseRow());
+        p.setColumns(p.columnsFor(room.width() / z));
+        return p.size(picture_.count()).height() * z <= room.height();
+    };
+    qreal lo = minZoom, hi = 1.0;
+    if (fits(hi)) {
+        setZoom(hi);
+        return;
+    }
+    for (int step = 0; step < 20; ++step) {
+        const qreal mid = (lo + hi) / 2;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    setZoom(lo);
+}
+
+void DiagramView::focusNode(int i)
+{
+    if (picture_.count() == 0)
+        return;
+    focus_ = std::clamp(i, 0, picture_.count() - 1);
+    const DiagramPainter::Cells &cells = painter_.cells();
+    const QRectF box = painter_.boxOf(focus_).adjusted(-8, -cells.addressHeight - 8, 8, cells.tagsHeight + 8);
+    const QRectF seen = visiblePart();
+    auto *v = verticalScrollBar();
+    auto *h = horizontalScrollBar();
+    if (box.top() < seen.top())
+        v->setValue(int(box.top() * zoom_));
+    else if (box.bottom() > seen.bottom())
+        v->setValue(int(std::ceil(box.bottom() * zoom_)) - viewport()->height());
+    if (box.left() < seen.left())
+        h->setValue(int(box.left() * zoom_));
+    else if (box.right() > seen.right())
+        h->setValue(int(std::ceil(box.right() * zoom_)) - viewport()->width());
+    viewport()->update();
+    setAccessibleName(describe(focus_));
+}
+
+QString DiagramView::describe(int i) const
+{
+    if (i < 0 || i >= picture_.count())
+        return tr("List diagram: the list is empty");
+    const ListSource::Node following = picture_.nextOf(i);
+    return tr("Node %1 of %2: value «%3», address %4, next → %5")
+        .arg(i + 1)
+        .arg(picture_.count())
+        .arg(shortenedValue(picture_.valueOf(i), heardUpTo),
+             addressText(picture_.nodes[std::size_t(i)]),
+             following ? addressText(following) : QStringLiteral("null"));
+}
+
+QRectF DiagramView::visiblePart() const
+{
+    return QRectF(horizontalScrollBar()->value() / zoom_, verticalScrollBar()->value() / zoom_,
+                  viewport()->width() / zoom_, viewport()->height() / zoom_);
+}
+
+void DiagramView::render(QPainter &painter, const QRectF &rect) const
+{
+    const auto [firstRow, lastRow] = painter_.rowsIn(rect, picture_.count());
+    painter_.paint(painter, picture_, firstRow, lastRow, hasFocus() ? focus_ : -1, zoom_);
+}
+
+void DiagramView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(viewport());
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    painter.scale(zoom_, zoom_);
+    render(painter, visiblePart());
+}
+
+void DiagramView::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    // Cells follow the font and colours the palette: a new painter for either.
+    if (event->type() != QEvent::FontChange && event->type() != QEvent::PaletteChange)
+        return;
+    DiagramPainter fresh(font());
+    fresh.setColors(Colors::of(palette()));
+    fresh.setLooseRow(painter_.looseRow());
+    painter_ = fresh;
+    relayout();
+    if (focus_ >= 0)
+        focusNode(focus_);
+}
+
+void DiagramView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    relayout();
+}
+
+void DiagramView::relayout()
+{
+    painter_.setColumns(painter_.columnsFor(viewport()->width() / zoom_));
+    updateScrollBars();
+    viewport()->update();
+}
+
+void DiagramView::updateScrollBars()
+{
+    const QSizeF size = painter_.size(picture_.count()) * zoom_;
+    const QSize room = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(size.width())) - room.width()));
+    horizontalScrollBar()->setPageStep(room.width());
+    horizontalScrollBar()->setSingleStep(20);
+    verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(size.height())) - room.height()));
+    verticalScrollBar()->setPageStep(room.height());
+    verticalScrollBar()->setSingleStep(int(painter_.cells().height() * zoom_ / 2) + 1);
+}
+
+QPointF DiagramView::toPicture(QPointF p) const
+{
+    return QPointF((p.x() + horizontalScrollBar()->value()) / zoom_,
+                   (p.y() + verticalScrollBar()->value()) / zoom_);
+}
+
+void DiagramView::keyPressEvent(QKeyEvent *event)
+{
+    const int columns = painter_.columns();
+    const int pageRows = std::max(1, int(visiblePart().height() / painter_.cells().height()));
+    const int at = std::max(focus_, 0);
+    int to = -1;
+    switch (event->key()) {
+    case Qt::Key_Left: to = at - 1; break;
+    case Qt::Key_Right: to = focus_ < 0 ? 0 : at + 1; break;
+    case Qt::Key_Up: to = at - columns; break;
+    case Qt::Key_Down: to = at + columns; break;
+    case Qt::Key_PageUp: to = at - columns * pageRows; break;
+    case Qt::Key_PageDown: to = at + columns * pageRows; break;
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = picture_.count() - 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (picking_ && focus_ >= 0) {
+            emit picked(picture_.nodes[std::size_t(focus_)]);
+            return;
+        }
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    case Qt::Key_N:
+        if (picking_ && event->modifiers() == Qt::NoModifier) {
+            emit picked(nullptr);
+            return;
+        }
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    Application.Guarded([&] { focusNode(to); });
+}
+
+void DiagramView::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF at = toPicture(event->position());
+    const int i = painter_.placeAt(at, picture_.count());
+    if (i >= 0)
+        Application.Guarded([&] { focusNode(i); });
+    if (picking_) {
+        // Nodes outside the list are picked too.
+        for (int j = 0; j < int(picture_.loose.size()) && i < 0; ++j)
+            if (painter_.looseBoxOf(j).contains(at) && painter_.looseRow()) {
+                emit picked(picture_.loose[std::size_t(j)]);
+                return;
+            }
+        if (i >= 0)
+            emit picked(picture_.nodes[std::size_t(i)]);
+    }
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+bool DiagramView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int i = painter_.placeAt(toPicture(help->pos()), picture_.count());
+        if (i >= 0) {
+            // The whole value, as far as a tooltip can sensibly hold it.
+            const QString value = shortenedValue(picture_.valueOf(i), tipUpTo);
+            const QString tip = tipText({addressText(picture_.nodes[std::size_t(i)]), tr("value: «%1»").arg(value)});
+            QToolTip::showText(help->globalPos(), tip, viewport());
+        } else
+            QToolTip::hideText();
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}

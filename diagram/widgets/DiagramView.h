@@ -1,0 +1,74 @@
+#pragma once
+// The diagram itself: a scrolling, zooming view of a list picture that draws
+// only the rows in sight, with a focused node the keyboard moves.
+
+#include "diagram/drawing/DiagramPainter.h"
+#include "diagram/replay/ListPicture.h"
+
+#include <QAbstractScrollArea>
+#include <QVariantAnimation>
+
+#include <array>
+
+class DiagramView : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    explicit DiagramView(QWidget *parent = nullptr);
+
+    // `glide`: the tags that move slide to their new places, for a moment.
+    void setPicture(ListPicture picture, bool glide = false);
+    static constexpr int glideMs = 180;
+    bool gliding() const { return glide_.state() == QAbstractAnimation::Running; }
+    const ListPicture &picture() const { return picture_; }
+
+    qreal zoom() const { return zoom_; }
+    void setZoom(qreal zoom);
+    // The zoom at which the whole list is in sight, within the zoom's range.
+    void zoomToFit();
+    static constexpr qreal minZoom = 0.1, maxZoom = 4.0, zoomStep = 1.25;
+
+    int focusedNode() const { return focus_; }
+    // Focuses place i (clamped to the list) and scrolls it into sight.
+    void focusNode(int i);
+
+    const DiagramPainter &painter() const { return painter_; }
+    // See DiagramPainter::setLooseRow.
+    void setLooseRow(bool kept);
+    void scrollToTop();
+    // Draws the rows crossing `rect` (in the picture's coordinates, zoom 1).
+    void render(QPainter &painter, const QRectF &rect) const;
+    // The part of the picture in sight, at zoom 1.
+    QRectF visiblePart() const;
+
+    // What a screen reader says of the focused node.
+    QString describe(int i) const;
+
+    // While picking, a click on a node, Return on the focused one, or N for
+    // null says which node the learner picks.
+    void setPicking(bool on) { picking_ = on; }
+
+signals:
+    void picked(ListSource::Node node);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    void relayout();
+    void updateScrollBars();
+    QPointF toPicture(QPointF viewportPoint) const;
+
+    ListPicture picture_;
+    DiagramPainter painter_;
+    qreal zoom_ = 1.0;
+    int focus_ = -1;
+    bool picking_ = false;
+    QVariantAnimation glide_;
+    std::array<QPointF, ListSource::PointerCount> glideFrom_{};
+};

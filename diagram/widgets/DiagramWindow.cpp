@@ -1,0 +1,729 @@
+#include "diagram/widgets/DiagramWindow.h"
+
+#include "diagram/widgets/CodePanel.h"
+#include "diagram/drawing/Export.h"
+#include "diagram/widgets/HelpWindow.h"
+#include "diagram/widgets/StepBar.h"
+#include "diagram/replay/StepText.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/Motion.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+QString swatch(const QColor &color, const QString &text)
+{
+    return QStringLiteral("<span style='background:%1'>&nbsp;&nbsp;&nbsp;&nbsp;</span> %2")
+        .arg(color.name(), text.toHtmlEscaped());
+}
+
+// A step, a find or a zoom may build the picture's index anew (a node's
+// place, 8 bytes, in a vector that may double) and paints what is in sight:
+// the room is asked for first, as Qt's painting cannot recover from running short.
+void ensureRoomForStep(int nodes)
+{
+    Memory::ensureAvailable(std::size_t(std::max(nodes, 0)) * 24 + (std::size_t(4) << 20));
+}
+
+// A splitter whose second part folds away when the first would have less
+// than `firstNeeds` beside it, and comes back to its width when there is room
+// again, unless the user has moved the handle since. The part that folds does
+// not hold the window wide.
+class FoldingSplitter : public QSplitter
+{
+public:
+    explicit FoldingSplitter(int firstNeeds) : firstNeeds_(firstNeeds)
+    {
+        connect(this, &QSplitter::splitterMoved, this, [this] { folded_ = false; });
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        int along = 0, across = 0;
+        for (int i = 0; i < count(); ++i) {
+            if (widget(i)->isHidden())
+                continue;
+            const QSize least = QWidgetItem(widget(i)).minimumSize();
+            across = std::max(across, least.height());
+            along += (isCollapsible(i) ? 0 : least.width()) + (i > 0 ? handleWidth() : 0);
+        }
+        return {along, across};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        // Before the splitter lays its parts out at the new width.
+        fold();
+        QSplitter::resizeEvent(event);
+    }
+
+private:
+    void fold()
+    {
+        if (count() != 2)
+            return;
+        const int room = width() - handleWidth();
+        const int least = QWidgetItem(widget(1)).minimumSize().width();
+        // The first part needs a node's width, and its own controls' (the step bar's).
+        const int firstNeeds = std::max(firstNeeds_, QWidgetItem(widget(0)).minimumSize().width());
+        const bool fits = room >= firstNeeds + least;
+        const QList<int> now = sizes();
+        if (!fits && now[1] > 0) {
+            unfolded_ = now[1];
+            folded_ = true;
+            setSizes({room, 0});
+        } else if (fits && folded_ && now[1] == 0) {
+            const int back = std::clamp(unfolded_, least, room - firstNeeds);
+            folded_ = false;
+            setSizes({room - back, back});
+        }
+    }
+
+    int firstNeeds_;
+    int unfolded_ = 0;
+    bool folded_ = false; // by the width, not by the user
+};
+
+QString quoted(const QString &visible)
+{
+    return QStringLiteral("«%1»").arg(visible.toHtmlEscaped());
+}
+} // namespace
+
+DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(tr("List diagram"));
+    setObjectName(QStringLiteral("DiagramWindow"));
+    // Closing the main window ends the program, whether this one is open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    view_ = new DiagramView;
+    auto *tools = new QToolBar;
+    // Each tool runs guarded: running out of memory in one shows the error box.
+    auto add = [&](const QString &text, const QKeySequence &keys, auto slot) {
+        QAction *action = tools->addAction(text, this, [this, slot] { guardedStep(slot); });
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        if (!keys.isEmpty())
+            action->setToolTip(QStringLiteral("%1 (%2)").arg(text, keys.toString(QKeySequence::NativeText)));
+        return action;
+    };
+    add(tr("Save diagram…"), QKeySequence::Save, [this] {
+        // The file dialog is a window of its own, with a thread that lists the folder.
+        Memory::ensureRoomForWindow(screen());
+        askToSave();
+    });
+    tools->addSeparator();
+    // One zoom for the diagram and the texts beside it, for a projector.
+    QAction *larger = add(tr("Zoom in"), QKeySequence::ZoomIn, [this] { zoomBy(DiagramView::zoomStep); });
+    // Ctrl+= too: where "+" is a shifted "=", Ctrl++ is typed as Ctrl+=.
+    larger->setShortcuts({QKeySequence::keyBindings(QKeySequence::ZoomIn).value(0), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    add(tr("Zoom out"), QKeySequence::ZoomOut, [this] { zoomBy(1 / DiagramView::zoomStep); });
+    add(tr("Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { resetZoom(); });
+    add(tr("Whole list"), QKeySequence(Qt::CTRL | Qt::Key_L), [this] { view_->zoomToFit(); });
+    tools->addSeparator();
+    // Named after the pointers once a list is shown.
+    for (const auto &[which, key] : {std::pair{ListSource::Head, Qt::Key_H}, std::pair{ListSource::Probe, Qt::Key_P},
+                                     std::pair{ListSource::NewNode, Qt::Key_N}})
+        jumps_.emplace_back(add(QString(), QKeySequence(Qt::ALT | key), [this, which = which] { jumpTo(which); }),
+                            which);
+    tools->addSeparator();
+    add(tr("Find…"), QKeySequence::Find, [this] {
+        findBar_->show();
+        findText_->setFocus();
+        findText_->selectAll();
+    });
+
+    tools->addSeparator();
+    add(tr("Help"), QKeySequence::HelpContents, [this] { Application.Guarded([this] { HelpWindow::open(this); }); });
+
+    // Find: a bar under the diagram.
+    findBar_ = new QWidget;
+    auto *findLayout = new QHBoxLayout(findBar_);
+    findLayout->setContentsMargins(4, 2, 4, 2);
+    auto *findLabel = new QLabel(tr("Find a node equal to:"));
+    findText_ = new QLineEdit;
+    findText_->setMaxLength(INT_MAX);
+    findLabel->setBuddy(findText_);
+    auto *findButton = new QPushButton(tr("Find"));
+    auto *closeFind = new QPushButton(tr("Close"));
+    findLayout->addWidget(findLabel);
+    findLayout->addWidget(findText_, 1);
+    findLayout->addWidget(findButton);
+    findLayout->addWidget(closeFind);
+    findBar_->hide();
+    auto findTyped = [this] { guardedStep([this] { find(findText_->text()); }); };
+    connect(findText_, &QLineEdit::returnPressed, this, findTyped);
+    connect(findButton, &QPushButton::clicked, this, findTyped);
+    connect(closeFind, &QPushButton::clicked, this, [this] {
+        findBar_->hide();
+        view_->setFocus();
+    });
+    auto *escape = new QAction(findBar_);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QAction::triggered, closeFind, &QPushButton::click);
+    findBar_->addAction(escape);
+
+    // The panel beside the diagram.
+    auto *panel = new QWidget;
+    auto *panelLayout = new QVBoxLayout(panel);
+    variables_ = new QLabel;
+    outcome_ = new QLabel;
+    legend_ = new QLabel;
+    status_ = new QLabel;
+    for (QLabel *label : {variables_, outcome_, legend_, status_}) {
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        panelLayout->addWidget(label);
+    }
+    variables_->setTextFormat(Qt::RichText);
+    legend_->setTextFormat(Qt::RichText);
+    panelLayout->addStretch();
+    panel->setMinimumWidth(180);
+
+    auto *diagramAndFind = new QWidget;
+    auto *middle = new QVBoxLayout(diagramAndFind);
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->addWidget(view_, 1);
+    middle->addWidget(findBar_);
+
+    // The replay of the last command: its steps and its code.
+    stepBar_ = new StepBar;
+    stepText_ = new QLabel;
+    stepText_->setWordWrap(true);
+    stepText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    code_ = new CodePanel;
+    replayPanel_ = new QWidget;
+    auto *replayLayout = new QVBoxLayout(replayPanel_);
+    replayLayout->setContentsMargins(0, 0, 0, 0);
+    replayLayout->addWidget(stepBar_);
+    replayLayout->addWidget(stepText_);
+    replayPanel_->hide();
+    code_->hide();
+    connect(stepBar_, &StepBar::positionChanged, this, [this](int k) {
+        // Refused for want of memory: the bar shows the step the diagram shows.
+        if (!guardedStep([&] { stepTo(k); }) && replay_)
+            stepBar_->holdAt(replay_->position());
+    });
+    connect(view_, &DiagramView::picked, this, [this](ListSource::Node node) { guardedStep([&] { answer(node); }); });
+    middle->addWidget(replayPanel_);
+
+    // The code above the variables, in a column that folds away when the
+    // window is too narrow for it and the diagram, and comes back as it
+    // widens. The variables scroll rather than hold the window tall.
+    auto *panelScroll = new QScrollArea;
+    panelScroll->setWidget(panel);
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setFrameShape(QFrame::NoFrame);
+    panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelScroll->setFocusPolicy(Qt::NoFocus); // the labels are read, not typed in
+    panelScroll->setMinimumWidth(panel->minimumWidth());
+    // Narrower, the code would show little more than its line numbers.
+    code_->setMinimumWidth(QFontMetrics(code_->font()).horizontalAdvance(QString(36, u'0'))
+                           + code_->verticalScrollBar()->sizeHint().width() + 2 * code_->frameWidth());
+    auto *column = new QSplitter(Qt::Vertical);
+    column->addWidget(code_);
+    column->addWidget(panelScroll);
+    column->setCollapsible(1, false);
+    column->setStretchFactor(0, 1);
+    column->setSizes({360, 240});
+
+    // The diagram is given at least a node's width before the column.
+    const DiagramPainter::Cells &cells = view_->painter().cells();
+    const int nodeWidth = int(std::ceil(cells.width() - cells.arrowGap + 2 * cells.margin))
+                          + view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth();
+    auto *split = new FoldingSplitter(nodeWidth);
+    split->addWidget(diagramAndFind);
+    split->addWidget(column);
+    split->setStretchFactor(0, 1);
+    split->setCollapsible(0, false);
+    split->setSizes({920, 180});
+    split_ = split;
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tools);
+    layout->addWidget(split, 1);
+    setFocusProxy(view_);
+    setTabOrder(view_, stepBar_);
+    for (QWidget *w : std::initializer_list<QWidget *>{view_, code_, stepText_, variables_, outcome_, legend_, status_})
+        zoomed_.emplace_back(w, w->font());
+    // Ctrl+wheel over any of its controls, all made by now, is the one zoom.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+    resize(1100, 600);
+}
+
+bool DiagramWindow::guardedStep(const std::function<void()> &step)
+{
+    bool done = false;
+    Application.Guarded([&] {
+        ensureRoomForStep(view_->picture().count());
+        step();
+        done = true;
+    });
+    return done;
+}
+
+void DiagramWindow::zoomBy(qreal factor)
+{
+    // One level for all: the diagram moves by what the level moved, so that a
+    // clamped step does not set the two apart.
+    const qreal level = std::clamp(level_ * factor, DiagramView::minZoom, DiagramView::maxZoom);
+    view_->setZoom(view_->zoom() * (level / level_));
+    level_ = level;
+    setTextZoom(std::clamp(level_, minTextZoom, maxTextZoom));
+}
+
+void DiagramWindow::resetZoom()
+{
+    level_ = 1.0;
+    view_->setZoom(1.0);
+    setTextZoom(1.0);
+}
+
+void DiagramWindow::setTextZoom(qreal zoom)
+{
+    if (zoom == textZoom_)
+        return;
+    textZoom_ = zoom;
+    // The diagram is scaled as it is painted; the texts beside it get larger fonts.
+    for (const auto &[widget, font] : zoomed_) {
+        if (widget == view_)
+            continue;
+        QFont larger = font;
+        if (font.pointSizeF() > 0)
+            larger.setPointSizeF(font.pointSizeF() * zoom);
+        else
+            larger.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
+        widget->setFont(larger);
+    }
+    // The values in the texts are cut to widths of the new font; a question
+    // or a verdict in the step's line stays as it is.
+    refreshPanel();
+    if (replay_ && !asking_)
+        sayStep();
+    // The statement stays in sight in the larger or smaller code.
+    code_->highlight(code_->highlighted());
+}
+
+bool DiagramWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+wheel over any part of the window is the one zoom, taken before
+    // the control under the mouse (the slider, the speed, a scroll bar)
+    // makes a step or a page of it.
+    if (event->type() != QEvent::Wheel || !watched->isWidgetType() || !isAncestorOf(static_cast<QWidget *>(watched)))
+        return QWidget::eventFilter(watched, event);
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    if (!(wheel->modifiers() & Qt::ControlModifier))
+        return QWidget::eventFilter(watched, event);
+    if (const int delta = wheel->angleDelta().y(); delta != 0)
+        guardedStep([&] { zoomBy(delta > 0 ? DiagramView::zoomStep : 1 / DiagramView::zoomStep); });
+    return true;
+}
+
+void DiagramWindow::setPicture(ListPicture picture)
+{
+    replay_ = nullptr;
+    view_->setLooseRow(false);
+    replayPanel_->hide();
+    showCode(false);
+    stepBar_->setPlaying(false);
+    view_->setPicture(std::move(picture));
+    status_->clear();
+    refreshPanel();
+}
+
+void DiagramWindow::setReplay(Replay *replay, ListPicture::Command command, const QStringList &lines,
+                              const QString &handler)
+{
+    setPicture(ListPicture());
+    replay_ = replay;
+    replayed_ = command;
+    showCode(code_->showFunction(lines, handler));
+    replayPanel_->show();
+    view_->setLooseRow(true);
+    const Recording &r = replay_->recording();
+    asking_ = right_ = answered_ = 0;
+    stepBar_->setScore(QString());
+    stepBar_->setSteps(replay_->count(), r.leftOut(), r.gapAfter(), r.leftOutLinksCut());
+    showStep(replay_->count());
+}
+
+void DiagramWindow::showCode(bool shown)
+{
+    if (code_->isHidden() != shown)
+        return;
+    // The column is as wide as it last was with the code, or without it: the
+    // code needs the room, the variables alone do not.
+    QList<int> sizes = split_->sizes();
+    if (sizes[1] > 0) {
+        columnWidth_[!shown] = sizes[1];
+        sizes[0] += sizes[1] - columnWidth_[shown];
+        sizes[1] = columnWidth_[shown];
+    }
+    code_->setVisible(shown);
+    split_->setSizes(sizes);
+}
+
+void DiagramWindow::stepTo(int k)
+{
+    if (!replay_)
+        return;
+    // One step on, onto a pointer store: held back until the learner picks.
+    // A node just made cannot be pointed at before it is shown.
+    const bool asks = stepBar_->predicting() && k == replay_->position() + 1
+                      && replay_->step(k).event.kind == StepTrace::Event::Store && !replay_->step(k).made;
+    if (!asks) {
+        asking_ = 0;
+        view_->setPicking(false);
+        showStep(k);
+        return;
+    }
+    stepBar_->setPlaying(false);
+    stepBar_->holdAt(replay_->position());
+    asking_ = k;
+    view_->setPicking(true);
+    view_->setFocus();
+    stepText_->setToolTip(QString());
+    stepText_->setText(tr("Predict: after «%1», where will it point? Click the node, or press N for null.")
+                           .arg(code_->sourceText(int(replay_->step(k).event.line)).toHtmlEscaped()));
+}
+
+void DiagramWindow::answer(ListSource::Node node)
+{
+    if (!replay_ || !asking_)
+        return;
+    const int k = asking_;
+    const ListSource::Node to = replay_->step(k).event.to;
+    const bool right = node == to;
+    ++answered_;
+    right_ += right;
+    asking_ = 0;
+    view_->setPicking(false);
+    stepBar_->setScore(tr("%1 of %2 right").arg(right_).arg(answered_));
+    stepBar_->holdAt(k);
+    showStep(k);
+    const QString verdict = right ? tr("Right.") : tr("Not so: it points to %1.").arg(to ? addressText(to) : QStringLiteral("null"));
+    stepText_->setText(verdict + QLatin1Char(' ') + stepText_->text());
+}
+
+void DiagramWindow::showStep(int k)
+{
+    if (!replay_)
+        return;
+    const int shown = replay_->position();
+    replay_->seek(k);
+    // The marks of a transformation belong to its end.
+    const bool last = k == replay_->count();
+    ListPicture picture = ListPicture::of(replay_->state(), last ? replayed_ : ListPicture::Command::None);
+    // The nodes the search has passed: all before probe while it searches.
+    if (replayed_ == ListPicture::Command::Transformation && k > 0 && replay_->state().searching()) {
+        const int probe = picture.tags[ListSource::Probe];
+        picture.visited = probe >= 0 ? probe : (probe == ListPicture::null ? picture.count() : 0);
+    }
+    // A single step glides, unless playing fast or the desktop wants no animation.
+    const bool glide = std::abs(k - shown) == 1 && (!stepBar_->playing() || stepBar_->stepsPerSecond() <= 4)
+                       && !Motion::reduced();
+    view_->setPicture(std::move(picture), glide);
+    refreshPanel();
+    // The line wraps between words only. Each value in it is cut to the width
+    // the line has at its narrowest, the step bar's least, so that a long one
+    // is neither laid out whole nor cut off; the tooltip holds it as far as a
+    // tooltip can.
+    sayStep();
+    code_->highlight(replay_->current() ? int(replay_->current()->event.line) : 0);
+    bringStepIntoView();
+}
+
+void DiagramWindow::sayStep()
+{
+    const QFontMetricsF metrics(stepText_->font());
+    const qreal room = stepBar_->minimumSizeHint().width() - metrics.horizontalAdvance(QStringLiteral("«»."));
+    const QString did = StepText::of(*replay_, [&](const Text &value) { return elidedValue(value, metrics, room).text; });
+    stepText_->setText(did.isEmpty() ? tr("Before the first step.") : did);
+    const QString whole = StepText::of(*replay_, [](const Text &value) { return shortenedValue(value, tipUpTo); });
+    stepText_->setToolTip(whole == did ? QString() : tipText({whole}));
+}
+
+void DiagramWindow::bringStepIntoView()
+{
+    const Recording::Step *step = replay_->current();
+    const ListPicture &p = view_->picture();
+    if (!step) {
+        view_->scrollToTop();
+        return;
+    }
+    // The node the step touched: the one a pointer or link now points to, the
+    // one compared or listed, the one whose link changed; at the end of a
+    // transformation, the node found.
+    const StepTrace::Event &e = step->event;
+    ListSource::Node node = nullptr;
+    const ListMemory &live = replay_->recording().live();
+    switch (e.kind) {
+    case StepTrace::Event::Store:
+        node = e.to ? e.to : (live.isPointer(e.target) ? nullptr : live.nodeOfLink(e.target));
+        break;
+    case StepTrace::Event::Compare:
+    case StepTrace::Event::Append:
+        node = e.target;
+        break;
+    default:
+        break;
+    }
+    if (replay_->position() == replay_->count() && p.matched >= 0) {
+        view_->focusNode(p.matched);
+        return;
+    }
+    const int at = p.placeOf(node);
+    if (at >= 0)
+        view_->focusNode(at);
+    else if (node && std::find(p.loose.begin(), p.loose.end(), node) != p.loose.end())
+        view_->scrollToTop();
+}
+
+void DiagramWindow::nameTools(const ListSource &source)
+{
+    for (const auto &[action, which] : jumps_) {
+        const QString text = tr("To %1").arg(source.name(which));
+        if (action->text() == text)
+            continue;
+        action->setText(text);
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(text, action->shortcut().toString(QKeySequence::NativeText)));
+    }
+}
+
+void DiagramWindow::refreshPanel()
+{
+    const ListPicture &p = view_->picture();
+    if (!p.source) {
+        for (QLabel *label : {variables_, outcome_, legend_})
+            label->clear();
+        return;
+    }
+    const ListSource &s = *p.source;
+    nameTools(s);
+    // The label lays its text out whole at every step, and wraps between
+    // words only: E and E1 are cut to the panel's least width, and are in the
+    // tooltip as far as a tooltip holds them.
+    const QWidget *panel = variables_->parentWidget();
+    const QMargins margins = panel->layout()->contentsMargins();
+    const QFontMetricsF metrics(variables_->font());
+    const qreal room = panel->minimumWidth() - margins.left() - margins.right()
+                       - metrics.horizontalAdvance(QStringLiteral("«»"));
+    const QString e = elidedValue(s.E(), metrics, room).text, e1 = elidedValue(s.E1(), metrics, room).text;
+    // One substitution of all of them: a value holding "%3" stays as it is.
+    variables_->setText(tr("<b>E</b> = %1<br><b>E1</b> = %2<br><b>lineNo</b> = %3<br><b>searching</b> = %4"
+                           "<br><br>nodes in the list: %5")
+                            .arg(quoted(e), quoted(e1), QString::number(s.lineNo()),
+                                 s.searching() ? QStringLiteral("true") : QStringLiteral("false"),
+                                 QString::number(p.count())));
+    const QString eTip = shortenedValue(s.E(), tipUpTo), e1Tip = shortenedValue(s.E1(), tipUpTo);
+    variables_->setToolTip(e == eTip && e1 == e1Tip ? QString()
+                                                    : tipText({QStringLiteral("E = «%1»").arg(eTip),
+                                                               QStringLiteral("E1 = «%1»").arg(e1Tip)}));
+    outcome_->setText(p.outcome());
+    legend_->setText(legend(view_->painter().colors()));
+}
+
+QString DiagramWindow::legend(const Colors::Scheme &colors) const
+{
+    const ListPicture &p = view_->picture();
+    QStringList lines;
+    if (p.matched >= 0)
+        lines << swatch(colors.matched, tr("the node equal to E"));
+    if (p.added >= 0)
+        lines << swatch(colors.added, tr("the node linked in, holding E1"));
+    if (p.visited > 0)
+        lines << swatch(colors.visited, tr("a node the search has passed"));
+    if (!p.loose.empty())
+        lines << swatch(colors.loose, tr("a node outside the list, held by a pointer"));
+    lines << tr("Marks in values: · a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, "
+                 "␀–␟ and ␡ control characters, ¤ any other invisible character; (empty) an empty value.")
+                  .toHtmlEscaped();
+    return lines.join(QStringLiteral("<br>"));
+}
+
+void DiagramWindow::jumpTo(ListSource::Pointer which)
+{
+    const int at = view_->picture().tags[which];
+    if (at >= 0) {
+        view_->focusNode(at);
+        view_->setFocus();
+        status_->clear();
+    } else {
+        status_->setText(tr("%1 points to no node of the list.").arg(view_->picture().source
+                                                                       ? view_->picture().source->name(which)
+                                                                       : QString()));
+    }
+}
+
+bool DiagramWindow::find(const QString &text)
+{
+    const int at = view_->picture().find(toText(text));
+    if (at < 0) {
+        status_->setText(tr("No node equals «%1».").arg(visibleText(text)));
+        return false;
+    }
+    view_->focusNode(at);
+    status_->setText(tr("Found node %1.").arg(at + 1));
+    return true;
+}
+
+namespace {
+// What the save dialog offers: each format, and PNG also at twice and three
+// times the size, for slides and print.
+struct Choice
+{
+    Export::Format format;
+    int pixelRatio;
+    QString filter;
+};
+
+std::vector<Choice> choices()
+{
+    std::vector<Choice> offered;
+    for (Export::Format format : Export::formats())
+        switch (format) {
+        case Export::Format::Svg: offered.push_back({format, 1, DiagramWindow::tr("SVG image (*.svg)")}); break;
+        case Export::Format::Png:
+            offered.push_back({format, 1, DiagramWindow::tr("PNG image (*.png)")});
+            offered.push_back({format, 2, DiagramWindow::tr("PNG image, twice the size (*.png)")});
+            offered.push_back({format, 3, DiagramWindow::tr("PNG image, three times the size (*.png)")});
+            break;
+        case Export::Format::Pdf: offered.push_back({format, 1, DiagramWindow::tr("PDF document (*.pdf)")}); break;
+        }
+    return offered;
+}
+
+// What a save that worked says: plainly when the picture came out smaller
+// than asked, how large, and how to keep it whole.
+QString savedText(const Export::Result &result, Export::Format format)
+{
+    if (!result.smaller())
+        return DiagramWindow::tr("The diagram was saved.");
+    if (format == Export::Format::Pdf)
+        return DiagramWindow::tr("The diagram was saved smaller than asked: on a page of %1×%2 points instead of "
+                                 "%3×%4, the largest page PDF readers show.")
+            .arg(result.made.width()).arg(result.made.height()).arg(result.asked.width()).arg(result.asked.height());
+    const QString whole = Export::formats().contains(Export::Format::Svg)
+                              ? DiagramWindow::tr("Save it as SVG or PDF to keep every detail.")
+                              : DiagramWindow::tr("Save it as PDF to keep every detail.");
+    return DiagramWindow::tr("The diagram was saved smaller than asked: %1×%2 pixels instead of %3×%4, the largest "
+                             "image the program saves (%L5 megapixels).")
+               .arg(result.made.width()).arg(result.made.height()).arg(result.asked.width()).arg(result.asked.height())
+               .arg(qRound(Export::maxPixels / 1e6))
+           + QLatin1Char(' ') + whole;
+}
+
+QString reasonOf(const Export::Result &result)
+{
+    switch (result.failure) {
+    case Export::Failure::None: break;
+    case Export::Failure::NoSpace: return DiagramWindow::tr("No space left on the disk.");
+    case Export::Failure::ReadOnly: return DiagramWindow::tr("The folder is read-only.");
+    case Export::Failure::NoFolder: return DiagramWindow::tr("There is no such folder.");
+    case Export::Failure::NameTooLong: return DiagramWindow::tr("The file's name is too long.");
+    case Export::Failure::TooManyFiles: return DiagramWindow::tr("Too many files are open.");
+    case Export::Failure::TooLarge: return DiagramWindow::tr("The file would be larger than the system lets the program write.");
+    case Export::Failure::Drawing: return DiagramWindow::tr("The picture could not be drawn.");
+    case Export::Failure::Other: return DiagramWindow::tr("The file could not be written: %1").arg(result.systemText);
+    }
+    return {};
+}
+} // namespace
+
+void DiagramWindow::askToSave()
+{
+    // The dialog's threads and buffers take files of their own, and Qt and
+    // GLib end the program when they cannot have them.
+    if (!Files::canOpen(32)) {
+        status_->setText(tr("The diagram was not saved. %1").arg(reasonOf({Export::Failure::TooManyFiles})));
+        return;
+    }
+    const bool whole = view_->picture().count() <= wholeUpTo;
+    const QString title = whole ? tr("Save diagram")
+                                : tr("Save the visible part of the diagram (the list has more than %L1 nodes)").arg(wholeUpTo);
+    const std::vector<Choice> offered = choices();
+    QStringList filters;
+    for (const Choice &choice : offered)
+        filters << choice.filter;
+    auto chosen = [&](const QString &filter) { return offered[std::size_t(std::max<qsizetype>(0, filters.indexOf(filter)))]; };
+    QFileDialog dialog(this, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    // A name typed without an extension gets the chosen type's before the
+    // dialog asks whether to replace a file of that name.
+    dialog.setDefaultSuffix(Export::suffix(offered.front().format));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&](const QString &filter) { dialog.setDefaultSuffix(Export::suffix(chosen(filter).format)); });
+    dialog.selectFile(QStringLiteral("list.") + Export::suffix(offered.front().format));
+    // Qt's own dialog greys out Save for a name longer than a file's name
+    // may be, without a word: the status line says why.
+    if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        connect(name, &QLineEdit::textChanged, this, [this](const QString &typed) {
+            const QString last = typed.section(u'/', -1);
+            if (last.size() > 255 || QFile::encodeName(last).size() > 255)
+                status_->setText(tr("A file's name can be at most 255 bytes long; this one is %1.")
+                                     .arg(QFile::encodeName(last).size()));
+        });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const Choice choice = chosen(dialog.selectedNameFilter());
+    // A larger PNG only where the name is a PNG's: a typed ".svg" is saved as SVG.
+    const QString fileName = Export::target(dialog.selectedFiles().first(), choice.format);
+    save(fileName, Export::formatOf(fileName) == choice.format ? choice.pixelRatio : 1);
+}
+
+bool DiagramWindow::save(const QString &fileName, int pixelRatio)
+{
+    const ListPicture &picture = view_->picture();
+    DiagramPainter painter(view_->font());
+    painter.setLooseRow(view_->painter().looseRow());
+    QRectF part;
+    if (picture.count() <= wholeUpTo) {
+        // Rows about as long as the picture is tall.
+        const int columns = std::clamp(int(std::ceil(std::sqrt(picture.count() * painter.cells().height()
+                                                               / painter.cells().width()))),
+                                       view_->painter().columns(), 40);
+        painter.setColumns(columns);
+        part = QRectF(QPointF(0, 0), painter.size(picture.count()));
+    } else {
+        painter.setColumns(view_->painter().columns());
+        part = view_->visiblePart();
+    }
+    // The picture explains itself on a slide: the step it shows, and the legend.
+    QString caption;
+    if (replay_)
+        caption = tr("Step %1 of %2: %3").arg(replay_->position()).arg(replay_->count()).arg(stepText_->text().toHtmlEscaped())
+                  + QStringLiteral("<br>");
+    caption += legend(painter.colors());
+    const Export::Result result = Export::write({picture, painter, part, windowTitle(), caption, pixelRatio}, fileName,
+                                                Export::formatOf(fileName).value_or(Export::Format::Png));
+    status_->setText(result.ok() ? savedText(result, Export::formatOf(fileName).value_or(Export::Format::Png))
+                                 : tr("The diagram was not saved. %1").arg(reasonOf(result)));
+    return result.ok();
+}

@@ -1,0 +1,113 @@
+#include "diagram/widgets/HelpWindow.h"
+
+#include "platform/Application.h"
+#include "platform/Forms.h"
+#include "platform/Memory.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWindow>
+
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(tr("Help"));
+    setObjectName(QStringLiteral("HelpWindow"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    guide_ = new QTextBrowser;
+    guide_->setAccessibleName(tr("Help"));
+    QStringList parts;
+    auto section = [&](const QString &title, const QString &text) {
+        parts << QStringLiteral("<h3>%1</h3><p>%2</p>").arg(title.toHtmlEscaped(), text.toHtmlEscaped());
+    };
+    section(tr("The two commands"),
+            tr("Type lines into the upper box and press «создание списка»: each line becomes a node put at the "
+               "front of the list, so the box shows the lines in reverse order. «Преобразование списка» looks "
+               "for the first node equal to E, links a new node holding E1 in after it, and appends the list "
+               "to the lower box."));
+    section(tr("E and E1"),
+            tr("E is the element looked for, typed into its box; E1 is the new element. A node equals E only "
+               "when their texts are the same byte for byte: a letter's case, a blank at either end or any "
+               "invisible character makes them differ."));
+    section(tr("Invisible characters"),
+            tr("The diagram shows them as blue marks: · a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a "
+               "no-break space, ␀–␟ and ␡ control characters, ¤ any other invisible character; an empty "
+               "value shows «(empty)»."));
+    section(tr("The diagram (F2)"),
+            tr("F2, or «List diagram» at the end of a box's context menu, opens the diagram of the program's "
+               "own nodes. Arrows, Home, End, PgUp and PgDn move between nodes; Ctrl++ (or Ctrl+=), Ctrl+− "
+               "and Ctrl with the mouse wheel make the diagram and the texts beside it larger or smaller "
+               "together, Ctrl+0 brings back the usual size, Ctrl+L shows the whole list; Alt+H, Alt+P and "
+               "Alt+N jump to head, probe and newNode; Ctrl+F finds a node; Ctrl+S saves the picture with its "
+               "legend, as SVG, PDF, or PNG at one, two or three times the size."));
+    section(tr("The replay"),
+            tr("Every press is recorded. Under the diagram, Left and Right step through it, Home and End jump, "
+               "Space plays and pauses; the code beside it highlights the statement of each step. With "
+               "«Predict» on (P turns it on and off), the replay asks where a pointer will point before it moves: "
+               "click the node, or press N for null."));
+    guide_->setHtml(parts.join(QString()));
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    QPushButton *about = buttons->addButton(tr("About"), QDialogButtonBox::ActionRole);
+    connect(about, &QPushButton::clicked, this, &HelpWindow::showAbout);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(guide_, 1);
+    layout->addWidget(buttons);
+    resize(560, 480);
+}
+
+HelpWindow *HelpWindow::open(QWidget *near)
+{
+    static QPointer<HelpWindow> window;
+    QWidget *from = near ? near->window() : nullptr;
+    const QScreen *screen = from && from->screen() ? from->screen() : QGuiApplication::primaryScreen();
+    // Qt cannot recover from running short while it makes, lays out or paints
+    // a window: the room is asked for first, and the error box says when it
+    // is not there.
+    Memory::ensureRoomForWindow(screen);
+    const bool fresh = !window;
+    if (fresh)
+        window = new HelpWindow(from); // deleted with the window it was first opened from
+    if (!window->isVisible()) {
+        // Near the window it is opened from, whole on that window's screen;
+        // framed, until it is, as that window is.
+        const QMargins frame = from && from->windowHandle() ? from->windowHandle()->frameMargins() : QMargins();
+        const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+        const QPoint at = from ? from->frameGeometry().topLeft() + QPoint(40, 40) : QPoint();
+        QRect outer(at, window->size() + framing);
+        if (screen)
+            outer = TForm::OnScreen(outer, TForm::KeptArea(*screen));
+        window->resize(outer.size() - framing);
+        window->move(outer.topLeft()); // a window's place is its frame's
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (fresh) {
+        HelpWindow *shown = window;
+        TForm::KeepPlaced(shown, [shown](const QMargins &frame, bool) { TForm::KeepOnScreen(shown, frame); });
+    }
+    return window;
+}
+
+void HelpWindow::showAbout()
+{
+    Application.Guarded([this] {
+        Memory::ensureRoomForWindow(screen());
+        QMessageBox::about(
+            this, tr("About"),
+            tr("<h3>listlab %1</h3><p>Teaches singly linked lists on a program's own nodes.</p>"
+               "<p>© 2026 List Lab developers. All rights reserved.</p>"
+               "<p>Built with Qt %2, under the GNU LGPL version 3.</p>"
+               "<p>The window's font, Tahoma, is the Wine project's (© 1993–2022 Wine project authors), under "
+               "the GNU LGPL version 2.1 or later.</p>")
+                .arg(QCoreApplication::applicationVersion().toHtmlEscaped(), QString::fromLatin1(qVersion())));
+    });
+}

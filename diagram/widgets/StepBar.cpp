@@ -1,0 +1,288 @@
+#include "diagram/widgets/StepBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+// The buttons' pictures, drawn in the palette's button text colour: the
+// style's own are black on any palette, lost on a dark one.
+QIcon glyph(StepBar::Glyph which, const QColor &ink, int side, qreal ratio)
+{
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    const qreal s = side, bar = std::max(2.0, s / 7), top = s * 0.2, bottom = s * 0.8;
+    // A triangle pointing left or right, its point at x.
+    auto triangle = [&](qreal x, qreal width, bool right) {
+        const qreal back = right ? x - width : x + width;
+        painter.drawPolygon(QPolygonF({QPointF(x, s / 2), QPointF(back, top), QPointF(back, bottom)}));
+    };
+    switch (which) {
+    case StepBar::Glyph::First:
+        painter.drawRect(QRectF(s * 0.15, top, bar, bottom - top));
+        triangle(s * 0.15 + bar, s * 0.35, false);
+        triangle(s * 0.5 + bar, s * 0.35, false);
+        break;
+    case StepBar::Glyph::Back: triangle(s * 0.3, s * 0.45, false); break;
+    case StepBar::Glyph::Play: triangle(s * 0.85, s * 0.6, true); break;
+    case StepBar::Glyph::Pause:
+        painter.drawRect(QRectF(s * 0.25, top, bar * 1.2, bottom - top));
+        painter.drawRect(QRectF(s * 0.75 - bar * 1.2, top, bar * 1.2, bottom - top));
+        break;
+    case StepBar::Glyph::Next: triangle(s * 0.7, s * 0.45, true); break;
+    case StepBar::Glyph::Last:
+        triangle(s * 0.5 - bar, s * 0.35, true);
+        triangle(s * 0.85 - bar, s * 0.35, true);
+        painter.drawRect(QRectF(s * 0.85 - bar, top, bar, bottom - top));
+        break;
+    }
+    return QIcon(pixmap);
+}
+} // namespace
+
+void StepBar::drawGlyphs()
+{
+    if (!last_) // not built yet
+        return;
+    const QColor ink = palette().color(QPalette::Active, QPalette::ButtonText);
+    const int side = std::max(16, fontMetrics().height());
+    const qreal ratio = devicePixelRatioF();
+    const std::pair<QToolButton *, Glyph> buttons[] = {{first_, Glyph::First}, {back_, Glyph::Back},
+                                                       {play_, playing() ? Glyph::Pause : Glyph::Play},
+                                                       {next_, Glyph::Next}, {last_, Glyph::Last}};
+    for (const auto &[button, which] : buttons) {
+        button->setIcon(glyph(which, ink, side, ratio));
+        button->setIconSize(QSize(side, side));
+    }
+}
+
+void StepBar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange
+        || event->type() == QEvent::StyleChange)
+        drawGlyphs();
+}
+
+StepBar::StepBar(QWidget *parent) : QWidget(parent)
+{
+    auto button = [](const QString &text, const QString &tip) {
+        auto *b = new QToolButton;
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setAccessibleName(tip);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus); // the slider takes the keys
+        return b;
+    };
+    first_ = button(QStringLiteral("⏮"), tr("First step (Home)"));
+    back_ = button(QStringLiteral("◀"), tr("Step back (←)"));
+    play_ = button(QStringLiteral("▶"), tr("Play (Space)"));
+    next_ = button(QStringLiteral("▶|"), tr("Step forward (→)"));
+    last_ = button(QStringLiteral("⏭"), tr("Last step (End)"));
+    slider_ = new QSlider(Qt::Horizontal);
+    slider_->setAccessibleName(tr("Step of the command"));
+    slider_->setPageStep(10);
+    // Narrower, it could not be aimed at a step; the bar keeps this much.
+    slider_->setMinimumWidth(120);
+    speed_ = new QSpinBox;
+    speed_->setRange(1, 50);
+    speed_->setValue(4);
+    speed_->setSuffix(tr(" steps/s"));
+    speed_->setAccessibleName(tr("Speed"));
+    speed_->setToolTip(tr("Playback speed, steps a second"));
+    where_ = new QLabel;
+    gap_ = new QLabel;
+    gap_->setWordWrap(true);
+    gap_->hide();
+    predict_ = new QToolButton;
+    predict_->setText(tr("Predict"));
+    predict_->setCheckable(true);
+    predict_->setToolTip(tr("Before each pointer or link moves, pick the node it will point to (N: null). "
+                            "P on the slider turns it on and off."));
+    predict_->setFocusPolicy(Qt::NoFocus);
+    score_ = new QLabel;
+
+    // The steps and the slider on one row, the speed and Predict after them,
+    // or on a row of their own when the bar is too narrow for one.
+    steps_ = new QHBoxLayout;
+    for (QWidget *w : {static_cast<QWidget *>(first_), static_cast<QWidget *>(back_), static_cast<QWidget *>(play_),
+                       static_cast<QWidget *>(next_), static_cast<QWidget *>(last_)})
+        steps_->addWidget(w);
+    steps_->addWidget(slider_, 1);
+    steps_->addWidget(where_);
+    more_ = new QHBoxLayout;
+    more_->addWidget(speed_);
+    more_->addWidget(predict_);
+    more_->addWidget(score_);
+    more_->addStretch();
+    rows_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    rows_->setContentsMargins(0, 0, 0, 0);
+    rows_->addLayout(steps_, 1);
+    rows_->addLayout(more_);
+    auto *lines = new QVBoxLayout(this);
+    lines->setContentsMargins(4, 2, 4, 2);
+    lines->setSpacing(0);
+    lines->addLayout(rows_);
+    lines->addWidget(gap_);
+
+    connect(first_, &QToolButton::clicked, this, [this] { setPosition(slider_->minimum()); });
+    connect(back_, &QToolButton::clicked, this, [this] { setPosition(position() - 1); });
+    connect(next_, &QToolButton::clicked, this, [this] { setPosition(position() + 1); });
+    connect(last_, &QToolButton::clicked, this, [this] { setPosition(slider_->maximum()); });
+    connect(play_, &QToolButton::clicked, this, [this] { setPlaying(!playing()); });
+    connect(slider_, &QSlider::valueChanged, this, [this](int k) {
+        showPosition();
+        emit positionChanged(k);
+    });
+    slider_->installEventFilter(this);
+
+    // Play runs on a timer: both windows stay responsive.
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (position() >= slider_->maximum())
+            setPlaying(false);
+        else
+            setPosition(position() + 1);
+    });
+    connect(speed_, &QSpinBox::valueChanged, this, [this](int perSecond) { timer_.setInterval(1000 / perSecond); });
+    timer_.setInterval(1000 / speed_->value());
+    drawGlyphs();
+    setFocusProxy(slider_);
+}
+
+int StepBar::oneRowWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return steps_->minimumSize().width() + rows_->spacing() + more_->minimumSize().width() + margins.left()
+           + margins.right();
+}
+
+QSize StepBar::minimumSizeHint() const
+{
+    // As narrow as two rows let it be, whichever it has now.
+    const QMargins margins = layout()->contentsMargins();
+    const int width = std::max({steps_->minimumSize().width(), more_->minimumSize().width(),
+                                gap_->isVisibleTo(this) ? gap_->minimumSizeHint().width() : 0})
+                      + margins.left() + margins.right();
+    return {width, QWidget::minimumSizeHint().height()};
+}
+
+void StepBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void StepBar::arrange()
+{
+    const auto direction = width() >= oneRowWidth() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (rows_->direction() == direction)
+        return;
+    rows_->setDirection(direction);
+    updateGeometry();
+}
+
+bool StepBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // Space on the slider plays and pauses; P turns «Predict» on and off,
+    // from the keyboard as the button does (the button takes no focus).
+    if (watched == slider_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space) {
+            setPlaying(!playing());
+            return true;
+        }
+        if (key->key() == Qt::Key_P && key->modifiers() == Qt::NoModifier) {
+            predict_->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StepBar::setSteps(int count, qint64 leftOut, int gapAfter, bool linksCut)
+{
+    setPlaying(false);
+    const QSignalBlocker quiet(slider_);
+    slider_->setRange(0, count);
+    slider_->setValue(count);
+    // As wide as the widest position, so that the slider keeps its width from step to step.
+    where_->setMinimumWidth(where_->fontMetrics().horizontalAdvance(tr("step %1 of %2").arg(count).arg(count)));
+    steps_->invalidate(); // its least width is read before the bar is laid out again
+    gap_->setVisible(leftOut != 0);
+    QString gap = leftOut ? tr("After step %L1, %L2 steps were left out.").arg(gapAfter).arg(leftOut) : QString();
+    if (linksCut)
+        gap += QLatin1Char(' ') + tr("Too many links changed among them: up to step %L1 some links may be shown as they were later.").arg(gapAfter);
+    gap_->setText(gap);
+    showPosition();
+    arrange();
+}
+
+void StepBar::holdAt(int k)
+{
+    const QSignalBlocker quiet(slider_);
+    slider_->setValue(k);
+    showPosition();
+}
+
+int StepBar::stepsPerSecond() const
+{
+    return speed_->value();
+}
+
+bool StepBar::predicting() const
+{
+    return predict_->isChecked();
+}
+
+void StepBar::setPredicting(bool on)
+{
+    predict_->setChecked(on);
+}
+
+void StepBar::setScore(const QString &text)
+{
+    score_->setText(text);
+}
+
+void StepBar::setPosition(int k)
+{
+    slider_->setValue(k);
+}
+
+int StepBar::position() const
+{
+    return slider_->value();
+}
+
+void StepBar::setPlaying(bool on)
+{
+    if (on && position() >= slider_->maximum())
+        setPosition(slider_->minimum());
+    if (on)
+        timer_.start();
+    else
+        timer_.stop();
+    play_->setText(on ? QStringLiteral("⏸") : QStringLiteral("▶"));
+    drawGlyphs();
+    play_->setToolTip(on ? tr("Pause (Space)") : tr("Play (Space)"));
+}
+
+void StepBar::showPosition()
+{
+    where_->setText(tr("step %1 of %2").arg(position()).arg(slider_->maximum()));
+}
