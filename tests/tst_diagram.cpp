@@ -820,10 +820,11 @@ void DiagramTest::replaysThePressStepByStep()
     QCOMPARE(window->replay(), first);
     QCOMPARE(bar->position(), 3);
 
-    // Pressed again: step 0 is the list the press let go of.
+    // Pressed again: step 0 is the list the press let go of. That tells the
+    // new replay from the first, whose address the new one may well reuse.
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     Replay *replay = window->replay();
-    QVERIFY(replay && replay != first);
+    QVERIFY(replay && replay == launcher->replay());
     QCOMPARE(bar->position(), replay->count());
     QCOMPARE(window->view()->picture().count(), 3);
     QVERIFY(window->codePanel()->toPlainText().contains(QStringLiteral("TForm1::Button1Click")));
