@@ -119,116 +119,14 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     view_ = new DiagramView;
-    auto *tools = new QToolBar;
-    // Each tool runs guarded: running out of memory in one shows the error box.
-    auto add = [&](const QString &text, const QKeySequence &keys, auto slot) {
-        QAction *action = tools->addAction(text, this, [this, slot] { guardedStep(slot); });
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        if (!keys.isEmpty())
-            action->setToolTip(QStringLiteral("%1 (%2)").arg(text, keys.toString(QKeySequence::NativeText)));
-        return action;
-    };
-    add(tr("Save diagram…"), QKeySequence::Save, [this] {
-        // The file dialog is a window of its own, with a thread that lists the folder.
-        Memory::ensureRoomForWindow(screen());
-        askToSave();
-    });
-    tools->addSeparator();
-    // One zoom for the diagram and the texts beside it, for a projector.
-    QAction *larger = add(tr("Zoom in"), QKeySequence::ZoomIn, [this] { zoomBy(DiagramView::zoomStep); });
-    // Ctrl+= too: where "+" is a shifted "=", Ctrl++ is typed as Ctrl+=.
-    larger->setShortcuts({QKeySequence::keyBindings(QKeySequence::ZoomIn).value(0), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    add(tr("Zoom out"), QKeySequence::ZoomOut, [this] { zoomBy(1 / DiagramView::zoomStep); });
-    add(tr("Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { resetZoom(); });
-    add(tr("Whole list"), QKeySequence(Qt::CTRL | Qt::Key_L), [this] { view_->zoomToFit(); });
-    tools->addSeparator();
-    // Named after the pointers once a list is shown.
-    for (const auto &[which, key] : {std::pair{ListSource::Head, Qt::Key_H}, std::pair{ListSource::Probe, Qt::Key_P},
-                                     std::pair{ListSource::NewNode, Qt::Key_N}})
-        jumps_.emplace_back(add(QString(), QKeySequence(Qt::ALT | key), [this, which = which] { jumpTo(which); }),
-                            which);
-    tools->addSeparator();
-    add(tr("Find…"), QKeySequence::Find, [this] {
-        findBar_->show();
-        findText_->setFocus();
-        findText_->selectAll();
-    });
-
-    tools->addSeparator();
-    add(tr("Help"), QKeySequence::HelpContents, [this] { Application.Guarded([this] { HelpWindow::open(this); }); });
-
-    // Find: a bar under the diagram.
-    findBar_ = new QWidget;
-    auto *findLayout = new QHBoxLayout(findBar_);
-    findLayout->setContentsMargins(4, 2, 4, 2);
-    auto *findLabel = new QLabel(tr("Find a node equal to:"));
-    findText_ = new QLineEdit;
-    findText_->setMaxLength(INT_MAX);
-    findLabel->setBuddy(findText_);
-    auto *findButton = new QPushButton(tr("Find"));
-    auto *closeFind = new QPushButton(tr("Close"));
-    findLayout->addWidget(findLabel);
-    findLayout->addWidget(findText_, 1);
-    findLayout->addWidget(findButton);
-    findLayout->addWidget(closeFind);
-    findBar_->hide();
-    auto findTyped = [this] { guardedStep([this] { find(findText_->text()); }); };
-    connect(findText_, &QLineEdit::returnPressed, this, findTyped);
-    connect(findButton, &QPushButton::clicked, this, findTyped);
-    connect(closeFind, &QPushButton::clicked, this, [this] {
-        findBar_->hide();
-        view_->setFocus();
-    });
-    auto *escape = new QAction(findBar_);
-    escape->setShortcut(Qt::Key_Escape);
-    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QAction::triggered, closeFind, &QPushButton::click);
-    findBar_->addAction(escape);
-
-    // The panel beside the diagram.
-    auto *panel = new QWidget;
-    auto *panelLayout = new QVBoxLayout(panel);
-    variables_ = new QLabel;
-    outcome_ = new QLabel;
-    legend_ = new QLabel;
-    status_ = new QLabel;
-    for (QLabel *label : {variables_, outcome_, legend_, status_}) {
-        label->setWordWrap(true);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        panelLayout->addWidget(label);
-    }
-    variables_->setTextFormat(Qt::RichText);
-    legend_->setTextFormat(Qt::RichText);
-    panelLayout->addStretch();
-    panel->setMinimumWidth(180);
-
+    QToolBar *tools = createToolBar();
     auto *diagramAndFind = new QWidget;
     auto *middle = new QVBoxLayout(diagramAndFind);
     middle->setContentsMargins(0, 0, 0, 0);
     middle->addWidget(view_, 1);
-    middle->addWidget(findBar_);
-
-    // The replay of the last command: its steps and its code.
-    stepBar_ = new StepBar;
-    stepText_ = new QLabel;
-    stepText_->setWordWrap(true);
-    stepText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    code_ = new CodePanel;
-    replayPanel_ = new QWidget;
-    auto *replayLayout = new QVBoxLayout(replayPanel_);
-    replayLayout->setContentsMargins(0, 0, 0, 0);
-    replayLayout->addWidget(stepBar_);
-    replayLayout->addWidget(stepText_);
-    replayPanel_->hide();
-    code_->hide();
-    connect(stepBar_, &StepBar::positionChanged, this, [this](int k) {
-        // Refused for want of memory: the bar shows the step the diagram shows.
-        if (!guardedStep([&] { stepTo(k); }) && replay_)
-            stepBar_->holdAt(replay_->position());
-    });
-    connect(view_, &DiagramView::picked, this, [this](ListSource::Node node) { guardedStep([&] { answer(node); }); });
-    middle->addWidget(replayPanel_);
+    middle->addWidget(createFindBar());
+    middle->addWidget(createReplayPanel());
+    QWidget *panel = createPanel();
 
     // The code above the variables, in a column that folds away when the
     // window is too narrow for it and the diagram, and comes back as it
@@ -276,6 +174,127 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
         w->installEventFilter(this);
     resize(1100, 600);
 }
+
+QToolBar *DiagramWindow::createToolBar()
+{
+    auto *tools = new QToolBar;
+    // Each tool runs guarded: running out of memory in one shows the error box.
+    auto add = [&](const QString &text, const QKeySequence &keys, auto slot) {
+        QAction *action = tools->addAction(text, this, [this, slot] { guardedStep(slot); });
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        if (!keys.isEmpty())
+            action->setToolTip(QStringLiteral("%1 (%2)").arg(text, keys.toString(QKeySequence::NativeText)));
+        return action;
+    };
+    add(tr("Save diagram…"), QKeySequence::Save, [this] {
+        // The file dialog is a window of its own, with a thread that lists the folder.
+        Memory::ensureRoomForWindow(screen());
+        askToSave();
+    });
+    tools->addSeparator();
+    // One zoom for the diagram and the texts beside it, for a projector.
+    QAction *larger = add(tr("Zoom in"), QKeySequence::ZoomIn, [this] { zoomBy(DiagramView::zoomStep); });
+    // Ctrl+= too: where "+" is a shifted "=", Ctrl++ is typed as Ctrl+=.
+    larger->setShortcuts({QKeySequence::keyBindings(QKeySequence::ZoomIn).value(0), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    add(tr("Zoom out"), QKeySequence::ZoomOut, [this] { zoomBy(1 / DiagramView::zoomStep); });
+    add(tr("Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { resetZoom(); });
+    add(tr("Whole list"), QKeySequence(Qt::CTRL | Qt::Key_L), [this] { view_->zoomToFit(); });
+    tools->addSeparator();
+    // Named after the pointers once a list is shown.
+    for (const auto &[which, key] : {std::pair{ListSource::Head, Qt::Key_H}, std::pair{ListSource::Probe, Qt::Key_P},
+                                     std::pair{ListSource::NewNode, Qt::Key_N}})
+        jumps_.emplace_back(add(QString(), QKeySequence(Qt::ALT | key), [this, which = which] { jumpTo(which); }),
+                            which);
+    tools->addSeparator();
+    add(tr("Find…"), QKeySequence::Find, [this] {
+        findBar_->show();
+        findText_->setFocus();
+        findText_->selectAll();
+    });
+
+    tools->addSeparator();
+    add(tr("Help"), QKeySequence::HelpContents, [this] { Application.Guarded([this] { HelpWindow::open(this); }); });
+    return tools;
+}
+
+QWidget *DiagramWindow::createFindBar()
+{
+    // Find: a bar under the diagram; Escape closes it.
+    findBar_ = new QWidget;
+    auto *findLayout = new QHBoxLayout(findBar_);
+    findLayout->setContentsMargins(4, 2, 4, 2);
+    auto *findLabel = new QLabel(tr("Find a node equal to:"));
+    findText_ = new QLineEdit;
+    findText_->setMaxLength(INT_MAX);
+    findLabel->setBuddy(findText_);
+    auto *findButton = new QPushButton(tr("Find"));
+    auto *closeFind = new QPushButton(tr("Close"));
+    findLayout->addWidget(findLabel);
+    findLayout->addWidget(findText_, 1);
+    findLayout->addWidget(findButton);
+    findLayout->addWidget(closeFind);
+    findBar_->hide();
+    auto findTyped = [this] { guardedStep([this] { find(findText_->text()); }); };
+    connect(findText_, &QLineEdit::returnPressed, this, findTyped);
+    connect(findButton, &QPushButton::clicked, this, findTyped);
+    connect(closeFind, &QPushButton::clicked, this, [this] {
+        findBar_->hide();
+        view_->setFocus();
+    });
+    auto *escape = new QAction(findBar_);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QAction::triggered, closeFind, &QPushButton::click);
+    findBar_->addAction(escape);
+    return findBar_;
+}
+
+QWidget *DiagramWindow::createPanel()
+{
+    // The panel beside the diagram.
+    auto *panel = new QWidget;
+    auto *panelLayout = new QVBoxLayout(panel);
+    variables_ = new QLabel;
+    outcome_ = new QLabel;
+    legend_ = new QLabel;
+    status_ = new QLabel;
+    for (QLabel *label : {variables_, outcome_, legend_, status_}) {
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        panelLayout->addWidget(label);
+    }
+    variables_->setTextFormat(Qt::RichText);
+    legend_->setTextFormat(Qt::RichText);
+    panelLayout->addStretch();
+    panel->setMinimumWidth(180);
+    return panel;
+}
+
+QWidget *DiagramWindow::createReplayPanel()
+{
+    // The replay of the last command: its steps and its code.
+    stepBar_ = new StepBar;
+    stepText_ = new QLabel;
+    stepText_->setWordWrap(true);
+    stepText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    code_ = new CodePanel;
+    replayPanel_ = new QWidget;
+    auto *replayLayout = new QVBoxLayout(replayPanel_);
+    replayLayout->setContentsMargins(0, 0, 0, 0);
+    replayLayout->addWidget(stepBar_);
+    replayLayout->addWidget(stepText_);
+    replayPanel_->hide();
+    code_->hide();
+    connect(stepBar_, &StepBar::positionChanged, this, [this](int k) {
+        // Refused for want of memory: the bar shows the step the diagram shows.
+        if (!guardedStep([&] { stepTo(k); }) && replay_)
+            stepBar_->holdAt(replay_->position());
+    });
+    connect(view_, &DiagramView::picked, this, [this](ListSource::Node node) { guardedStep([&] { answer(node); }); });
+    return replayPanel_;
+}
+
 
 bool DiagramWindow::guardedStep(const std::function<void()> &step)
 {

@@ -18,6 +18,7 @@ class CodePanel;
 class QLabel;
 class QLineEdit;
 class QSplitter;
+class QToolBar;
 class StepBar;
 
 class DiagramWindow : public QWidget
@@ -62,6 +63,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The parts of the window, made once by the constructor.
+    QToolBar *createToolBar();
+    QWidget *createFindBar();
+    // The variables, the outcome, the legend and the status, beside the diagram.
+    QWidget *createPanel();
+    // The step bar and the step's line under the diagram, and the code.
+    QWidget *createReplayPanel();
     // Runs a step, a find, a zoom or an answer with the room for it asked for
     // first; running short shows the error box. Whether it ran to its end.
     bool guardedStep(const std::function<void()> &step);
