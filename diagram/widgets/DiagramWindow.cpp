@@ -343,7 +343,7 @@ void DiagramWindow::setTextZoom(qreal zoom)
     // The values in the texts are cut to widths of the new font; a question
     // or a verdict in the step's line stays as it is.
     refreshPanel();
-    if (replay_ && !asking_)
+    if (replay_ && !quiz_.asking())
         sayStep();
     // The statement stays in sight in the larger or smaller code.
     code_->highlight(code_->highlighted());
@@ -386,7 +386,7 @@ void DiagramWindow::setReplay(Replay *replay, ListPicture::Command command, cons
     replayPanel_->show();
     view_->setLooseRow(true);
     const Recording &r = replay_->recording();
-    asking_ = right_ = answered_ = 0;
+    quiz_.restart();
     stepBar_->setScore(QString());
     stepBar_->setSteps(replay_->count(), r.leftOut(), r.gapAfter(), r.leftOutLinksCut());
     showStep(replay_->count());
@@ -412,19 +412,16 @@ void DiagramWindow::stepTo(int k)
 {
     if (!replay_)
         return;
-    // One step on, onto a pointer store: held back until the learner picks.
-    // A node just made cannot be pointed at before it is shown.
-    const bool asks = stepBar_->predicting() && k == replay_->position() + 1
-                      && replay_->step(k).event.kind == StepTrace::Event::Store && !replay_->step(k).made;
-    if (!asks) {
-        asking_ = 0;
+    // A step the quiz asks about is held back until the learner picks.
+    if (!stepBar_->predicting() || !Quiz::asksBefore(*replay_, k)) {
+        quiz_.drop();
         view_->setPicking(false);
         showStep(k);
         return;
     }
     stepBar_->setPlaying(false);
     stepBar_->holdAt(replay_->position());
-    asking_ = k;
+    quiz_.ask(k);
     view_->setPicking(true);
     view_->setFocus();
     stepText_->setToolTip(QString());
@@ -434,16 +431,13 @@ void DiagramWindow::stepTo(int k)
 
 void DiagramWindow::answer(ListSource::Node node)
 {
-    if (!replay_ || !asking_)
+    if (!replay_ || !quiz_.asking())
         return;
-    const int k = asking_;
+    const int k = quiz_.asking();
     const ListSource::Node to = replay_->step(k).event.to;
-    const bool right = node == to;
-    ++answered_;
-    right_ += right;
-    asking_ = 0;
+    const bool right = quiz_.answer(*replay_, node);
     view_->setPicking(false);
-    stepBar_->setScore(tr("%1 of %2 right").arg(right_).arg(answered_));
+    stepBar_->setScore(tr("%1 of %2 right").arg(quiz_.right()).arg(quiz_.answered()));
     stepBar_->holdAt(k);
     showStep(k);
     const QString verdict = right ? tr("Right.") : tr("Not so: it points to %1.").arg(to ? addressText(to) : QStringLiteral("null"));

@@ -4,6 +4,7 @@
 
 #include "diagram/widgets/DiagramView.h"
 #include "diagram/replay/ListPicture.h"
+#include "diagram/replay/Quiz.h"
 #include "diagram/replay/Replay.h"
 
 #include <QFont>
@@ -95,12 +96,12 @@ private:
 public:
     // The step whose outcome the learner is asked for, or 0; right answers
     // and answers of this press.
-    int asking() const { return asking_; }
-    int rightAnswers() const { return right_; }
-    int answers() const { return answered_; }
+    int asking() const { return quiz_.asking(); }
+    int rightAnswers() const { return quiz_.right(); }
+    int answers() const { return quiz_.answered(); }
 
 private:
-    int asking_ = 0, right_ = 0, answered_ = 0;
+    Quiz quiz_;
 
     DiagramView *view_;
     QLabel *variables_;
