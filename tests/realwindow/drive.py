@@ -243,10 +243,12 @@ class App:
             time.sleep(0.1)
 
     def windows(self):
-        """The program's visible windows, menus included (under Wine, every
-        visible window on the display)."""
-        by_process = [] if WINE else ["--pid", str(self.process.pid)]
-        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", *by_process, "--name", ""],
+        """The program's visible windows, menus included. Wine's windows
+        belong to its server's processes: under Wine they are told by the
+        class Wine gives them, the program's file name (the window manager's
+        frames have none)."""
+        which = ["--class", "^listlab"] if WINE else ["--pid", str(self.process.pid), "--name", ""]
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", *which],
                                capture_output=True, env=self.x.env, timeout=WAIT)
         return set(found.stdout.decode().split())
 
