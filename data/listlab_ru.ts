@@ -172,10 +172,6 @@
         <translation>К %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;E&lt;/b&gt; = %1&lt;br&gt;&lt;b&gt;E1&lt;/b&gt; = %2&lt;br&gt;&lt;b&gt;lineNo&lt;/b&gt; = %3&lt;br&gt;&lt;b&gt;searching&lt;/b&gt; = %4&lt;br&gt;&lt;br&gt;nodes in the list: %5</source>
-        <translation>&lt;b&gt;E&lt;/b&gt; = %1&lt;br&gt;&lt;b&gt;E1&lt;/b&gt; = %2&lt;br&gt;&lt;b&gt;lineNo&lt;/b&gt; = %3&lt;br&gt;&lt;b&gt;searching&lt;/b&gt; = %4&lt;br&gt;&lt;br&gt;узлов в списке: %5</translation>
-    </message>
-    <message>
         <source>the node equal to E</source>
         <translation>узел, равный E</translation>
     </message>
@@ -254,6 +250,10 @@
     <message>
         <source>A file&apos;s name can be at most 255 bytes long; this one is %1.</source>
         <translation>Имя файла может быть не длиннее 255 байт, а в этом %1.</translation>
+    </message>
+    <message>
+        <source>nodes in the list: %1</source>
+        <translation>узлов в списке: %1</translation>
     </message>
 </context>
 <context>
@@ -408,12 +408,16 @@
         <translation>Создан узел: %1; %2 указывает на него.</translation>
     </message>
     <message>
-        <source>%1.value %2 = E %3 byte for byte: the node is found.</source>
-        <translation>%1.value %2 = E %3 байт в байт: узел найден.</translation>
+        <source>%1.value %2 = %3 %4 byte for byte: the node is found.</source>
+        <translation>%1.value %2 = %3 %4 байт в байт: узел найден.</translation>
     </message>
     <message>
-        <source>%1.value %2 ≠ E %3: the search goes on.</source>
-        <translation>%1.value %2 ≠ E %3: ищем дальше.</translation>
+        <source>%1.value %2 ≠ %3 %4: the search goes on.</source>
+        <translation>%1.value %2 ≠ %3 %4: ищем дальше.</translation>
+    </message>
+    <message>
+        <source>next of a node</source>
+        <translation>next у узла</translation>
     </message>
 </context>
 <context>

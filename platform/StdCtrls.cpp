@@ -2,7 +2,6 @@
 
 #include "platform/Application.h"
 #include "platform/Memory.h"
-#include "platform/StepTrace.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -400,6 +399,7 @@ Text TMemoLines::operator[](int i) const
 
 void TMemoLines::Add(const Text &s, unsigned line)
 {
-    StepTrace::note({StepTrace::Event::Append, false, line, &s, nullptr, &memo_});
+    if (Watcher)
+        Watcher(memo_, s, line);
     memo_.append(fromText(s));
 }

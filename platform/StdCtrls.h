@@ -64,8 +64,11 @@ public:
     // Line i (0-based) without its line break.
     Text operator[](int i) const;
     // Appends s as a new last line; afterwards the text ends with a line break.
-    // A step trace hears of it (the memo, the text and the line that added it).
     void Add(const Text &s, unsigned line = __builtin_LINE());
+
+    // Hears of every Add, before it is done: the memo, the text and the
+    // source line of the call (for a step trace).
+    static inline void (*Watcher)(const TMemo &memo, const Text &s, unsigned line) = nullptr;
 
 private:
     friend class TMemo;

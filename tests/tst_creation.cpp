@@ -96,7 +96,7 @@ void CreationTest::stateAfterPress()
     FreshForm form;
     form->Memo1->setPlainText("a\nb\nc\nd");
     form->Button1->click();
-    QCOMPARE(lineNo, 5);
+    QCOMPARE(lineNo.get(), 5);
     QCOMPARE(form->Memo1->Lines.Count(), 4);
 }
 
@@ -105,10 +105,10 @@ void CreationTest::emptyMemoKeepsLineNo()
     FreshForm form;
     form->Memo1->setPlainText("a\nb");
     form->Button1->click();
-    QCOMPARE(lineNo, 3);
+    QCOMPARE(lineNo.get(), 3);
     form->Memo1->clear();
     form->Button1->click();
-    QCOMPARE(lineNo, 3);
+    QCOMPARE(lineNo.get(), 3);
     QVERIFY(head == nullptr);
     QVERIFY(form->Memo1->toPlainText().isEmpty());
 }

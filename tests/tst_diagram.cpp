@@ -2,6 +2,7 @@
 // it is opened, found in, saved and read out.
 
 #include "Fixture.h"
+#include "HandMadeList.h"
 #include "diagram/widgets/DiagramLauncher.h"
 #include "diagram/widgets/CodePanel.h"
 #include "diagram/widgets/DiagramWindow.h"
@@ -29,46 +30,6 @@
 #include <QtTest/qtestspontaneevent.h>
 
 namespace {
-
-// A list of its own, built by hand, and the variables that walk it.
-struct Node
-{
-    Text value;
-    Node *next = nullptr;
-};
-
-struct HandMadeList
-{
-    std::vector<std::unique_ptr<Node>> storage;
-    Node *head = nullptr, *cursor = nullptr, *probe = nullptr, *newNode = nullptr;
-    Text E, E1;
-    std::int32_t lineNo = 0;
-    bool searching = false;
-    NodeListSource<Node> source{{.head = {"head", head},
-                                 .cursor = {"cursor", cursor},
-                                 .probe = {"probe", probe},
-                                 .newNode = {"newNode", newNode},
-                                 .E = E,
-                                 .E1 = E1,
-                                 .lineNo = lineNo,
-                                 .searching = searching}};
-
-    // The nodes hold `values` in this order.
-    explicit HandMadeList(const std::vector<Text> &values)
-    {
-        for (auto it = values.rbegin(); it != values.rend(); ++it) {
-            storage.push_back(std::make_unique<Node>(Node{*it, head}));
-            head = storage.back().get();
-        }
-    }
-    Node *at(int i) const
-    {
-        Node *n = head;
-        while (i-- > 0)
-            n = n->next;
-        return n;
-    }
-};
 
 // The diagram window's frame: the size it opens at and the least it can be
 // laid out in (layoutGivesWayOnASmallWindow holds the window to it), with a
@@ -389,9 +350,9 @@ void DiagramTest::longValuesAreCutWithTheWholeInATooltip()
     int checked = 0;
     for (int k = 1; k <= replay->count(); ++k) {
         const Recording::Step &step = replay->step(k);
-        const StepTrace::Event &e = step.event;
-        const bool made = e.kind == StepTrace::Event::Store && step.made && e.to == added;
-        const bool listed = e.kind == StepTrace::Event::Append && e.target == added;
+        const Unit1::Step &e = step.event;
+        const bool made = e.kind == Unit1::Step::Kind::Store && step.made && e.to == added;
+        const bool listed = e.kind == Unit1::Step::Kind::Append && e.node == added;
         if (!made && !listed)
             continue;
         window->stepBar()->setPosition(k);
@@ -880,7 +841,7 @@ void DiagramTest::replaysThePressStepByStep()
     QCOMPARE(window->view()->picture().matched, 2);
     for (int k = replay->count(); k > 0; --k) {
         bar->setPosition(k);
-        if (replay->step(k).event.kind == StepTrace::Event::Compare && replay->step(k).event.flag)
+        if (replay->step(k).event.kind == Unit1::Step::Kind::Compare && replay->step(k).event.flag)
             break;
     }
     QCOMPARE(window->view()->picture().visited, 2);

@@ -3,6 +3,7 @@
 // box; the file is of the type chosen in the save dialog.
 
 #include "Fixture.h"
+#include "HandMadeList.h"
 #include "diagram/widgets/DiagramWindow.h"
 #include "diagram/drawing/Export.h"
 
@@ -26,39 +27,17 @@
 
 namespace {
 
-struct Node
-{
-    Text value;
-    Node *next = nullptr;
-};
-
 // `n` nodes holding "v0", "v1", … linked in that order, head at the first.
-struct Chain
+struct Chain : HandMadeList
 {
-    std::vector<Node> nodes;
-    Node *head = nullptr, *none = nullptr;
-    Text E, E1;
-    std::int32_t lineNo = 0;
-    bool searching = false;
-    NodeListSource<Node> source{{.head = {"head", head},
-                                 .cursor = {"cursor", none},
-                                 .probe = {"probe", none},
-                                 .newNode = {"newNode", none},
-                                 .E = E,
-                                 .E1 = E1,
-                                 .lineNo = lineNo,
-                                 .searching = searching}};
-
-    explicit Chain(int n) : nodes(std::size_t(n))
+    explicit Chain(int n) : HandMadeList(values(n)) {}
+    static std::vector<Text> values(int n)
     {
-        for (int i = 0; i < n; ++i) {
-            nodes[std::size_t(i)].value = "v" + std::to_string(i);
-            nodes[std::size_t(i)].next = i + 1 < n ? &nodes[std::size_t(i) + 1] : nullptr;
-        }
-        head = n ? &nodes[0] : nullptr;
+        std::vector<Text> v(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            v[std::size_t(i)] = "v" + std::to_string(i);
+        return v;
     }
-    Chain(const Chain &) = delete;
-    Chain &operator=(const Chain &) = delete;
 };
 
 QString translated(const char *text)

@@ -36,42 +36,41 @@ std::vector<Text> valuesOf(const ListSource &s)
 
 // A pointer's value as the source has it at `where`: a variable or a link of
 // a node in the list or held by a pointer.
-ListSource::Node valueAt(const ListMemory &live, const ListSource &s, const void *where)
+ListSource::Node valueAt(const ListSource &s, const void *where)
 {
     for (int k = 0; k < ListSource::PointerCount; ++k)
-        if (live.pointerAddress(ListSource::Pointer(k)) == where)
+        if (UnitList::pointerAddress(ListSource::Pointer(k)) == where)
             return s.pointer(ListSource::Pointer(k));
     const ListPicture p = ListPicture::of(s, ListPicture::Command::None);
     std::vector<ListSource::Node> nodes = p.nodes;
     nodes.insert(nodes.end(), p.loose.begin(), p.loose.end());
     for (ListSource::Node n : nodes)
-        if (live.linkOf(n) == where)
+        if (UnitList::linkOf(n) == where)
             return s.next(n);
     return reinterpret_cast<ListSource::Node>(-1);
 }
 
 // The statement a step's event must come from, as a pattern of its text.
-QRegularExpression statementOf(const Replay &r, const Recording::Step &step)
+QRegularExpression statementOf(const Recording::Step &step)
 {
-    const StepTrace::Event &e = step.event;
+    const Unit1::Step &e = step.event;
     auto exactly = [](const QString &text) { return QRegularExpression(QRegularExpression::escape(text)); };
     switch (e.kind) {
-    case StepTrace::Event::Store: {
-        ListSource::Pointer which;
-        const ListMemory &live = r.recording().live();
-        const QString target = live.isPointer(e.target, &which) ? QStringLiteral("\\b%1 = ").arg(live.name(which))
+    case Unit1::Step::Kind::Store: {
+        const QString target = e.pointer != ListSource::PointerCount
+                                   ? QStringLiteral("\\b%1 = ").arg(ListSource::name(e.pointer))
                                    : QStringLiteral("->next = ");
         return QRegularExpression(step.made ? target + QStringLiteral("new zveno") : target);
     }
-    case StepTrace::Event::Set:
-        if (e.target == &E)
+    case Unit1::Step::Kind::Set:
+        if (e.variable == Unit1::VariableE)
             return exactly(QStringLiteral("E = Edit2->Text();"));
-        if (e.target == &E1)
+        if (e.variable == Unit1::VariableE1)
             return exactly(QStringLiteral("E1 = Edit1->Text();"));
         return QRegularExpression(e.flag ? QStringLiteral("^searching = true;") : QStringLiteral("^searching = false;"));
-    case StepTrace::Event::Compare:
+    case Unit1::Step::Kind::Compare:
         return exactly(QStringLiteral("if (probe->value != E)"));
-    case StepTrace::Event::Append:
+    case Unit1::Step::Kind::Append:
         return exactly(QStringLiteral("memo->Lines.Add(cursor->value);"));
     default:
         break;
@@ -86,13 +85,13 @@ void checkReplay(Replay &r, const std::vector<Text> &before, CodePanel *code = n
 {
     r.seek(r.count());
     const ListSource &s = r.state();
-    const ListMemory &live = r.recording().live();
+    const UnitList &live = r.recording().live();
     QCOMPARE(valuesOf(s), listValues());
     for (int k = 0; k < ListSource::PointerCount; ++k)
         QCOMPARE(s.pointer(ListSource::Pointer(k)), live.pointer(ListSource::Pointer(k)));
     QCOMPARE(s.E(), E.get());
     QCOMPARE(s.E1(), E1.get());
-    QCOMPARE(s.lineNo(), lineNo);
+    QCOMPARE(s.lineNo(), lineNo.get());
     QCOMPARE(s.searching(), searching.get());
     r.seek(0);
     QCOMPARE(valuesOf(s), before);
@@ -108,7 +107,7 @@ void checkReplay(Replay &r, const std::vector<Text> &before, CodePanel *code = n
         if (!checked(k))
             continue;
         const Recording::Step step = r.step(k);
-        const StepTrace::Event &e = step.event;
+        const Unit1::Step &e = step.event;
         r.seek(k);
         QVERIFY(!StepText::of(r).isEmpty());
         // Every node a pointer holds is in the picture, in the list or beside it.
@@ -118,7 +117,7 @@ void checkReplay(Replay &r, const std::vector<Text> &before, CodePanel *code = n
                 QVERIFY(after.tags[std::size_t(p)] >= 0 || after.looseTags[std::size_t(p)] >= 0);
         if (code) {
             code->highlight(int(e.line));
-            QVERIFY2(code->highlightedText().contains(statementOf(r, step)),
+            QVERIFY2(code->highlightedText().contains(statementOf(step)),
                      qPrintable(QStringLiteral("step %1: %2").arg(k).arg(code->highlightedText())));
         }
         const std::vector<Text> valuesAfter = valuesOf(s);
@@ -127,18 +126,18 @@ void checkReplay(Replay &r, const std::vector<Text> &before, CodePanel *code = n
         if (k - 1 == r.recording().gapAfter())
             continue; // the left-out steps lie between
         switch (e.kind) {
-        case StepTrace::Event::Store:
-            QCOMPARE(valueAt(live, s, e.target), e.from);
+        case Unit1::Step::Kind::Store:
+            QCOMPARE(valueAt(s, e.link), static_cast<ListSource::Node>(e.from));
             r.seek(k);
-            QCOMPARE(valueAt(live, s, e.target), e.to);
+            QCOMPARE(valueAt(s, e.link), static_cast<ListSource::Node>(e.to));
             break;
-        case StepTrace::Event::Compare:
-            QCOMPARE(s.pointer(ListSource::Probe), e.target);
-            QCOMPARE(s.value(e.target) == eAfter, e.flag);
+        case Unit1::Step::Kind::Compare:
+            QCOMPARE(s.pointer(ListSource::Probe), static_cast<ListSource::Node>(e.node));
+            QCOMPARE(s.value(e.node) == eAfter, e.flag);
             QCOMPARE(valuesOf(s), valuesAfter);
             break;
-        case StepTrace::Event::Set:
-        case StepTrace::Event::Append:
+        case Unit1::Step::Kind::Set:
+        case Unit1::Step::Kind::Append:
             QCOMPARE(valuesOf(s), valuesAfter);
             break;
         default:

@@ -12,7 +12,7 @@ Ptr<zveno> probe;
 Ptr<zveno> newNode;
 Traced<Text> E;
 Traced<Text> E1;
-std::int32_t lineNo = 0;
+Traced<std::int32_t> lineNo;
 Traced<bool> searching;
 
 void emptyList()

@@ -3,15 +3,15 @@
 
 #include "platform/Forms.h"
 
-#include "platform/StepTrace.h"
+#include "window/Trace.h"
 #include "ui_Unit1.h"
 
 #include <cstdint>
 
 namespace Unit1 {
 
-using StepTrace::Ptr;
-using StepTrace::Traced;
+using Trace::Ptr;
+using Trace::Traced;
 
 // One node of the list.
 struct zveno
@@ -22,14 +22,15 @@ struct zveno
 
 // The list and the variables that walk it: one of each per process, kept
 // between presses of the buttons. Their types report every assignment, so
-// that the diagram can replay a command statement by statement.
+// that the diagram can replay a command statement by statement (the table
+// that names them for it: Unit1Steps.h).
 extern Ptr<zveno> head;     // first node; none when the list is empty
 extern Ptr<zveno> cursor;   // the node being linked in, or the one being listed
 extern Ptr<zveno> probe;    // the search position
 extern Ptr<zveno> newNode;  // the node the transformation adds
 extern Traced<Text> E;      // the element looked for, from Edit2
 extern Traced<Text> E1;     // the new element, from Edit1
-extern std::int32_t lineNo; // 1-based Memo1 line being read
+extern Traced<std::int32_t> lineNo; // 1-based Memo1 line being read
 extern Traced<bool> searching;
 
 // The steps the commands take on the list.

@@ -2,7 +2,7 @@
 
 bool Quiz::asksBefore(const Replay &replay, int k)
 {
-    return k == replay.position() + 1 && replay.step(k).event.kind == StepTrace::Event::Store
+    return k == replay.position() + 1 && replay.step(k).event.kind == Unit1::Step::Kind::Store
            && !replay.step(k).made;
 }
 

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-using StepTrace::Event;
+using Kind = Unit1::Step::Kind;
 
-Recording::Recording(const ListMemory &live) : live_(live)
+Recording::Recording(const UnitList &live) : live_(live)
 {
-    for (int k = 0; k < ListSource::PointerCount; ++k) {
+    for (int k = 0; k < ListSource::PointerCount; ++k)
         startPointers_[k] = live_.pointer(ListSource::Pointer(k));
-        pointers_[k] = live_.pointerAddress(ListSource::Pointer(k));
-    }
-    startLineNo_ = live_.lineNo();
+    startLineNo_ = lineNo_ = live_.lineNo();
     startSearching_ = searching_ = live_.searching();
     eVersions_ = {live_.E()};
     e1Versions_ = {live_.E1()};
@@ -27,81 +25,88 @@ void Recording::keepOldList()
     for (; node && int(old_.size()) < nodesKept && bytes < bytesKept; node = live_.next(node)) {
         const Text &value = live_.value(node);
         const std::size_t size = std::min(value.size(), valueKept);
-        old_.emplace(node, OldNode{live_.next(node), value.substr(0, size)});
+        old_.emplace(UnitList::linkOf(node), OldNode{live_.next(node), value.substr(0, size)});
         bytes += size;
     }
     if (!old_.empty()) {
         oldBits_.assign(std::size_t(1) << 14, 0); // 2^20 bits, 128 KiB
-        for (const auto &[old, _] : old_)
-            oldBits_[bitOf(old) / 64] |= std::uint64_t(1) << (bitOf(old) % 64);
+        for (const auto &[link, _] : old_)
+            oldBits_[bitOf(link) / 64] |= std::uint64_t(1) << (bitOf(link) % 64);
     }
     oldCutAt_ = node;
     for (; node; node = live_.next(node))
         ++oldLeftOut_;
 }
 
-std::size_t Recording::bitOf(ListSource::Node node)
+std::size_t Recording::bitOf(const void *link)
 {
     // Nodes lie tens of bytes apart: the bits above those, folded.
-    const auto a = reinterpret_cast<std::uintptr_t>(node);
+    const auto a = reinterpret_cast<std::uintptr_t>(link);
     return ((a >> 5) ^ (a >> 25)) & ((std::size_t(1) << 20) - 1);
 }
 
-bool Recording::mayBeOld(ListSource::Node node) const
+bool Recording::mayBeOld(const void *link) const
 {
-    return !oldBits_.empty() && (oldBits_[bitOf(node) / 64] >> (bitOf(node) % 64)) & 1;
+    return !oldBits_.empty() && (oldBits_[bitOf(link) / 64] >> (bitOf(link) % 64)) & 1;
 }
 
-bool Recording::isPointer(const void *address) const
+Recording::OldNode *Recording::oldNodeWithLink(const void *link)
 {
-    return std::find(std::begin(pointers_), std::end(pointers_), address) != std::end(pointers_);
+    if (!mayBeOld(link))
+        return nullptr;
+    const auto found = old_.find(link);
+    return found != old_.end() ? &found->second : nullptr;
 }
 
 const Recording::OldNode *Recording::oldNode(ListSource::Node node) const
 {
-    if (!mayBeOld(node))
-        return nullptr;
-    const auto found = old_.find(node);
-    return found != old_.end() ? &found->second : nullptr;
+    return const_cast<Recording *>(this)->oldNodeWithLink(UnitList::linkOf(node));
 }
 
-void Recording::record(const Event &event)
+void Recording::record(const Unit1::Step &event)
 {
-    Step step{event, live_.lineNo(), searching_, false, e_, e1_, 0};
+    Step step{event, lineNo_, searching_, false, e_, e1_, 0};
     switch (event.kind) {
-    case Event::Made:
-        justMade_ = live_.nodeOfLink(event.target);
-        if (mayBeOld(justMade_))
-            if (const auto found = old_.find(justMade_); found != old_.end())
-                found->second.remadeFrom = steps_ + 1;
+    case Kind::Made:
+        justMadeLink_ = event.link;
         return;
-    case Event::Freed: {
-        const ListSource::Node node = live_.nodeOfLink(event.target);
-        const auto found = mayBeOld(node) ? old_.find(node) : old_.end();
-        if (found != old_.end())
-            found->second.freed = true;
+    case Kind::Freed:
+        if (OldNode *old = oldNodeWithLink(event.link))
+            old->freed = true;
         else if (oldCutAt_)
             oldFreed_ = true;
         return;
-    }
-    case Event::Store:
-        step.made = event.to && event.to == justMade_;
-        justMade_ = nullptr;
+    case Kind::Store:
+        step.made = event.to && UnitList::linkOf(event.to) == justMadeLink_;
+        justMadeLink_ = nullptr;
+        // A node made anew where an old one was: from this step on, the
+        // address is the new node's.
+        if (step.made)
+            if (OldNode *old = oldNodeWithLink(UnitList::linkOf(event.to)))
+                old->remadeFrom = steps_ + 1;
         break;
-    case Event::Set:
-        if (event.target == live_.variableAddress(ListMemory::VariableSearching)) {
+    case Kind::Set:
+        switch (event.variable) {
+        case Unit1::VariableLineNo:
+            lineNo_ = event.count;
+            return;
+        case Unit1::VariableSearching:
             step.searching = searching_ = event.flag;
-        } else if (event.target == live_.variableAddress(ListMemory::VariableE)) {
-            eVersions_.push_back(*static_cast<const Text *>(event.to));
+            break;
+        case Unit1::VariableE:
+            eVersions_.push_back(*event.text);
             step.e = e_ = std::uint32_t(eVersions_.size() - 1);
-        } else if (event.target == live_.variableAddress(ListMemory::VariableE1)) {
-            e1Versions_.push_back(*static_cast<const Text *>(event.to));
+            break;
+        case Unit1::VariableE1:
+            e1Versions_.push_back(*event.text);
             step.e1 = e1_ = std::uint32_t(e1Versions_.size() - 1);
+            break;
+        case Unit1::VariableCount:
+            return;
         }
         break;
-    case Event::Compare:
-    case Event::Append:
-        step.event.target = live_.nodeOfValue(event.target);
+    case Kind::Compare:
+    case Kind::Append:
         break;
     }
     step.number = ++steps_;
@@ -122,7 +127,7 @@ void Recording::add(const Step &step)
     // The oldest of the last steps is left out; a link it changed is kept, so
     // that the first steps can still be shown as they were.
     Step &oldest = tail_[tailStart_];
-    if (oldest.event.kind == Event::Store && !isPointer(oldest.event.target)) {
+    if (oldest.event.kind == Kind::Store && oldest.event.pointer == Unit1::PointerCount) {
         if (leftOutLinks_.size() < std::size_t(kept))
             leftOutLinks_.push_back(oldest);
         else

@@ -1,11 +1,10 @@
 #pragma once
-// A command's steps, as the program's traced variables report them, and what
+// A command's steps, as the unit's traced variables report them, and what
 // the replay needs besides: the list and the variables as they stood before
 // the first step. Bounded: of a long command the first and the last steps are
 // kept, of a long list its beginning.
 
 #include "diagram/replay/ListSource.h"
-#include "platform/StepTrace.h"
 
 #include <cstdint>
 #include <limits>
@@ -26,16 +25,16 @@ public:
     static constexpr std::size_t valueKept = 16 * 1024;
 
     // Starts recording a command on `live` as it stands now.
-    explicit Recording(const ListMemory &live);
+    explicit Recording(const UnitList &live);
     Recording(const Recording &) = delete;
     Recording &operator=(const Recording &) = delete;
 
-    void record(const StepTrace::Event &event);
+    // A Set of lineNo is no step of its own: each step says where it stood.
+    void record(const Unit1::Step &step);
 
     struct Step
     {
-        // The event; Compare's and Append's target is the node, not its value.
-        StepTrace::Event event;
+        Unit1::Step event;
         std::int32_t lineNo;
         bool searching;
         bool made;            // a Store of a node made just before it
@@ -73,7 +72,7 @@ public:
     // then they are not read.
     bool oldNodesFreed() const { return oldFreed_; }
 
-    const ListMemory &live() const { return live_; }
+    const UnitList &live() const { return live_; }
     const void *startPointer(ListSource::Pointer which) const { return startPointers_[which]; }
     std::int32_t startLineNo() const { return startLineNo_; }
     bool startSearching() const { return startSearching_; }
@@ -83,29 +82,32 @@ public:
 private:
     void keepOldList();
     void add(const Step &step);
-    bool isPointer(const void *address) const;
-    // Whether `node` may be one of the old list's kept nodes: a bit a node,
-    // so that most nodes made or let go of cost no search.
-    bool mayBeOld(ListSource::Node node) const;
-    static std::size_t bitOf(ListSource::Node node);
+    // The old list's kept node whose link is at `link`, if it is one; the
+    // link's address is known even of a node that was let go of.
+    OldNode *oldNodeWithLink(const void *link);
+    // Whether `link` may be the link of one of the old list's kept nodes: a
+    // bit a node, so that most nodes made or let go of cost no search.
+    bool mayBeOld(const void *link) const;
+    static std::size_t bitOf(const void *link);
 
-    const ListMemory &live_;
+    const UnitList &live_;
     const void *startPointers_[ListSource::PointerCount] = {};
     std::int32_t startLineNo_ = 0;
     bool startSearching_ = false;
     std::vector<Text> eVersions_, e1Versions_;
 
-    const void *pointers_[ListSource::PointerCount] = {}; // where the tagged pointers are kept
-    std::unordered_map<ListSource::Node, OldNode> old_;
+    std::unordered_map<const void *, OldNode> old_; // by the node's link
+
     std::vector<std::uint64_t> oldBits_;
     ListSource::Node oldCutAt_ = nullptr;
     std::int64_t oldLeftOut_ = 0;
     bool oldFreed_ = false;
 
     // The state the steps left, as they come.
+    std::int32_t lineNo_ = 0;
     bool searching_ = false;
     std::uint32_t e_ = 0, e1_ = 0;
-    ListSource::Node justMade_ = nullptr;
+    const void *justMadeLink_ = nullptr;
     std::int64_t steps_ = 0;
 
     std::vector<Step> head_;            // the first steps

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-using StepTrace::Event;
-
 Replay::Replay(std::unique_ptr<Recording> recording) : recording_(std::move(recording))
 {
     position_ = count();
@@ -12,8 +10,8 @@ Replay::Replay(std::unique_ptr<Recording> recording) : recording_(std::move(reco
 
 void Replay::apply(const Recording::Step &s, bool forward)
 {
-    if (s.event.kind == Event::Store)
-        changed_[s.event.target] = forward ? s.event.to : s.event.from;
+    if (s.event.kind == Unit1::Step::Kind::Store)
+        changed_[s.event.link] = forward ? s.event.to : s.event.from;
 }
 
 void Replay::seek(int k)
@@ -55,7 +53,7 @@ void Replay::rebuild()
     for (int i = gap; i > k; --i)
         apply(step(i), false);
     for (int p = 0; p < ListSource::PointerCount; ++p)
-        changed_[recording_->live().pointerAddress(ListSource::Pointer(p))] = recording_->startPointer(ListSource::Pointer(p));
+        changed_[UnitList::pointerAddress(ListSource::Pointer(p))] = recording_->startPointer(ListSource::Pointer(p));
     for (int i = 1; i <= k; ++i)
         apply(step(i), true);
 }
@@ -76,7 +74,7 @@ bool Replay::lost(Node next) const
 
 ListSource::Node Replay::State::pointer(Pointer which) const
 {
-    const auto found = replay_.changed_.find(replay_.recording_->live().pointerAddress(which));
+    const auto found = replay_.changed_.find(UnitList::pointerAddress(which));
     return found != replay_.changed_.end() ? found->second : replay_.recording_->live().pointer(which);
 }
 
@@ -87,7 +85,7 @@ ListSource::Node Replay::State::next(Node node) const
     // node's, not this one's.
     if (o && o->remade())
         return replay_.lost(o->next) ? nullptr : o->next;
-    const auto found = replay_.changed_.find(replay_.recording_->live().linkOf(node));
+    const auto found = replay_.changed_.find(UnitList::linkOf(node));
     if (found != replay_.changed_.end())
         return found->second;
     // Memory that was freed is never read.

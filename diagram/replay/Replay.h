@@ -41,7 +41,6 @@ private:
         const Text &E1() const override;
         std::int32_t lineNo() const override;
         bool searching() const override;
-        QString name(Pointer which) const override { return replay_.recording_->live().name(which); }
         std::int64_t nodesLeftOutAfter(Node last) const override;
 
     private:

@@ -4,14 +4,13 @@
 
 #include <QObject>
 
-using StepTrace::Event;
+using Kind = Unit1::Step::Kind;
 
-std::optional<ListSource::Pointer> pointerHolding(const Replay &replay, ListSource::Node node, const void *except)
+std::optional<ListSource::Pointer> pointerHolding(const Replay &replay, ListSource::Node node, ListSource::Pointer except)
 {
-    const ListMemory &live = replay.recording().live();
     for (int k = 0; k < ListSource::PointerCount; ++k) {
         const auto which = ListSource::Pointer(k);
-        if (live.pointerAddress(which) != except && replay.state().pointer(which) == node)
+        if (which != except && replay.state().pointer(which) == node)
             return which;
     }
     return std::nullopt;
@@ -23,7 +22,6 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
     if (!step)
         return {};
     const ListSource &s = replay.state();
-    const ListMemory &live = replay.recording().live();
     auto quoted = [&shown](const Text &text) {
         if (text.empty())
             return tr("(empty text)");
@@ -33,38 +31,35 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
     auto node = [&](ListSource::Node n) {
         return tr("node %1 (%2)").arg(quoted(s.value(n)), addressText(n));
     };
-    const Event &e = step->event;
+    auto text = [&](Unit1::Variable which) -> const Text & { return which == Unit1::VariableE1 ? s.E1() : s.E(); };
+    const Unit1::Step &e = step->event;
     switch (e.kind) {
-    case Event::Set:
-        if (e.target == live.variableAddress(ListMemory::VariableSearching))
-            return QStringLiteral("searching = %1.").arg(e.flag ? QStringLiteral("true") : QStringLiteral("false"));
-        return QStringLiteral("%1 = %2.")
-            .arg(e.target == live.variableAddress(ListMemory::VariableE) ? QStringLiteral("E") : QStringLiteral("E1"),
-                 quoted(e.target == live.variableAddress(ListMemory::VariableE) ? s.E() : s.E1()));
-    case Event::Compare: {
-        const QString probe = s.name(ListSource::Probe);
-        return (e.flag ? tr("%1.value %2 = E %3 byte for byte: the node is found.")
-                       : tr("%1.value %2 ≠ E %3: the search goes on."))
-            .arg(probe, quoted(s.value(e.target)), quoted(s.E()));
-    }
-    case Event::Append:
-        return QStringLiteral("%1.Lines.Add(%2) — %3")
-            .arg(static_cast<const QObject *>(e.to)->objectName(), quoted(s.value(e.target)), node(e.target));
-    case Event::Made:
-    case Event::Freed:
-    case Event::Store:
+    case Kind::Set:
+        if (e.variable == Unit1::VariableSearching)
+            return QStringLiteral("%1 = %2.").arg(ListSource::name(e.variable),
+                                                  e.flag ? QStringLiteral("true") : QStringLiteral("false"));
+        return QStringLiteral("%1 = %2.").arg(ListSource::name(e.variable), quoted(text(e.variable)));
+    case Kind::Compare:
+        return (e.flag ? tr("%1.value %2 = %3 %4 byte for byte: the node is found.")
+                       : tr("%1.value %2 ≠ %3 %4: the search goes on."))
+            .arg(ListSource::name(ListSource::Probe), quoted(s.value(e.node)), ListSource::name(e.variable), quoted(text(e.variable)));
+    case Kind::Append:
+        return QStringLiteral("%1.Lines.Add(%2) — %3").arg(e.memo->objectName(), quoted(s.value(e.node)), node(e.node));
+    case Kind::Made:
+    case Kind::Freed:
+    case Kind::Store:
         break;
     }
 
     // A pointer store: named by the variable, or by the node whose link it is.
-    ListSource::Pointer which;
     QString target;
-    if (live.isPointer(e.target, &which)) {
-        target = s.name(which);
+    if (e.pointer != ListSource::PointerCount) {
+        target = ListSource::name(e.pointer);
     } else {
-        const ListSource::Node owner = live.nodeOfLink(e.target);
-        const auto holder = pointerHolding(replay, owner);
-        target = holder ? s.name(*holder) + QStringLiteral(".next") : tr("next of %1").arg(node(owner));
+        const auto holder = pointerHolding(replay, e.node);
+        target = holder   ? ListSource::name(*holder) + QStringLiteral(".next")
+                 : e.node ? tr("next of %1").arg(node(e.node))
+                          : tr("next of a node");
     }
     if (!e.to)
         return QStringLiteral("%1 = null.").arg(target);
@@ -73,15 +68,15 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
     // What the right side named: the step's own pointer one node on, another
     // pointer, or a link of the node another pointer holds.
     QString from;
-    if (e.from && s.next(e.from) == e.to && live.isPointer(e.target))
+    if (e.from && s.next(e.from) == e.to && e.pointer != ListSource::PointerCount)
         from = target + QStringLiteral(".next");
-    else if (const auto holder = pointerHolding(replay, e.to, e.target))
-        from = s.name(*holder);
+    else if (const auto holder = pointerHolding(replay, e.to, e.pointer))
+        from = ListSource::name(*holder);
     else
         // The pointer that walks the list first: the link it reads is the one copied.
         for (ListSource::Pointer k : {ListSource::Cursor, ListSource::Probe, ListSource::Head, ListSource::NewNode})
             if (const ListSource::Node at = s.pointer(k); at && at != e.to && s.next(at) == e.to && from.isEmpty())
-                from = s.name(k) + QStringLiteral(".next");
+                from = ListSource::name(k) + QStringLiteral(".next");
     if (from.isEmpty())
         return QStringLiteral("%1 = %2.").arg(target, node(e.to));
     return QStringLiteral("%1 = %2 — %3.").arg(target, from, node(e.to));

@@ -21,6 +21,6 @@ public:
 };
 
 // The tagged pointer that holds `node` at the replay's position, other than
-// the one kept at `except`; none when no pointer holds it.
+// `except`; none when no pointer holds it.
 std::optional<ListSource::Pointer> pointerHolding(const Replay &replay, ListSource::Node node,
-                                                  const void *except = nullptr);
+                                                  ListSource::Pointer except = ListSource::PointerCount);

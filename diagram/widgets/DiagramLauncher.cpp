@@ -22,22 +22,21 @@ namespace {
 // The command being recorded: one runs at a time, on the GUI thread.
 Recording *recordingNow = nullptr;
 bool recordingFailed = false;
-void record(const StepTrace::Event &event)
+void record(const Unit1::Step &step)
 {
     // Short of memory, the command goes on unrecorded rather than failing for
     // its replay's sake; a replay with steps missing would show wrong states.
     try {
-        recordingNow->record(event);
+        recordingNow->record(step);
     } catch (const std::bad_alloc &) {
         recordingFailed = true;
-        StepTrace::listen(nullptr);
+        Unit1::listen(nullptr);
     }
 }
 } // namespace
 
-DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListMemory> source,
-                                 std::vector<Command> commands, const QString &sourceFile)
-    : QObject(mainWindow), main_(mainWindow), source_(std::move(source)), commands_(std::move(commands))
+DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::vector<Command> commands, const QString &sourceFile)
+    : QObject(mainWindow), main_(mainWindow), commands_(std::move(commands))
 {
     QFile file(sourceFile);
     if (!sourceFile.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -61,7 +60,7 @@ DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListMemory
 DiagramLauncher::~DiagramLauncher()
 {
     if (recording_)
-        StepTrace::listen(nullptr);
+        Unit1::listen(nullptr);
 }
 
 const DiagramLauncher::Command *DiagramLauncher::commandOf(QObject *sender) const
@@ -149,19 +148,19 @@ void DiagramLauncher::commandStarted(QObject *sender)
     if (!commandOf(sender))
         return;
     try {
-        recording_ = std::make_unique<Recording>(*source_);
+        recording_ = std::make_unique<Recording>(source_);
     } catch (const std::bad_alloc &) {
         return; // unrecorded, as above
     }
     recordingNow = recording_.get();
     recordingFailed = false;
-    StepTrace::listen(record);
+    Unit1::listen(record);
 }
 
 void DiagramLauncher::commandEnded(QObject *sender)
 {
     commandRunning_ = false;
-    StepTrace::listen(nullptr);
+    Unit1::listen(nullptr);
     recordingNow = nullptr;
     if (recordingFailed)
         recording_.reset();
@@ -179,7 +178,7 @@ void DiagramLauncher::refresh()
     if (!window_ || commandRunning_)
         return;
     if (!replay_) {
-        window_->setPicture(ListPicture::of(*source_, ListPicture::Command::None));
+        window_->setPicture(ListPicture::of(source_, ListPicture::Command::None));
         return;
     }
     // Reopened, or raised by F2: the replay goes on where it was.

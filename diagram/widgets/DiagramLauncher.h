@@ -35,9 +35,9 @@ public:
         ListPicture::Command kind;
     };
 
-    // Lives as long as `mainWindow`. The commands' handlers are in `sourceFile`.
-    DiagramLauncher(QWidget *mainWindow, std::unique_ptr<ListMemory> source, std::vector<Command> commands,
-                    const QString &sourceFile = {});
+    // Lives as long as `mainWindow`, the window of the unit's list. The
+    // commands' handlers are in `sourceFile`.
+    DiagramLauncher(QWidget *mainWindow, std::vector<Command> commands, const QString &sourceFile = {});
     ~DiagramLauncher() override;
 
     // Opens the diagram window, or raises it when it is open; it offers the
@@ -61,7 +61,7 @@ private:
     const Command *commandOf(QObject *sender) const;
 
     QWidget *main_;
-    std::unique_ptr<ListMemory> source_;
+    UnitList source_;
     std::vector<Command> commands_;
     std::unique_ptr<DiagramWindow> window_;
     bool commandRunning_ = false;

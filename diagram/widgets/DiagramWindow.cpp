@@ -493,16 +493,15 @@ void DiagramWindow::bringStepIntoView()
     // The node the step touched: the one a pointer or link now points to, the
     // one compared or listed, the one whose link changed; at the end of a
     // transformation, the node found.
-    const StepTrace::Event &e = step->event;
+    const Unit1::Step &e = step->event;
     ListSource::Node node = nullptr;
-    const ListMemory &live = replay_->recording().live();
     switch (e.kind) {
-    case StepTrace::Event::Store:
-        node = e.to ? e.to : (live.isPointer(e.target) ? nullptr : live.nodeOfLink(e.target));
+    case Unit1::Step::Kind::Store:
+        node = e.to ? e.to : e.node;
         break;
-    case StepTrace::Event::Compare:
-    case StepTrace::Event::Append:
-        node = e.target;
+    case Unit1::Step::Kind::Compare:
+    case Unit1::Step::Kind::Append:
+        node = e.node;
         break;
     default:
         break;
@@ -548,16 +547,20 @@ void DiagramWindow::refreshPanel()
     const qreal room = panel->minimumWidth() - margins.left() - margins.right()
                        - metrics.horizontalAdvance(QStringLiteral("«»"));
     const QString e = elidedValue(s.E(), metrics, room).text, e1 = elidedValue(s.E1(), metrics, room).text;
-    // One substitution of all of them: a value holding "%3" stays as it is.
-    variables_->setText(tr("<b>E</b> = %1<br><b>E1</b> = %2<br><b>lineNo</b> = %3<br><b>searching</b> = %4"
-                           "<br><br>nodes in the list: %5")
-                            .arg(quoted(e), quoted(e1), QString::number(s.lineNo()),
-                                 s.searching() ? QStringLiteral("true") : QStringLiteral("false"),
-                                 QString::number(p.count())));
+    // Each one substitution: a value holding "%2" stays as it is.
+    auto variable = [](Unit1::Variable which, const QString &value) {
+        return QStringLiteral("<b>%1</b> = %2<br>").arg(ListSource::name(which), value);
+    };
+    variables_->setText(variable(Unit1::VariableE, quoted(e)) + variable(Unit1::VariableE1, quoted(e1))
+                        + variable(Unit1::VariableLineNo, QString::number(s.lineNo()))
+                        + variable(Unit1::VariableSearching, s.searching() ? QStringLiteral("true") : QStringLiteral("false"))
+                        + QStringLiteral("<br>") + tr("nodes in the list: %1").arg(p.count()));
     const QString eTip = shortenedValue(s.E(), tipUpTo), e1Tip = shortenedValue(s.E1(), tipUpTo);
-    variables_->setToolTip(e == eTip && e1 == e1Tip ? QString()
-                                                    : tipText({QStringLiteral("E = «%1»").arg(eTip),
-                                                               QStringLiteral("E1 = «%1»").arg(e1Tip)}));
+    variables_->setToolTip(
+        e == eTip && e1 == e1Tip
+            ? QString()
+            : tipText({QStringLiteral("%1 = «%2»").arg(ListSource::name(Unit1::VariableE), eTip),
+                       QStringLiteral("%1 = «%2»").arg(ListSource::name(Unit1::VariableE1), e1Tip)}));
     outcome_->setText(p.outcome());
     legend_->setText(legend(view_->painter().colors()));
 }
@@ -588,9 +591,7 @@ void DiagramWindow::jumpTo(ListSource::Pointer which)
         view_->setFocus();
         status_->clear();
     } else {
-        status_->setText(tr("%1 points to no node of the list.").arg(view_->picture().source
-                                                                       ? view_->picture().source->name(which)
-                                                                       : QString()));
+        status_->setText(tr("%1 points to no node of the list.").arg(ListSource::name(which)));
     }
 }
 

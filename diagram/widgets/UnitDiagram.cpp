@@ -1,26 +1,15 @@
 #include "diagram/widgets/UnitDiagram.h"
 
-#include "window/Unit1.h"
+#include "window/Unit1Steps.h"
 
 DiagramLauncher *attachDiagram(TForm1 *form, const QString &sourceFile)
 {
-    using namespace Unit1;
-    using UnitList = NodeListSource<zveno, Traced<Text>, Traced<bool>>;
-    auto list = std::make_unique<UnitList>(UnitList::Variables{
-        .head = {"head", head},
-        .cursor = {"cursor", cursor},
-        .probe = {"probe", probe},
-        .newNode = {"newNode", newNode},
-        .E = E,
-        .E1 = E1,
-        .lineNo = lineNo,
-        .searching = searching,
-    });
-    return new DiagramLauncher(
-        form, std::move(list),
-        std::vector<DiagramLauncher::Command>{
-            {form->Button1, QStringLiteral("Button1Click"), ListPicture::Command::Creation},
-            {form->Button2, QStringLiteral("Button2Click"), ListPicture::Command::Transformation},
-        },
-        sourceFile);
+    std::vector<DiagramLauncher::Command> commands;
+    for (int k = 0; k < Unit1::CommandCount; ++k) {
+        const Unit1::CommandEntry &c = Unit1::commands[k];
+        commands.push_back({form->*c.button, QString::fromLatin1(c.handler),
+                            k == Unit1::Creation ? ListPicture::Command::Creation
+                                                 : ListPicture::Command::Transformation});
+    }
+    return new DiagramLauncher(form, std::move(commands), sourceFile);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The diagram attached to the main window: the one place that names the
-// unit's variables and commands for it.
+// The diagram attached to the main window, its commands as the unit's table
+// gives them.
 
 #include "diagram/widgets/DiagramLauncher.h"
 
