@@ -108,22 +108,6 @@
         <translation>Знаки в значениях: · пробел в начале или в конце, ⇥ табуляция, ↵ перевод строки, ⍽ неразрывный пробел, ␀–␟ и ␡ управляющие символы, ¤ другой невидимый символ; (пусто) пустое значение.</translation>
     </message>
     <message>
-        <source>Predict: after «%1», where will it point? Click the node, or press N for null.</source>
-        <translation>Угадайте: куда будет указывать после «%1»? Щёлкните узел или нажмите N, если null.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>верно %1 из %2</translation>
-    </message>
-    <message>
-        <source>Right.</source>
-        <translation>Верно.</translation>
-    </message>
-    <message>
-        <source>Not so: it points to %1.</source>
-        <translation>Неверно: указывает на %1.</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Справка</translation>
     </message>
@@ -162,10 +146,6 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Before the first step.</source>
-        <translation>Перед первым шагом.</translation>
     </message>
     <message>
         <source>To %1</source>
@@ -324,6 +304,29 @@
     <message>
         <source>Found a node equal to E; a node holding E1 was linked in after it.</source>
         <translation>Найден узел, равный E; после него вставлен узел с E1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayPanel</name>
+    <message>
+        <source>Predict: after «%1», where will it point? Click the node, or press N for null.</source>
+        <translation>Угадайте: куда будет указывать после «%1»? Щёлкните узел или нажмите N, если null.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>верно %1 из %2</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Верно.</translation>
+    </message>
+    <message>
+        <source>Not so: it points to %1.</source>
+        <translation>Неверно: указывает на %1.</translation>
+    </message>
+    <message>
+        <source>Before the first step.</source>
+        <translation>Перед первым шагом.</translation>
     </message>
 </context>
 <context>

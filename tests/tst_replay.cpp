@@ -166,6 +166,7 @@ private slots:
     void eIsRecordedNotInferred();
     void fuzzInputs();
     void longCommandKeepsFirstAndLastSteps();
+    void onlyTheNodesOwnValuesAreSteps();
 };
 
 void ReplayTest::commands_data()
@@ -299,6 +300,37 @@ void ReplayTest::longCommandKeepsFirstAndLastSteps()
     QVERIFY(again);
     again->seek(0);
     QCOMPARE(valuesOf(again->state()), before);
+}
+
+// A text compared with E or added to a memo is a step only when it is the
+// value of a node the unit's pointers reach: a copy of one is not, and no
+// step names a node through it.
+void ReplayTest::onlyTheNodesOwnValuesAreSteps()
+{
+    FreshForm form;
+    form->Memo1->setPlainText(QStringLiteral("a\nb"));
+    form->Button1->click();
+    static std::vector<Unit1::Step> heard;
+    heard.clear();
+    Unit1::listen([](const Unit1::Step &step) { heard.push_back(step); });
+    const Text copy = head->value;
+    const bool copyEqual = copy == E;
+    form->Memo2->Lines.Add(copy);
+    probe = head->next;
+    const bool nodeEqual = probe->value != E;
+    form->Memo2->Lines.Add(probe->value);
+    Unit1::listen(nullptr);
+    QVERIFY(!copyEqual && nodeEqual);
+
+    QCOMPARE(heard.size(), std::size_t(3));
+    QCOMPARE(heard[0].kind, Unit1::Step::Kind::Store);
+    QCOMPARE(heard[0].pointer, Unit1::Probe);
+    QCOMPARE(heard[1].kind, Unit1::Step::Kind::Compare);
+    QCOMPARE(heard[1].node, static_cast<const zveno *>(head->next));
+    QCOMPARE(heard[1].variable, Unit1::VariableE);
+    QCOMPARE(heard[2].kind, Unit1::Step::Kind::Append);
+    QCOMPARE(heard[2].node, static_cast<const zveno *>(head->next));
+    QCOMPARE(heard[2].memo, form->Memo2);
 }
 
 LISTLAB_TEST_MAIN(ReplayTest)

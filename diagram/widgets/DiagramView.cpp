@@ -274,3 +274,18 @@ bool DiagramView::viewportEvent(QEvent *event)
     }
     return QAbstractScrollArea::viewportEvent(event);
 }
+
+bool DiagramView::runGuarded(const std::function<void()> &step) const
+{
+    bool done = false;
+    Application.Guarded([&] {
+        // A step, a find or a zoom may build the picture's index anew (a
+        // node's place, 8 bytes, in a vector that may double) and paints what
+        // is in sight: the room is asked for first, as Qt's painting cannot
+        // recover from running short.
+        Memory::ensureAvailable(std::size_t(std::max(picture_.count(), 0)) * 24 + (std::size_t(4) << 20));
+        step();
+        done = true;
+    });
+    return done;
+}

@@ -9,6 +9,7 @@
 #include <QVariantAnimation>
 
 #include <array>
+#include <functional>
 
 class DiagramView : public QAbstractScrollArea
 {
@@ -40,6 +41,10 @@ public:
     void render(QPainter &painter, const QRectF &rect) const;
     // The part of the picture in sight, at zoom 1.
     QRectF visiblePart() const;
+
+    // Runs a step, a find, a zoom or an answer with the room for it asked
+    // for first; running short shows the error box. Whether it ran to its end.
+    bool runGuarded(const std::function<void()> &step) const;
 
     // What a screen reader says of the focused node.
     QString describe(int i) const;

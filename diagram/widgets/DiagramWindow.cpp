@@ -3,11 +3,10 @@
 #include "diagram/widgets/CodePanel.h"
 #include "diagram/drawing/Export.h"
 #include "diagram/widgets/HelpWindow.h"
+#include "diagram/widgets/ReplayPanel.h"
 #include "diagram/widgets/StepBar.h"
-#include "diagram/replay/StepText.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
-#include "platform/Motion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,14 +34,6 @@ QString swatch(const QColor &color, const QString &text)
 {
     return QStringLiteral("<span style='background:%1'>&nbsp;&nbsp;&nbsp;&nbsp;</span> %2")
         .arg(color.name(), text.toHtmlEscaped());
-}
-
-// A step, a find or a zoom may build the picture's index anew (a node's
-// place, 8 bytes, in a vector that may double) and paints what is in sight:
-// the room is asked for first, as Qt's painting cannot recover from running short.
-void ensureRoomForStep(int nodes)
-{
-    Memory::ensureAvailable(std::size_t(std::max(nodes, 0)) * 24 + (std::size_t(4) << 20));
 }
 
 // A splitter whose second part folds away when the first would have less
@@ -166,8 +157,9 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->addWidget(tools);
     layout->addWidget(split, 1);
     setFocusProxy(view_);
-    setTabOrder(view_, stepBar_);
-    for (QWidget *w : std::initializer_list<QWidget *>{view_, code_, stepText_, variables_, outcome_, legend_, status_})
+    setTabOrder(view_, replayPanel_->stepBar());
+    for (QWidget *w : std::initializer_list<QWidget *>{view_, code_, replayPanel_->stepText(), variables_, outcome_,
+                                                       legend_, status_})
         zoomed_.emplace_back(w, w->font());
     // Ctrl+wheel over any of its controls, all made by now, is the one zoom.
     for (QWidget *w : findChildren<QWidget *>())
@@ -180,7 +172,7 @@ QToolBar *DiagramWindow::createToolBar()
     auto *tools = new QToolBar;
     // Each tool runs guarded: running out of memory in one shows the error box.
     auto add = [&](const QString &text, const QKeySequence &keys, auto slot) {
-        QAction *action = tools->addAction(text, this, [this, slot] { guardedStep(slot); });
+        QAction *action = tools->addAction(text, this, [this, slot] { view_->runGuarded(slot); });
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         if (!keys.isEmpty())
@@ -235,7 +227,7 @@ QWidget *DiagramWindow::createFindBar()
     findLayout->addWidget(findButton);
     findLayout->addWidget(closeFind);
     findBar_->hide();
-    auto findTyped = [this] { guardedStep([this] { find(findText_->text()); }); };
+    auto findTyped = [this] { view_->runGuarded([this] { find(findText_->text()); }); };
     connect(findText_, &QLineEdit::returnPressed, this, findTyped);
     connect(findButton, &QPushButton::clicked, this, findTyped);
     connect(closeFind, &QPushButton::clicked, this, [this] {
@@ -273,38 +265,12 @@ QWidget *DiagramWindow::createPanel()
 
 QWidget *DiagramWindow::createReplayPanel()
 {
-    // The replay of the last command: its steps and its code.
-    stepBar_ = new StepBar;
-    stepText_ = new QLabel;
-    stepText_->setWordWrap(true);
-    stepText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The replay of the last command: its steps, and its code in the column.
     code_ = new CodePanel;
-    replayPanel_ = new QWidget;
-    auto *replayLayout = new QVBoxLayout(replayPanel_);
-    replayLayout->setContentsMargins(0, 0, 0, 0);
-    replayLayout->addWidget(stepBar_);
-    replayLayout->addWidget(stepText_);
-    replayPanel_->hide();
     code_->hide();
-    connect(stepBar_, &StepBar::positionChanged, this, [this](int k) {
-        // Refused for want of memory: the bar shows the step the diagram shows.
-        if (!guardedStep([&] { stepTo(k); }) && replay_)
-            stepBar_->holdAt(replay_->position());
-    });
-    connect(view_, &DiagramView::picked, this, [this](ListSource::Node node) { guardedStep([&] { answer(node); }); });
+    replayPanel_ = new ReplayPanel(view_, code_);
+    connect(replayPanel_, &ReplayPanel::stepShown, this, &DiagramWindow::refreshPanel);
     return replayPanel_;
-}
-
-
-bool DiagramWindow::guardedStep(const std::function<void()> &step)
-{
-    bool done = false;
-    Application.Guarded([&] {
-        ensureRoomForStep(view_->picture().count());
-        step();
-        done = true;
-    });
-    return done;
 }
 
 void DiagramWindow::zoomBy(qreal factor)
@@ -343,8 +309,7 @@ void DiagramWindow::setTextZoom(qreal zoom)
     // The values in the texts are cut to widths of the new font; a question
     // or a verdict in the step's line stays as it is.
     refreshPanel();
-    if (replay_ && !quiz_.asking())
-        sayStep();
+    replayPanel_->sayStepAgain();
     // The statement stays in sight in the larger or smaller code.
     code_->highlight(code_->highlighted());
 }
@@ -360,17 +325,15 @@ bool DiagramWindow::eventFilter(QObject *watched, QEvent *event)
     if (!(wheel->modifiers() & Qt::ControlModifier))
         return QWidget::eventFilter(watched, event);
     if (const int delta = wheel->angleDelta().y(); delta != 0)
-        guardedStep([&] { zoomBy(delta > 0 ? DiagramView::zoomStep : 1 / DiagramView::zoomStep); });
+        view_->runGuarded([&] { zoomBy(delta > 0 ? DiagramView::zoomStep : 1 / DiagramView::zoomStep); });
     return true;
 }
 
 void DiagramWindow::setPicture(ListPicture picture)
 {
-    replay_ = nullptr;
+    replayPanel_->setReplay(nullptr);
     view_->setLooseRow(false);
-    replayPanel_->hide();
     showCode(false);
-    stepBar_->setPlaying(false);
     view_->setPicture(std::move(picture));
     status_->clear();
     refreshPanel();
@@ -380,16 +343,9 @@ void DiagramWindow::setReplay(Replay *replay, ListPicture::Command command, cons
                               const QString &handler)
 {
     setPicture(ListPicture());
-    replay_ = replay;
-    replayed_ = command;
     showCode(code_->showFunction(lines, handler));
-    replayPanel_->show();
     view_->setLooseRow(true);
-    const Recording &r = replay_->recording();
-    quiz_.restart();
-    stepBar_->setScore(QString());
-    stepBar_->setSteps(replay_->count(), r.leftOut(), r.gapAfter(), r.leftOutLinksCut());
-    showStep(replay_->count());
+    replayPanel_->setReplay(replay, command);
 }
 
 void DiagramWindow::showCode(bool shown)
@@ -406,115 +362,6 @@ void DiagramWindow::showCode(bool shown)
     }
     code_->setVisible(shown);
     split_->setSizes(sizes);
-}
-
-void DiagramWindow::stepTo(int k)
-{
-    if (!replay_)
-        return;
-    // A step the quiz asks about is held back until the learner picks.
-    if (!stepBar_->predicting() || !Quiz::asksBefore(*replay_, k)) {
-        quiz_.drop();
-        view_->setPicking(false);
-        showStep(k);
-        return;
-    }
-    stepBar_->setPlaying(false);
-    stepBar_->holdAt(replay_->position());
-    quiz_.ask(k);
-    view_->setPicking(true);
-    view_->setFocus();
-    stepText_->setToolTip(QString());
-    stepText_->setText(tr("Predict: after «%1», where will it point? Click the node, or press N for null.")
-                           .arg(code_->sourceText(int(replay_->step(k).event.line)).toHtmlEscaped()));
-}
-
-void DiagramWindow::answer(ListSource::Node node)
-{
-    if (!replay_ || !quiz_.asking())
-        return;
-    const int k = quiz_.asking();
-    const ListSource::Node to = replay_->step(k).event.to;
-    const bool right = quiz_.answer(*replay_, node);
-    view_->setPicking(false);
-    stepBar_->setScore(tr("%1 of %2 right").arg(quiz_.right()).arg(quiz_.answered()));
-    stepBar_->holdAt(k);
-    showStep(k);
-    const QString verdict = right ? tr("Right.") : tr("Not so: it points to %1.").arg(to ? addressText(to) : QStringLiteral("null"));
-    stepText_->setText(verdict + QLatin1Char(' ') + stepText_->text());
-}
-
-void DiagramWindow::showStep(int k)
-{
-    if (!replay_)
-        return;
-    const int shown = replay_->position();
-    replay_->seek(k);
-    // The marks of a transformation belong to its end.
-    const bool last = k == replay_->count();
-    ListPicture picture = ListPicture::of(replay_->state(), last ? replayed_ : ListPicture::Command::None);
-    // The nodes the search has passed: all before probe while it searches.
-    if (replayed_ == ListPicture::Command::Transformation && k > 0 && replay_->state().searching()) {
-        const int probe = picture.tags[ListSource::Probe];
-        picture.visited = probe >= 0 ? probe : (probe == ListPicture::null ? picture.count() : 0);
-    }
-    // A single step glides, unless playing fast or the desktop wants no animation.
-    const bool glide = std::abs(k - shown) == 1 && (!stepBar_->playing() || stepBar_->stepsPerSecond() <= 4)
-                       && !Motion::reduced();
-    view_->setPicture(std::move(picture), glide);
-    refreshPanel();
-    // The line wraps between words only. Each value in it is cut to the width
-    // the line has at its narrowest, the step bar's least, so that a long one
-    // is neither laid out whole nor cut off; the tooltip holds it as far as a
-    // tooltip can.
-    sayStep();
-    code_->highlight(replay_->current() ? int(replay_->current()->event.line) : 0);
-    bringStepIntoView();
-}
-
-void DiagramWindow::sayStep()
-{
-    const QFontMetricsF metrics(stepText_->font());
-    const qreal room = stepBar_->minimumSizeHint().width() - metrics.horizontalAdvance(QStringLiteral("«»."));
-    const QString did = StepText::of(*replay_, [&](const Text &value) { return elidedValue(value, metrics, room).text; });
-    stepText_->setText(did.isEmpty() ? tr("Before the first step.") : did);
-    const QString whole = StepText::of(*replay_, [](const Text &value) { return shortenedValue(value, tipUpTo); });
-    stepText_->setToolTip(whole == did ? QString() : tipText({whole}));
-}
-
-void DiagramWindow::bringStepIntoView()
-{
-    const Recording::Step *step = replay_->current();
-    const ListPicture &p = view_->picture();
-    if (!step) {
-        view_->scrollToTop();
-        return;
-    }
-    // The node the step touched: the one a pointer or link now points to, the
-    // one compared or listed, the one whose link changed; at the end of a
-    // transformation, the node found.
-    const Unit1::Step &e = step->event;
-    ListSource::Node node = nullptr;
-    switch (e.kind) {
-    case Unit1::Step::Kind::Store:
-        node = e.to ? e.to : e.node;
-        break;
-    case Unit1::Step::Kind::Compare:
-    case Unit1::Step::Kind::Append:
-        node = e.node;
-        break;
-    default:
-        break;
-    }
-    if (replay_->position() == replay_->count() && p.matched >= 0) {
-        view_->focusNode(p.matched);
-        return;
-    }
-    const int at = p.placeOf(node);
-    if (at >= 0)
-        view_->focusNode(at);
-    else if (node && std::find(p.loose.begin(), p.loose.end(), node) != p.loose.end())
-        view_->scrollToTop();
 }
 
 void DiagramWindow::nameTools(const ListSource &source)
@@ -731,8 +578,11 @@ bool DiagramWindow::save(const QString &fileName, int pixelRatio)
     }
     // The picture explains itself on a slide: the step it shows, and the legend.
     QString caption;
-    if (replay_)
-        caption = tr("Step %1 of %2: %3").arg(replay_->position()).arg(replay_->count()).arg(stepText_->text().toHtmlEscaped())
+    if (const Replay *replay = replayPanel_->replay())
+        caption = tr("Step %1 of %2: %3")
+                      .arg(replay->position())
+                      .arg(replay->count())
+                      .arg(replayPanel_->stepText()->text().toHtmlEscaped())
                   + QStringLiteral("<br>");
     caption += legend(painter.colors());
     const Export::Result result = Export::write({picture, painter, part, windowTitle(), caption, pixelRatio}, fileName,

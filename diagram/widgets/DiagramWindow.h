@@ -3,9 +3,8 @@
 // panel with the commands' variables and what the last command did.
 
 #include "diagram/widgets/DiagramView.h"
+#include "diagram/widgets/ReplayPanel.h"
 #include "diagram/replay/ListPicture.h"
-#include "diagram/replay/Quiz.h"
-#include "diagram/replay/Replay.h"
 
 #include <QFont>
 #include <QWidget>
@@ -35,8 +34,8 @@ public:
     // positioned at its last step. The replay stays its owner's; it is let go
     // of here by the next setPicture().
     void setReplay(Replay *replay, ListPicture::Command command, const QStringList &lines, const QString &handler);
-    Replay *replay() const { return replay_; }
-    StepBar *stepBar() const { return stepBar_; }
+    Replay *replay() const { return replayPanel_->replay(); }
+    StepBar *stepBar() const { return replayPanel_->stepBar(); }
     CodePanel *codePanel() const { return code_; }
 
     DiagramView *view() const { return view_; }
@@ -71,12 +70,7 @@ private:
     QWidget *createPanel();
     // The step bar and the step's line under the diagram, and the code.
     QWidget *createReplayPanel();
-    // Runs a step, a find, a zoom or an answer with the room for it asked for
-    // first; running short shows the error box. Whether it ran to its end.
-    bool guardedStep(const std::function<void()> &step);
     void setTextZoom(qreal zoom);
-    // The step's line, its values cut to the line's width.
-    void sayStep();
     void jumpTo(ListSource::Pointer which);
     // Names the tools after the pointers of `source`.
     void nameTools(const ListSource &source);
@@ -85,24 +79,15 @@ private:
     // The legend of the marks in the picture, as rich text in `colors`.
     QString legend(const Colors::Scheme &colors) const;
     void showCode(bool shown);
-    void showStep(int k);
-    // Scrolls to what the present step touched.
-    void bringStepIntoView();
-    // Goes to step k, asking first where it will point when predicting.
-    void stepTo(int k);
-    // The learner's answer to the step asked about: the node, or null.
-    void answer(ListSource::Node node);
 
 public:
     // The step whose outcome the learner is asked for, or 0; right answers
     // and answers of this press.
-    int asking() const { return quiz_.asking(); }
-    int rightAnswers() const { return quiz_.right(); }
-    int answers() const { return quiz_.answered(); }
+    int asking() const { return replayPanel_->quiz().asking(); }
+    int rightAnswers() const { return replayPanel_->quiz().right(); }
+    int answers() const { return replayPanel_->quiz().answered(); }
 
 private:
-    Quiz quiz_;
-
     DiagramView *view_;
     QLabel *variables_;
     QLabel *outcome_;
@@ -111,14 +96,10 @@ private:
     QWidget *findBar_;
     QLineEdit *findText_;
 
-    Replay *replay_ = nullptr;
-    ListPicture::Command replayed_ = ListPicture::Command::None;
-    StepBar *stepBar_;
-    QLabel *stepText_;
     CodePanel *code_;
     QSplitter *split_; // the diagram, and the column with the code and the variables
     int columnWidth_[2] = {180, 360}; // the column's, without the code and with it
-    QWidget *replayPanel_;
+    ReplayPanel *replayPanel_;
     std::vector<std::pair<QAction *, ListSource::Pointer>> jumps_;
     // The widgets the zoom enlarges, with their fonts at zoom 1.
     std::vector<std::pair<QWidget *, QFont>> zoomed_;
