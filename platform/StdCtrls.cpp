@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <QMimeData>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -68,14 +69,14 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), pending_(document())
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(document(), &QTextDocument::contentsChange, this, &TMemo::invalidate);
+    connect(document(), &QTextDocument::contentsChange, this, &TMemo::documentChanged);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { keepShaping(textCursor().block()); });
 }
 
 void TMemo::Clear()
 {
     if (!Application.InHandler()) {
-        clear();
+        QPlainTextEdit::clear();
         return;
     }
     // Inside a handler the box keeps its text until the handler has written
@@ -88,19 +89,13 @@ void TMemo::Clear()
     invalidate(); // its copy of the old text is not needed any more
 }
 
-void TMemo::setPlainText(const QString &text)
+void TMemo::documentChanged(int from)
 {
-    Memory::ensureRoomForText(text);
-    pending_.discard();
-    appendedFrom_ = -1;
-    QPlainTextEdit::setPlainText(text);
-}
-
-void TMemo::clear()
-{
-    pending_.discard();
-    appendedFrom_ = -1;
-    QPlainTextEdit::clear();
+    invalidate();
+    // Emptied from the start: the whole text was replaced or cleared (Qt
+    // empties the document first), other than by the gathered lines going in.
+    if (from == 0 && !flushing_ && document()->isEmpty())
+        dropPending();
 }
 
 QMenu *TMemo::ContextMenu(QPoint at)
@@ -125,6 +120,7 @@ void TMemo::flushPending()
     if (pending_.isEmpty())
         return;
     pending_.ensureRoom();
+    const QScopedValueRollback flushing(flushing_, true);
     if (pending_.replacing())
         QPlainTextEdit::clear();
     pending_.flush();

@@ -86,13 +86,10 @@ public:
     TMemoLines Lines{*this};
     // Inside a handler, the text is replaced by what the handler adds when it
     // ends well, and kept when it fails.
+    // Replacing or clearing the whole text otherwise (setPlainText, clear,
+    // by the memo or its document) replaces the lines Lines.Add gathered
+    // too, as if they had gone in already.
     void Clear();
-
-    // Replacing or clearing the whole text replaces the lines Lines.Add
-    // gathered too, as if they had gone in already. Throws std::bad_alloc,
-    // changing nothing, when the new text would not fit.
-    void setPlainText(const QString &text);
-    void clear();
 
     // Breaks text into lines the way this memo displays it, at its present
     // width and font.
@@ -127,6 +124,7 @@ private:
     };
     const Display &display();
     void invalidate();
+    void documentChanged(int from);
     void ensureSized();
     void append(const QString &line);
     void showAppended();
@@ -155,6 +153,7 @@ private:
     // memo is read.
     PendingLines pending_;
     bool flushScheduled_ = false;
+    bool flushing_ = false;
     // The first line the program appended since its handler started, which
     // the memo scrolls to the top when the handler ends; -1 when none.
     int appendedFrom_ = -1;

@@ -354,6 +354,14 @@ void MemoTest::addAroundTextChangedByCode_data()
     QTest::newRow("replaced") << std::function<void(TMemo *)>([](TMemo *m) { m->setPlainText("abc"); })
                               << "abc\ny\n";
     QTest::newRow("cleared") << std::function<void(TMemo *)>([](TMemo *m) { m->clear(); }) << "y\n";
+    // However it is called: as a plain text edit, or on the document.
+    QTest::newRow("replaced as a plain text edit")
+        << std::function<void(TMemo *)>([](TMemo *m) { static_cast<QPlainTextEdit *>(m)->setPlainText("abc"); })
+        << "abc\ny\n";
+    QTest::newRow("document replaced")
+        << std::function<void(TMemo *)>([](TMemo *m) { m->document()->setPlainText("abc"); }) << "abc\ny\n";
+    QTest::newRow("document cleared") << std::function<void(TMemo *)>([](TMemo *m) { m->document()->clear(); })
+                                      << "y\n";
     // Other edits keep them; they follow the edited text.
     QTest::newRow("inserted at the start")
         << std::function<void(TMemo *)>([](TMemo *m) { QTextCursor(m->document()).insertText("s"); })
