@@ -35,6 +35,97 @@
     </message>
 </context>
 <context>
+    <name>DiagramSaving</name>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Рисунок SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Рисунок PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, twice the size (*.png)</source>
+        <translation>Изображение PNG, вдвое крупнее (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, three times the size (*.png)</source>
+        <translation>Изображение PNG, втрое крупнее (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The diagram was saved.</source>
+        <translation>Схема сохранена.</translation>
+    </message>
+    <message>
+        <source>The diagram was saved smaller than asked: on a page of %1×%2 points instead of %3×%4, the largest page PDF readers show.</source>
+        <translation>Схема сохранена меньше, чем заказано: на странице %1×%2 пунктов вместо %3×%4 — это самая большая страница, которую показывают программы для PDF.</translation>
+    </message>
+    <message>
+        <source>Save it as SVG or PDF to keep every detail.</source>
+        <translation>Чтобы сохранить все подробности, сохраните её как SVG или PDF.</translation>
+    </message>
+    <message>
+        <source>Save it as PDF to keep every detail.</source>
+        <translation>Чтобы сохранить все подробности, сохраните её как PDF.</translation>
+    </message>
+    <message>
+        <source>The diagram was saved smaller than asked: %1×%2 pixels instead of %3×%4, the largest image the program saves (%L5 megapixels).</source>
+        <translation>Схема сохранена меньше, чем заказано: %1×%2 точек вместо %3×%4 — это самое большое изображение, которое сохраняет программа (%L5 мегапикселей).</translation>
+    </message>
+    <message>
+        <source>No space left on the disk.</source>
+        <translation>Нет места на диске.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>Папка только для чтения.</translation>
+    </message>
+    <message>
+        <source>There is no such folder.</source>
+        <translation>Нет такой папки.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s name is too long.</source>
+        <translation>Слишком длинное имя файла.</translation>
+    </message>
+    <message>
+        <source>Too many files are open.</source>
+        <translation>Открыто слишком много файлов.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system lets the program write.</source>
+        <translation>Файл получился бы больше, чем система разрешает записать программе.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn.</source>
+        <translation>Не удалось нарисовать схему.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Не удалось записать файл: %1</translation>
+    </message>
+    <message>
+        <source>The diagram was not saved. %1</source>
+        <translation>Схема не сохранена. %1</translation>
+    </message>
+    <message>
+        <source>Save diagram</source>
+        <translation>Сохранить схему</translation>
+    </message>
+    <message>
+        <source>Save the visible part of the diagram (the list has more than %L1 nodes)</source>
+        <translation>Сохранить видимую часть схемы (в списке больше %L1 узлов)</translation>
+    </message>
+    <message>
+        <source>A file&apos;s name can be at most 255 bytes long; this one is %1.</source>
+        <translation>Имя файла может быть не длиннее 255 байт, а в этом %1.</translation>
+    </message>
+</context>
+<context>
     <name>DiagramView</name>
     <message>
         <source>List diagram</source>
@@ -59,42 +150,6 @@
 </context>
 <context>
     <name>DiagramWindow</name>
-    <message>
-        <source>SVG image (*.svg)</source>
-        <translation>Рисунок SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>Рисунок PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>Документ PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The diagram was not saved. %1</source>
-        <translation>Схема не сохранена. %1</translation>
-    </message>
-    <message>
-        <source>No space left on the disk.</source>
-        <translation>Нет места на диске.</translation>
-    </message>
-    <message>
-        <source>The folder is read-only.</source>
-        <translation>Папка только для чтения.</translation>
-    </message>
-    <message>
-        <source>There is no such folder.</source>
-        <translation>Нет такой папки.</translation>
-    </message>
-    <message>
-        <source>The picture could not be drawn.</source>
-        <translation>Не удалось нарисовать схему.</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>Не удалось записать файл: %1</translation>
-    </message>
     <message>
         <source>a node the search has passed</source>
         <translation>узел, пройденный поиском</translation>
@@ -172,64 +227,12 @@
         <translation>Найден узел %1.</translation>
     </message>
     <message>
-        <source>Save diagram</source>
-        <translation>Сохранить схему</translation>
-    </message>
-    <message>
-        <source>Save the visible part of the diagram (the list has more than %L1 nodes)</source>
-        <translation>Сохранить видимую часть схемы (в списке больше %L1 узлов)</translation>
-    </message>
-    <message>
-        <source>The diagram was saved.</source>
-        <translation>Схема сохранена.</translation>
-    </message>
-    <message>
         <source>Actual size</source>
         <translation>Обычный размер</translation>
     </message>
     <message>
-        <source>PNG image, twice the size (*.png)</source>
-        <translation>Изображение PNG, вдвое крупнее (*.png)</translation>
-    </message>
-    <message>
-        <source>PNG image, three times the size (*.png)</source>
-        <translation>Изображение PNG, втрое крупнее (*.png)</translation>
-    </message>
-    <message>
         <source>Step %1 of %2: %3</source>
         <translation>Шаг %1 из %2: %3</translation>
-    </message>
-    <message>
-        <source>The diagram was saved smaller than asked: on a page of %1×%2 points instead of %3×%4, the largest page PDF readers show.</source>
-        <translation>Схема сохранена меньше, чем заказано: на странице %1×%2 пунктов вместо %3×%4 — это самая большая страница, которую показывают программы для PDF.</translation>
-    </message>
-    <message>
-        <source>Save it as SVG or PDF to keep every detail.</source>
-        <translation>Чтобы сохранить все подробности, сохраните её как SVG или PDF.</translation>
-    </message>
-    <message>
-        <source>Save it as PDF to keep every detail.</source>
-        <translation>Чтобы сохранить все подробности, сохраните её как PDF.</translation>
-    </message>
-    <message>
-        <source>The diagram was saved smaller than asked: %1×%2 pixels instead of %3×%4, the largest image the program saves (%L5 megapixels).</source>
-        <translation>Схема сохранена меньше, чем заказано: %1×%2 точек вместо %3×%4 — это самое большое изображение, которое сохраняет программа (%L5 мегапикселей).</translation>
-    </message>
-    <message>
-        <source>The file&apos;s name is too long.</source>
-        <translation>Слишком длинное имя файла.</translation>
-    </message>
-    <message>
-        <source>Too many files are open.</source>
-        <translation>Открыто слишком много файлов.</translation>
-    </message>
-    <message>
-        <source>The file would be larger than the system lets the program write.</source>
-        <translation>Файл получился бы больше, чем система разрешает записать программе.</translation>
-    </message>
-    <message>
-        <source>A file&apos;s name can be at most 255 bytes long; this one is %1.</source>
-        <translation>Имя файла может быть не длиннее 255 байт, а в этом %1.</translation>
     </message>
     <message>
         <source>nodes in the list: %1</source>

@@ -35,7 +35,10 @@ Variable variableAt(const void *address)
 
 void heard(const Trace::Report &r)
 {
-    Step step{r.kind, r.flag, r.line};
+    Step step{};
+    step.kind = r.kind;
+    step.flag = r.flag;
+    step.line = r.line;
     switch (r.kind) {
     case Trace::Report::Store:
     case Trace::Report::Made:

@@ -48,27 +48,30 @@ inline constexpr CommandEntry commands[CommandCount] = {
     {&TForm1::Button2, "Button2Click"},
 };
 
-// One step a command took.
+// One step a command took. A replay keeps many: small, its fields by size.
 struct Step
 {
     using Kind = Trace::Report::Kind;
     Kind kind;
     bool flag = false; // Set of searching: its new value; Compare: equal
-    std::uint_least32_t line = 0;
-    // Store, Made, Freed: the pointer assigned, made or ended, one of the
-    // table's (then `pointer` says which) or a node's link.
-    const Ptr<zveno> *link = nullptr;
+    // Store, Made, Freed: which of the table's pointers `link` is, if one.
     Pointer pointer = PointerCount;
     // Set: the variable given a value; Compare: the one compared with.
     Variable variable = VariableCount;
+    std::uint_least32_t line = 0;
+    // Store, Made, Freed: the pointer assigned, made or ended, one of the
+    // table's or a node's link.
+    const Ptr<zveno> *link = nullptr;
     // Store to a link: the node whose link it is, when one of the table's
     // pointers holds it. Compare, Append: the node whose value it was.
     const zveno *node = nullptr;
     // Store: the node the pointer held before, and holds now.
     const zveno *from = nullptr, *to = nullptr;
-    const Text *text = nullptr;  // Set of E or E1: the new value
-    std::int32_t count = 0;      // Set of lineNo: the new value
-    const TMemo *memo = nullptr; // Append: the box added to
+    union {
+        const Text *text = nullptr; // Set of E or E1: the new value
+        std::int32_t count;         // Set of lineNo: the new value
+        const TMemo *memo;          // Append: the box added to
+    };
 };
 
 // Starts (or, with null, stops) sending the commands' steps to `to`. Only

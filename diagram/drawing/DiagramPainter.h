@@ -44,7 +44,6 @@ public:
     // export far down a long list draws in small numbers this way: SVG and PDF
     // keep about six significant digits of a coordinate.
     void setOriginRow(int row) { originRow_ = row; }
-    int originRow() const { return originRow_; }
     // Keeps a row above the list for nodes that pointers hold outside it
     // (during a replay), so that the list does not move as they come and go.
     void setLooseRow(bool kept) { looseRow_ = kept; }

@@ -1,19 +1,16 @@
 #include "diagram/widgets/DiagramWindow.h"
 
 #include "diagram/widgets/CodePanel.h"
-#include "diagram/drawing/Export.h"
 #include "diagram/widgets/HelpWindow.h"
+#include "diagram/widgets/DiagramSaving.h"
 #include "diagram/widgets/ReplayPanel.h"
 #include "diagram/widgets/StepBar.h"
 #include "platform/Application.h"
-#include "platform/Files.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QFile>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -454,140 +451,27 @@ bool DiagramWindow::find(const QString &text)
     return true;
 }
 
-namespace {
-// What the save dialog offers: each format, and PNG also at twice and three
-// times the size, for slides and print.
-struct Choice
-{
-    Export::Format format;
-    int pixelRatio;
-    QString filter;
-};
-
-std::vector<Choice> choices()
-{
-    std::vector<Choice> offered;
-    for (Export::Format format : Export::formats())
-        switch (format) {
-        case Export::Format::Svg: offered.push_back({format, 1, DiagramWindow::tr("SVG image (*.svg)")}); break;
-        case Export::Format::Png:
-            offered.push_back({format, 1, DiagramWindow::tr("PNG image (*.png)")});
-            offered.push_back({format, 2, DiagramWindow::tr("PNG image, twice the size (*.png)")});
-            offered.push_back({format, 3, DiagramWindow::tr("PNG image, three times the size (*.png)")});
-            break;
-        case Export::Format::Pdf: offered.push_back({format, 1, DiagramWindow::tr("PDF document (*.pdf)")}); break;
-        }
-    return offered;
-}
-
-// What a save that worked says: plainly when the picture came out smaller
-// than asked, how large, and how to keep it whole.
-QString savedText(const Export::Result &result, Export::Format format)
-{
-    if (!result.smaller())
-        return DiagramWindow::tr("The diagram was saved.");
-    if (format == Export::Format::Pdf)
-        return DiagramWindow::tr("The diagram was saved smaller than asked: on a page of %1×%2 points instead of "
-                                 "%3×%4, the largest page PDF readers show.")
-            .arg(result.made.width()).arg(result.made.height()).arg(result.asked.width()).arg(result.asked.height());
-    const QString whole = Export::formats().contains(Export::Format::Svg)
-                              ? DiagramWindow::tr("Save it as SVG or PDF to keep every detail.")
-                              : DiagramWindow::tr("Save it as PDF to keep every detail.");
-    return DiagramWindow::tr("The diagram was saved smaller than asked: %1×%2 pixels instead of %3×%4, the largest "
-                             "image the program saves (%L5 megapixels).")
-               .arg(result.made.width()).arg(result.made.height()).arg(result.asked.width()).arg(result.asked.height())
-               .arg(qRound(Export::maxPixels / 1e6))
-           + QLatin1Char(' ') + whole;
-}
-
-QString reasonOf(const Export::Result &result)
-{
-    switch (result.failure) {
-    case Export::Failure::None: break;
-    case Export::Failure::NoSpace: return DiagramWindow::tr("No space left on the disk.");
-    case Export::Failure::ReadOnly: return DiagramWindow::tr("The folder is read-only.");
-    case Export::Failure::NoFolder: return DiagramWindow::tr("There is no such folder.");
-    case Export::Failure::NameTooLong: return DiagramWindow::tr("The file's name is too long.");
-    case Export::Failure::TooManyFiles: return DiagramWindow::tr("Too many files are open.");
-    case Export::Failure::TooLarge: return DiagramWindow::tr("The file would be larger than the system lets the program write.");
-    case Export::Failure::Drawing: return DiagramWindow::tr("The picture could not be drawn.");
-    case Export::Failure::Other: return DiagramWindow::tr("The file could not be written: %1").arg(result.systemText);
-    }
-    return {};
-}
-} // namespace
-
 void DiagramWindow::askToSave()
 {
-    // The dialog's threads and buffers take files of their own, and Qt and
-    // GLib end the program when they cannot have them.
-    if (!Files::canOpen(32)) {
-        status_->setText(tr("The diagram was not saved. %1").arg(reasonOf({Export::Failure::TooManyFiles})));
-        return;
-    }
     const bool whole = view_->picture().count() <= wholeUpTo;
-    const QString title = whole ? tr("Save diagram")
-                                : tr("Save the visible part of the diagram (the list has more than %L1 nodes)").arg(wholeUpTo);
-    const std::vector<Choice> offered = choices();
-    QStringList filters;
-    for (const Choice &choice : offered)
-        filters << choice.filter;
-    auto chosen = [&](const QString &filter) { return offered[std::size_t(std::max<qsizetype>(0, filters.indexOf(filter)))]; };
-    QFileDialog dialog(this, title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    // A name typed without an extension gets the chosen type's before the
-    // dialog asks whether to replace a file of that name.
-    dialog.setDefaultSuffix(Export::suffix(offered.front().format));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog,
-            [&](const QString &filter) { dialog.setDefaultSuffix(Export::suffix(chosen(filter).format)); });
-    dialog.selectFile(QStringLiteral("list.") + Export::suffix(offered.front().format));
-    // Qt's own dialog greys out Save for a name longer than a file's name
-    // may be, without a word: the status line says why.
-    if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-        connect(name, &QLineEdit::textChanged, this, [this](const QString &typed) {
-            const QString last = typed.section(u'/', -1);
-            if (last.size() > 255 || QFile::encodeName(last).size() > 255)
-                status_->setText(tr("A file's name can be at most 255 bytes long; this one is %1.")
-                                     .arg(QFile::encodeName(last).size()));
-        });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const Choice choice = chosen(dialog.selectedNameFilter());
-    // A larger PNG only where the name is a PNG's: a typed ".svg" is saved as SVG.
-    const QString fileName = Export::target(dialog.selectedFiles().first(), choice.format);
-    save(fileName, Export::formatOf(fileName) == choice.format ? choice.pixelRatio : 1);
+    const auto say = [this](const QString &text) { status_->setText(text); };
+    if (const auto chosen = DiagramSaving::ask(this, whole, wholeUpTo, say))
+        save(chosen->fileName, chosen->pixelRatio);
 }
 
 bool DiagramWindow::save(const QString &fileName, int pixelRatio)
 {
-    const ListPicture &picture = view_->picture();
-    DiagramPainter painter(view_->font());
-    painter.setLooseRow(view_->painter().looseRow());
-    QRectF part;
-    if (picture.count() <= wholeUpTo) {
-        // Rows about as long as the picture is tall.
-        const int columns = std::clamp(int(std::ceil(std::sqrt(picture.count() * painter.cells().height()
-                                                               / painter.cells().width()))),
-                                       view_->painter().columns(), 40);
-        painter.setColumns(columns);
-        part = QRectF(QPointF(0, 0), painter.size(picture.count()));
-    } else {
-        painter.setColumns(view_->painter().columns());
-        part = view_->visiblePart();
-    }
     // The picture explains itself on a slide: the step it shows, and the legend.
-    QString caption;
+    QString step;
     if (const Replay *replay = replayPanel_->replay())
-        caption = tr("Step %1 of %2: %3")
-                      .arg(replay->position())
-                      .arg(replay->count())
-                      .arg(replayPanel_->stepText()->text().toHtmlEscaped())
-                  + QStringLiteral("<br>");
-    caption += legend(painter.colors());
-    const Export::Result result = Export::write({picture, painter, part, windowTitle(), caption, pixelRatio}, fileName,
-                                                Export::formatOf(fileName).value_or(Export::Format::Png));
-    status_->setText(result.ok() ? savedText(result, Export::formatOf(fileName).value_or(Export::Format::Png))
-                                 : tr("The diagram was not saved. %1").arg(reasonOf(result)));
-    return result.ok();
+        step = tr("Step %1 of %2: %3")
+                   .arg(replay->position())
+                   .arg(replay->count())
+                   .arg(replayPanel_->stepText()->text().toHtmlEscaped())
+               + QStringLiteral("<br>");
+    const DiagramSaving::Outcome outcome = DiagramSaving::save(
+        *view_, wholeUpTo, windowTitle(), [&](const Colors::Scheme &colors) { return step + legend(colors); },
+        fileName, pixelRatio);
+    status_->setText(outcome.said);
+    return outcome.saved;
 }

@@ -51,11 +51,10 @@ public:
     // Finds the first node equal to `text` byte for byte and focuses it;
     // false, saying so, when there is none.
     bool find(const QString &text);
-    // Saves the whole list, or the part in sight above `wholeUpTo` nodes, as
-    // SVG, PNG or PDF by the file name's extension (PNG for any other), and
-    // says in the status line that it did or why it did not; false when the
-    // file could not be written, and then an old file there is kept.
-    // `pixelRatio`: a PNG's pixels to one of the diagram's.
+    // Saves the whole list, or the part in sight above `wholeUpTo` nodes, with
+    // the step shown and the legend (see DiagramSaving::save), and says in the
+    // status line that it did or why it did not; false when the file could
+    // not be written. `pixelRatio`: a PNG's pixels to one of the diagram's.
     bool save(const QString &fileName, int pixelRatio = 1);
     static constexpr int wholeUpTo = 10'000;
 

@@ -1,0 +1,144 @@
+#include "diagram/widgets/DiagramSaving.h"
+
+#include "diagram/drawing/Export.h"
+#include "diagram/widgets/DiagramView.h"
+#include "platform/Files.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+// What the save dialog offers: each format, and PNG also at twice and three
+// times the size, for slides and print.
+struct Offer
+{
+    Export::Format format;
+    int pixelRatio;
+    QString filter;
+};
+
+std::vector<Offer> offers()
+{
+    std::vector<Offer> offered;
+    for (Export::Format format : Export::formats())
+        switch (format) {
+        case Export::Format::Svg: offered.push_back({format, 1, DiagramSaving::tr("SVG image (*.svg)")}); break;
+        case Export::Format::Png:
+            offered.push_back({format, 1, DiagramSaving::tr("PNG image (*.png)")});
+            offered.push_back({format, 2, DiagramSaving::tr("PNG image, twice the size (*.png)")});
+            offered.push_back({format, 3, DiagramSaving::tr("PNG image, three times the size (*.png)")});
+            break;
+        case Export::Format::Pdf: offered.push_back({format, 1, DiagramSaving::tr("PDF document (*.pdf)")}); break;
+        }
+    return offered;
+}
+
+// What a save that worked says: plainly when the picture came out smaller
+// than asked, how large, and how to keep it whole.
+QString savedText(const Export::Result &result, Export::Format format)
+{
+    if (!result.smaller())
+        return DiagramSaving::tr("The diagram was saved.");
+    if (format == Export::Format::Pdf)
+        return DiagramSaving::tr("The diagram was saved smaller than asked: on a page of %1×%2 points instead of "
+                                 "%3×%4, the largest page PDF readers show.")
+            .arg(result.made.width()).arg(result.made.height()).arg(result.asked.width()).arg(result.asked.height());
+    const QString whole = Export::formats().contains(Export::Format::Svg)
+                              ? DiagramSaving::tr("Save it as SVG or PDF to keep every detail.")
+                              : DiagramSaving::tr("Save it as PDF to keep every detail.");
+    return DiagramSaving::tr("The diagram was saved smaller than asked: %1×%2 pixels instead of %3×%4, the largest "
+                             "image the program saves (%L5 megapixels).")
+               .arg(result.made.width()).arg(result.made.height()).arg(result.asked.width()).arg(result.asked.height())
+               .arg(qRound(Export::maxPixels / 1e6))
+           + QLatin1Char(' ') + whole;
+}
+
+QString reasonOf(const Export::Result &result)
+{
+    switch (result.failure) {
+    case Export::Failure::None: break;
+    case Export::Failure::NoSpace: return DiagramSaving::tr("No space left on the disk.");
+    case Export::Failure::ReadOnly: return DiagramSaving::tr("The folder is read-only.");
+    case Export::Failure::NoFolder: return DiagramSaving::tr("There is no such folder.");
+    case Export::Failure::NameTooLong: return DiagramSaving::tr("The file's name is too long.");
+    case Export::Failure::TooManyFiles: return DiagramSaving::tr("Too many files are open.");
+    case Export::Failure::TooLarge: return DiagramSaving::tr("The file would be larger than the system lets the program write.");
+    case Export::Failure::Drawing: return DiagramSaving::tr("The picture could not be drawn.");
+    case Export::Failure::Other: return DiagramSaving::tr("The file could not be written: %1").arg(result.systemText);
+    }
+    return {};
+}
+} // namespace
+
+std::optional<DiagramSaving::Choice> DiagramSaving::ask(QWidget *parent, bool whole, int wholeUpTo,
+                                                       const std::function<void(const QString &)> &say)
+{
+    // The dialog's threads and buffers take files of their own, and Qt and
+    // GLib end the program when they cannot have them.
+    if (!Files::canOpen(32)) {
+        say(tr("The diagram was not saved. %1").arg(reasonOf({Export::Failure::TooManyFiles})));
+        return std::nullopt;
+    }
+    const QString title = whole ? tr("Save diagram")
+                                : tr("Save the visible part of the diagram (the list has more than %L1 nodes)").arg(wholeUpTo);
+    const std::vector<Offer> offered = offers();
+    QStringList filters;
+    for (const Offer &offer : offered)
+        filters << offer.filter;
+    auto chosen = [&](const QString &filter) { return offered[std::size_t(std::max<qsizetype>(0, filters.indexOf(filter)))]; };
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    // A name typed without an extension gets the chosen type's before the
+    // dialog asks whether to replace a file of that name.
+    dialog.setDefaultSuffix(Export::suffix(offered.front().format));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&](const QString &filter) { dialog.setDefaultSuffix(Export::suffix(chosen(filter).format)); });
+    dialog.selectFile(QStringLiteral("list.") + Export::suffix(offered.front().format));
+    // Qt's own dialog greys out Save for a name longer than a file's name
+    // may be, without a word: the status line says why.
+    if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        QObject::connect(name, &QLineEdit::textChanged, &dialog, [&say](const QString &typed) {
+            const QString last = typed.section(u'/', -1);
+            if (last.size() > 255 || QFile::encodeName(last).size() > 255)
+                say(tr("A file's name can be at most 255 bytes long; this one is %1.")
+                        .arg(QFile::encodeName(last).size()));
+        });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const Offer choice = chosen(dialog.selectedNameFilter());
+    // A larger PNG only where the name is a PNG's: a typed ".svg" is saved as SVG.
+    const QString fileName = Export::target(dialog.selectedFiles().first(), choice.format);
+    return Choice{fileName, Export::formatOf(fileName) == choice.format ? choice.pixelRatio : 1};
+}
+
+DiagramSaving::Outcome DiagramSaving::save(const DiagramView &view, int wholeUpTo, const QString &title,
+                                           const std::function<QString(const Colors::Scheme &)> &caption,
+                                           const QString &fileName, int pixelRatio)
+{
+    const ListPicture &picture = view.picture();
+    DiagramPainter painter(view.font());
+    painter.setLooseRow(view.painter().looseRow());
+    QRectF part;
+    if (picture.count() <= wholeUpTo) {
+        // Rows about as long as the picture is tall.
+        const int columns = std::clamp(int(std::ceil(std::sqrt(picture.count() * painter.cells().height()
+                                                               / painter.cells().width()))),
+                                       view.painter().columns(), 40);
+        painter.setColumns(columns);
+        part = QRectF(QPointF(0, 0), painter.size(picture.count()));
+    } else {
+        painter.setColumns(view.painter().columns());
+        part = view.visiblePart();
+    }
+    const Export::Format format = Export::formatOf(fileName).value_or(Export::Format::Png);
+    const Export::Result result =
+        Export::write({picture, painter, part, title, caption(painter.colors()), pixelRatio}, fileName, format);
+    return {result.ok(), result.ok() ? savedText(result, format)
+                                     : tr("The diagram was not saved. %1").arg(reasonOf(result))};
+}
