@@ -324,12 +324,16 @@
         <translation>Верно.</translation>
     </message>
     <message>
-        <source>Not so: it points to %1.</source>
-        <translation>Неверно: указывает на %1.</translation>
-    </message>
-    <message>
         <source>Before the first step.</source>
         <translation>Перед первым шагом.</translation>
+    </message>
+    <message>
+        <source>node «%1» (%2)</source>
+        <translation>узел «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>Not so: you picked %1; it points to %2.</source>
+        <translation>Неверно: вы выбрали %1, а указывает на %2.</translation>
     </message>
 </context>
 <context>

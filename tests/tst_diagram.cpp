@@ -9,6 +9,7 @@
 #include "diagram/drawing/Export.h"
 #include "diagram/widgets/HelpWindow.h"
 #include "diagram/widgets/Placement.h"
+#include "diagram/widgets/ReplayPanel.h"
 #include "diagram/widgets/StepBar.h"
 #include "diagram/replay/StepText.h"
 #include "platform/Forms.h"
@@ -940,6 +941,20 @@ void DiagramTest::predictTheNextStep()
     QTest::keyClick(slider, Qt::Key_Right);
     QCOMPARE(window->asking(), 0);
     QCOMPARE(bar->position(), 3);
+    // `probe = probe->next;`: asked as it stands in the code, which shows it.
+    for (int k = 4; k <= 7; ++k)
+        QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(window->asking(), 7);
+    const QLabel *line = window->findChild<ReplayPanel *>()->stepText();
+    QVERIFY2(line->text().contains(QStringLiteral("«probe = probe->next;»")), qPrintable(line->text()));
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+    QVERIFY2(window->codePanel()->highlightedText().contains(QStringLiteral("probe = probe->next;")),
+             qPrintable(window->codePanel()->highlightedText()));
+    // Null is wrong: the verdict says what was picked and where it points.
+    QTest::keyClick(window->view(), Qt::Key_N);
+    const QString b = addressText(window->view()->picture().nodes[1]);
+    QVERIFY2(line->text().startsWith(QStringLiteral("Not so: you picked null; it points to node «b» (%1).").arg(b)),
+             qPrintable(line->text()));
     // Off, it steps as before.
     bar->setPredicting(false);
     QTest::keyClick(slider, Qt::Key_End);

@@ -16,6 +16,8 @@
 ReplayPanel::ReplayPanel(DiagramView *view, CodePanel *code, QWidget *parent)
     : QWidget(parent), view_(view), code_(code), stepBar_(new StepBar), stepText_(new QLabel)
 {
+    // Statements and values are shown as they are: "probe->next", "<b>".
+    stepText_->setTextFormat(Qt::PlainText);
     stepText_->setWordWrap(true);
     stepText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *layout = new QVBoxLayout(this);
@@ -73,8 +75,11 @@ void ReplayPanel::stepTo(int k)
     view_->setPicking(true);
     view_->setFocus();
     stepText_->setToolTip(QString());
+    // The code shows the statement asked about, not the one before it.
+    const int line = int(replay_->step(k).event.line);
+    code_->highlight(line);
     stepText_->setText(tr("Predict: after «%1», where will it point? Click the node, or press N for null.")
-                           .arg(code_->sourceText(int(replay_->step(k).event.line)).toHtmlEscaped()));
+                           .arg(code_->sourceText(line)));
 }
 
 void ReplayPanel::answer(ListSource::Node node)
@@ -88,7 +93,12 @@ void ReplayPanel::answer(ListSource::Node node)
     stepBar_->setScore(tr("%1 of %2 right").arg(quiz_.right()).arg(quiz_.answered()));
     stepBar_->holdAt(k);
     showStep(k);
-    const QString verdict = right ? tr("Right.") : tr("Not so: it points to %1.").arg(to ? addressText(to) : QStringLiteral("null"));
+    // A node by its value as well as its address, as the step line names it.
+    auto named = [this](ListSource::Node n) {
+        return n ? tr("node «%1» (%2)").arg(shortenedValue(replay_->state().value(n), heardUpTo), addressText(n))
+                 : QStringLiteral("null");
+    };
+    const QString verdict = right ? tr("Right.") : tr("Not so: you picked %1; it points to %2.").arg(named(node), named(to));
     stepText_->setText(verdict + QLatin1Char(' ') + stepText_->text());
 }
 
