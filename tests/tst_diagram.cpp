@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QtTest/qtestspontaneevent.h>
 
+#include <set>
+
 namespace {
 
 // The diagram window's frame: the size it opens at and the least it can be
@@ -75,6 +77,7 @@ private slots:
     void replaysThePressStepByStep();
     void anyOtherHandlerEndsTheReplay();
     void predictTheNextStep();
+    void stepBarStaysPutAsTheLineWraps();
     void helpOpensByF1InBothWindows();
 };
 
@@ -959,6 +962,31 @@ void DiagramTest::predictTheNextStep()
     bar->setPredicting(false);
     QTest::keyClick(slider, Qt::Key_End);
     QCOMPARE(bar->position(), window->replay()->count());
+}
+
+void DiagramTest::stepBarStaysPutAsTheLineWraps()
+{
+    FreshForm form;
+    const auto launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    form->Memo1->setPlainText(QStringLiteral("a\n") + QString(60, u'w') + QStringLiteral("\nc"));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    launcher->open();
+    DiagramWindow *window = launcher->window();
+    window->resize(400, 500);
+    QTRY_COMPARE(window->width(), 400);
+    const QLabel *line = window->findChild<ReplayPanel *>()->stepText();
+    StepBar *bar = window->stepBar();
+    std::set<int> barTops, lineHeights;
+    for (int k = 0; k <= window->replay()->count(); ++k) {
+        bar->setPosition(k);
+        // The layouts settle, from the label up to the window.
+        for (int pass = 0; pass < 4; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        barTops.insert(bar->mapTo(window, QPoint(0, 0)).y());
+        lineHeights.insert(line->height());
+    }
+    QVERIFY2(lineHeights.size() > 1, "some step's line wraps, some does not");
+    QCOMPARE(barTops.size(), std::size_t(1));
 }
 
 void DiagramTest::helpOpensByF1InBothWindows()

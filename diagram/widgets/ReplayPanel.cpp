@@ -22,8 +22,10 @@ ReplayPanel::ReplayPanel(DiagramView *view, CodePanel *code, QWidget *parent)
     stepText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(stepBar_);
+    // The bar at the bottom: a step line that wraps grows upwards, and the
+    // bar's buttons stay under the mouse.
     layout->addWidget(stepText_);
+    layout->addWidget(stepBar_);
     hide();
     connect(stepBar_, &StepBar::positionChanged, this, [this](int k) {
         // Refused for want of memory: the bar shows the step the diagram shows.

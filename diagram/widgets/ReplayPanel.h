@@ -1,6 +1,6 @@
 #pragma once
-// The replay of the last press, under the diagram: the step bar, the step in
-// words and the predict quiz. Each step it goes to is shown on the diagram
+// The replay of the last press, under the diagram: the step in words above
+// the step bar, and the predict quiz. Each step it goes to is shown on the diagram
 // and in the code.
 
 #include "diagram/replay/ListPicture.h"
