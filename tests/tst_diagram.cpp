@@ -78,6 +78,7 @@ private slots:
     void anyOtherHandlerEndsTheReplay();
     void predictTheNextStep();
     void stepBarStaysPutAsTheLineWraps();
+    void theMatchIsMarkedWhenFound();
     void helpOpensByF1InBothWindows();
 };
 
@@ -987,6 +988,34 @@ void DiagramTest::stepBarStaysPutAsTheLineWraps()
     }
     QVERIFY2(lineHeights.size() > 1, "some step's line wraps, some does not");
     QCOMPARE(barTops.size(), std::size_t(1));
+}
+
+void DiagramTest::theMatchIsMarkedWhenFound()
+{
+    FreshForm form;
+    const auto launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    form->Memo1->setPlainText("a\nb\nc");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    form->Edit1->setText("x");
+    form->Edit2->setText("b");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    launcher->open();
+    DiagramWindow *window = launcher->window();
+    const Replay *replay = window->replay();
+    int found = 0;
+    for (int k = 1; k <= replay->count() && !found; ++k)
+        if (replay->step(k).event.kind == Unit1::Step::Kind::Compare && replay->step(k).event.flag)
+            found = k;
+    QVERIFY(found > 1);
+    // c, b, a: b is found, after c was passed; marked from then to the end,
+    // and c stays passed.
+    for (int k : {found - 1, found, found + 1, replay->count()}) {
+        window->stepBar()->setPosition(k);
+        const ListPicture &p = window->view()->picture();
+        const QString at = QStringLiteral("step %1 of %2, found at %3").arg(k).arg(replay->count()).arg(found);
+        QVERIFY2(p.matched == (k < found ? ListPicture::null : 1), qPrintable(at));
+        QVERIFY2(p.visited == 1, qPrintable(at));
+    }
 }
 
 void DiagramTest::helpOpensByF1InBothWindows()

@@ -49,6 +49,10 @@ void ReplayPanel::setReplay(Replay *replay, ListPicture::Command command)
         return;
     }
     show();
+    found_ = 0;
+    for (int k = 1; k <= replay_->count() && command == ListPicture::Command::Transformation && !found_; ++k)
+        if (replay_->step(k).event.kind == Unit1::Step::Kind::Compare && replay_->step(k).event.flag)
+            found_ = k;
     const Recording &r = replay_->recording();
     stepBar_->setSteps(replay_->count(), r.leftOut(), r.gapAfter(), r.leftOutLinksCut());
     showStep(replay_->count());
@@ -113,10 +117,17 @@ void ReplayPanel::showStep(int k)
     // The marks of a transformation belong to its end.
     const bool last = k == replay_->count();
     ListPicture picture = ListPicture::of(replay_->state(), last ? replayed_ : ListPicture::Command::None);
-    // The nodes the search has passed: all before probe while it searches.
-    if (replayed_ == ListPicture::Command::Transformation && k > 0 && replay_->state().searching()) {
-        const int probe = picture.tags[ListSource::Probe];
-        picture.visited = probe >= 0 ? probe : (probe == ListPicture::null ? picture.count() : 0);
+    // The nodes the search has passed: all before probe while it searches;
+    // from the step that finds the node equal to E, that node is marked and
+    // the ones before it stay passed.
+    if (replayed_ == ListPicture::Command::Transformation && k > 0) {
+        if (found_ && k >= found_) {
+            picture.matched = picture.placeOf(replay_->step(found_).event.node);
+            picture.visited = std::max(picture.matched, 0);
+        } else if (replay_->state().searching()) {
+            const int probe = picture.tags[ListSource::Probe];
+            picture.visited = probe >= 0 ? probe : (probe == ListPicture::null ? picture.count() : 0);
+        }
     }
     // A single step glides, unless playing fast or the desktop wants no animation.
     const bool glide = std::abs(k - shown) == 1 && (!stepBar_->playing() || stepBar_->stepsPerSecond() <= 4)

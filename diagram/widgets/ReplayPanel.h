@@ -56,4 +56,5 @@ private:
     Quiz quiz_;
     Replay *replay_ = nullptr;
     ListPicture::Command replayed_ = ListPicture::Command::None;
+    int found_ = 0; // the step at which the search found the node equal to E, or 0
 };
