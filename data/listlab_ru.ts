@@ -418,12 +418,12 @@
         <translation>Создан узел: %1; %2 указывает на него.</translation>
     </message>
     <message>
-        <source>%1.value %2 = %3 %4 byte for byte: the node is found.</source>
-        <translation>%1.value %2 = %3 %4 байт в байт: узел найден.</translation>
+        <source>%1-&gt;value %2 = %3 %4 byte for byte: the node is found.</source>
+        <translation>%1-&gt;value %2 = %3 %4 байт в байт: узел найден.</translation>
     </message>
     <message>
-        <source>%1.value %2 ≠ %3 %4: the search goes on.</source>
-        <translation>%1.value %2 ≠ %3 %4: ищем дальше.</translation>
+        <source>%1-&gt;value %2 ≠ %3 %4: the search goes on.</source>
+        <translation>%1-&gt;value %2 ≠ %3 %4: ищем дальше.</translation>
     </message>
     <message>
         <source>next of a node</source>

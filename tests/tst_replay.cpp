@@ -167,6 +167,8 @@ private slots:
     void fuzzInputs();
     void longCommandKeepsFirstAndLastSteps();
     void onlyTheNodesOwnValuesAreSteps();
+    void stepSentences_data();
+    void stepSentences();
 };
 
 void ReplayTest::commands_data()
@@ -331,6 +333,111 @@ void ReplayTest::onlyTheNodesOwnValuesAreSteps()
     QCOMPARE(heard[2].kind, Unit1::Step::Kind::Append);
     QCOMPARE(heard[2].node, static_cast<const zveno *>(head->next));
     QCOMPARE(heard[2].memo, form->Memo2);
+}
+
+// What the student reads at each step of a press on the list c, b, a (made
+// from the lines a, b, c), the nodes' addresses written @.
+void ReplayTest::stepSentences_data()
+{
+    using namespace Qt::StringLiterals;
+    QTest::addColumn<bool>("transform");
+    QTest::addColumn<QString>("e");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("creation") << false << ""
+        << QStringList{
+               u"newNode = null."_s,
+               u"probe = null."_s,
+               u"cursor = null."_s,
+               u"head = null."_s,
+               u"A node is made: node «a» (@); cursor points to it."_s,
+               u"cursor->next = null."_s,
+               u"head = cursor — node «a» (@)."_s,
+               u"A node is made: node «b» (@); cursor points to it."_s,
+               u"cursor->next = head — node «a» (@)."_s,
+               u"head = cursor — node «b» (@)."_s,
+               u"A node is made: node «c» (@); cursor points to it."_s,
+               u"cursor->next = head — node «b» (@)."_s,
+               u"head = cursor — node «c» (@)."_s,
+               u"cursor = head — node «c» (@)."_s,
+               u"Memo1->Lines.Add(«c») — node «c» (@)"_s,
+               u"cursor = cursor->next — node «b» (@)."_s,
+               u"Memo1->Lines.Add(«b») — node «b» (@)"_s,
+               u"cursor = cursor->next — node «a» (@)."_s,
+               u"Memo1->Lines.Add(«a») — node «a» (@)"_s,
+               u"cursor = null."_s,
+           };
+    QTest::newRow("E in the middle") << true << "b"
+        << QStringList{
+               u"probe = head — node «c» (@)."_s,
+               u"cursor = head — node «c» (@)."_s,
+               u"E = «b»."_s,
+               u"E1 = «x»."_s,
+               u"searching = true."_s,
+               u"probe->value «c» ≠ E «b»: the search goes on."_s,
+               u"probe = probe->next — node «b» (@)."_s,
+               u"cursor = cursor->next — node «b» (@)."_s,
+               u"probe->value «b» = E «b» byte for byte: the node is found."_s,
+               u"searching = false."_s,
+               u"A node is made: node «x» (@); newNode points to it."_s,
+               u"newNode->next = cursor->next — node «a» (@)."_s,
+               u"cursor->next = newNode — node «x» (@)."_s,
+               u"cursor = head — node «c» (@)."_s,
+               u"Memo2->Lines.Add(«c») — node «c» (@)"_s,
+               u"cursor = cursor->next — node «b» (@)."_s,
+               u"Memo2->Lines.Add(«b») — node «b» (@)"_s,
+               u"cursor = cursor->next — node «x» (@)."_s,
+               u"Memo2->Lines.Add(«x») — node «x» (@)"_s,
+               u"cursor = cursor->next — node «a» (@)."_s,
+               u"Memo2->Lines.Add(«a») — node «a» (@)"_s,
+               u"cursor = null."_s,
+           };
+    QTest::newRow("E nowhere") << true << "z"
+        << QStringList{
+               u"probe = head — node «c» (@)."_s,
+               u"cursor = head — node «c» (@)."_s,
+               u"E = «z»."_s,
+               u"E1 = «x»."_s,
+               u"searching = true."_s,
+               u"probe->value «c» ≠ E «z»: the search goes on."_s,
+               u"probe = probe->next — node «b» (@)."_s,
+               u"cursor = cursor->next — node «b» (@)."_s,
+               u"probe->value «b» ≠ E «z»: the search goes on."_s,
+               u"probe = probe->next — node «a» (@)."_s,
+               u"cursor = cursor->next — node «a» (@)."_s,
+               u"probe->value «a» ≠ E «z»: the search goes on."_s,
+               u"probe = null."_s,
+               u"cursor = null."_s,
+               u"cursor = head — node «c» (@)."_s,
+               u"Memo2->Lines.Add(«c») — node «c» (@)"_s,
+               u"cursor = cursor->next — node «b» (@)."_s,
+               u"Memo2->Lines.Add(«b») — node «b» (@)"_s,
+               u"cursor = cursor->next — node «a» (@)."_s,
+               u"Memo2->Lines.Add(«a») — node «a» (@)"_s,
+               u"cursor = null."_s,
+           };
+}
+
+void ReplayTest::stepSentences()
+{
+    QFETCH(bool, transform);
+    QFETCH(QString, e);
+    QFETCH(QStringList, said);
+    FreshForm form;
+    const DiagramLauncher *launcher = attachDiagram(form.form.get());
+    form->Memo1->setPlainText(QStringLiteral("a\nb\nc"));
+    Replay *replay = pressed(form->Button1, launcher);
+    if (transform) {
+        form->Edit1->setText(QStringLiteral("x"));
+        form->Edit2->setText(e);
+        replay = pressed(form->Button2, launcher);
+    }
+    QVERIFY(replay);
+    QStringList sentences;
+    for (int k = 1; k <= replay->count(); ++k) {
+        replay->seek(k);
+        sentences << StepText::of(*replay).replace(QRegularExpression(QStringLiteral("0x[0-9a-f]+")), QStringLiteral("@"));
+    }
+    QCOMPARE(sentences, said);
 }
 
 LISTLAB_TEST_MAIN(ReplayTest)

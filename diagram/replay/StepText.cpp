@@ -40,11 +40,11 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
                                                   e.flag ? QStringLiteral("true") : QStringLiteral("false"));
         return QStringLiteral("%1 = %2.").arg(ListSource::name(e.variable), quoted(text(e.variable)));
     case Kind::Compare:
-        return (e.flag ? tr("%1.value %2 = %3 %4 byte for byte: the node is found.")
-                       : tr("%1.value %2 ≠ %3 %4: the search goes on."))
+        return (e.flag ? tr("%1->value %2 = %3 %4 byte for byte: the node is found.")
+                       : tr("%1->value %2 ≠ %3 %4: the search goes on."))
             .arg(ListSource::name(ListSource::Probe), quoted(s.value(e.node)), ListSource::name(e.variable), quoted(text(e.variable)));
     case Kind::Append:
-        return QStringLiteral("%1.Lines.Add(%2) — %3").arg(e.memo->objectName(), quoted(s.value(e.node)), node(e.node));
+        return QStringLiteral("%1->Lines.Add(%2) — %3").arg(e.memo->objectName(), quoted(s.value(e.node)), node(e.node));
     case Kind::Made:
     case Kind::Freed:
     case Kind::Store:
@@ -57,7 +57,7 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
         target = ListSource::name(e.pointer);
     } else {
         const auto holder = pointerHolding(replay, e.node);
-        target = holder   ? ListSource::name(*holder) + QStringLiteral(".next")
+        target = holder   ? ListSource::name(*holder) + QStringLiteral("->next")
                  : e.node ? tr("next of %1").arg(node(e.node))
                           : tr("next of a node");
     }
@@ -69,14 +69,14 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
     // pointer, or a link of the node another pointer holds.
     QString from;
     if (e.from && s.next(e.from) == e.to && e.pointer != ListSource::PointerCount)
-        from = target + QStringLiteral(".next");
+        from = target + QStringLiteral("->next");
     else if (const auto holder = pointerHolding(replay, e.to, e.pointer))
         from = ListSource::name(*holder);
     else
         // The pointer that walks the list first: the link it reads is the one copied.
         for (ListSource::Pointer k : {ListSource::Cursor, ListSource::Probe, ListSource::Head, ListSource::NewNode})
             if (const ListSource::Node at = s.pointer(k); at && at != e.to && s.next(at) == e.to && from.isEmpty())
-                from = ListSource::name(k) + QStringLiteral(".next");
+                from = ListSource::name(k) + QStringLiteral("->next");
     if (from.isEmpty())
         return QStringLiteral("%1 = %2.").arg(target, node(e.to));
     return QStringLiteral("%1 = %2 — %3.").arg(target, from, node(e.to));
