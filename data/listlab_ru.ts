@@ -250,16 +250,8 @@
         <translation>Две команды</translation>
     </message>
     <message>
-        <source>Type lines into the upper box and press «создание списка»: each line becomes a node put at the front of the list, so the box shows the lines in reverse order. «Преобразование списка» looks for the first node equal to E, links a new node holding E1 in after it, and appends the list to the lower box.</source>
-        <translation>Введите строки в верхнее поле и нажмите «создание списка»: каждая строка становится узлом, который ставится в начало списка, поэтому поле показывает строки в обратном порядке. «Преобразование списка» ищет первый узел, равный E, вставляет после него новый узел с E1 и дописывает список в нижнее поле.</translation>
-    </message>
-    <message>
         <source>E and E1</source>
         <translation>E и E1</translation>
-    </message>
-    <message>
-        <source>E is the element looked for, typed into its box; E1 is the new element. A node equals E only when their texts are the same byte for byte: a letter&apos;s case, a blank at either end or any invisible character makes them differ.</source>
-        <translation>E — искомый элемент, он вводится в своё поле; E1 — новый элемент. Узел равен E, только когда их тексты совпадают байт в байт: регистр буквы, пробел в начале или в конце и любой невидимый символ делают их разными.</translation>
     </message>
     <message>
         <source>Invisible characters</source>
@@ -292,6 +284,14 @@
     <message>
         <source>Every press is recorded. Under the diagram, Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. With «Predict» on (P turns it on and off), the replay asks where a pointer will point before it moves: click the node, or press N for null.</source>
         <translation>Каждое нажатие записывается. Под схемой стрелки влево и вправо проходят его по шагам, Home и End переходят к началу и концу, пробел запускает и останавливает воспроизведение; код рядом выделяет оператор каждого шага. С включённым «Угадать» (P включает и выключает его) перед перемещением указателя программа спрашивает, куда он будет указывать: щёлкните узел или нажмите N, если null.</translation>
+    </message>
+    <message>
+        <source>Type lines into the left box, «исходный список», and press «создание списка»: each line becomes a node put at the front of the list, so the box shows the lines in reverse order. «Преобразование списка» looks for the first node equal to E, links a new node holding E1 in after it, and appends the list to the right box, «список после преобразования».</source>
+        <translation>Введите строки в левое поле, «исходный список», и нажмите «создание списка»: каждая строка становится узлом, который ставится в начало списка, поэтому поле показывает строки в обратном порядке. «Преобразование списка» ищет первый узел, равный E, вставляет после него новый узел с E1 и дописывает список в правое поле, «список после преобразования».</translation>
+    </message>
+    <message>
+        <source>E is the element looked for, typed into «проверяемый элемент E»; E1 is the new element, typed into «Новый элемент E1». A node equals E only when their texts are the same byte for byte: a letter&apos;s case, a blank at either end or any invisible character makes them differ.</source>
+        <translation>E — искомый элемент, он вводится в поле «проверяемый элемент E»; E1 — новый элемент, он вводится в поле «Новый элемент E1». Узел равен E, только когда их тексты совпадают байт в байт: регистр буквы, пробел в начале или в конце и любой невидимый символ делают их разными.</translation>
     </message>
 </context>
 <context>

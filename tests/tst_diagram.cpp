@@ -79,6 +79,8 @@ private slots:
     void predictTheNextStep();
     void stepBarStaysPutAsTheLineWraps();
     void theMatchIsMarkedWhenFound();
+    void theOutcomeEndsTheLastStepsLine_data();
+    void theOutcomeEndsTheLastStepsLine();
     void helpOpensByF1InBothWindows();
 };
 
@@ -1016,6 +1018,36 @@ void DiagramTest::theMatchIsMarkedWhenFound()
         QVERIFY2(p.matched == (k < found ? ListPicture::null : 1), qPrintable(at));
         QVERIFY2(p.visited == 1, qPrintable(at));
     }
+}
+
+void DiagramTest::theOutcomeEndsTheLastStepsLine_data()
+{
+    QTest::addColumn<QString>("memo1");
+    QTest::addColumn<QString>("e");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("found") << "a\nb" << "a" << "Found a node equal to E; a node holding E1 was linked in after it.";
+    QTest::newRow("nowhere") << "a\nb" << "z" << "No node equals E: the list has not changed.";
+    QTest::newRow("empty list") << "" << "a" << "The list is empty: there was nowhere to look for E.";
+}
+
+// Where the student looks, even with the panel folded away.
+void DiagramTest::theOutcomeEndsTheLastStepsLine()
+{
+    QFETCH(QString, memo1);
+    QFETCH(QString, e);
+    QFETCH(QString, outcome);
+    FreshForm form;
+    const auto launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    form->Memo1->setPlainText(memo1);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    form->Edit2->setText(e);
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    launcher->open();
+    DiagramWindow *window = launcher->window();
+    const QLabel *line = window->findChild<ReplayPanel *>()->stepText();
+    QVERIFY2(line->text().endsWith(QLatin1Char(' ') + outcome), qPrintable(line->text()));
+    window->stepBar()->setPosition(window->replay()->count() - 1);
+    QVERIFY2(!line->text().contains(outcome), qPrintable(line->text()));
 }
 
 void DiagramTest::helpOpensByF1InBothWindows()

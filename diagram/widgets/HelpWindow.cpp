@@ -27,12 +27,13 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
         parts << QStringLiteral("<h3>%1</h3><p>%2</p>").arg(title.toHtmlEscaped(), text.toHtmlEscaped());
     };
     section(tr("The two commands"),
-            tr("Type lines into the upper box and press «создание списка»: each line becomes a node put at the "
-               "front of the list, so the box shows the lines in reverse order. «Преобразование списка» looks "
-               "for the first node equal to E, links a new node holding E1 in after it, and appends the list "
-               "to the lower box."));
+            tr("Type lines into the left box, «исходный список», and press «создание списка»: each line "
+               "becomes a node put at the front of the list, so the box shows the lines in reverse order. "
+               "«Преобразование списка» looks for the first node equal to E, links a new node holding E1 in "
+               "after it, and appends the list to the right box, «список после преобразования»."));
     section(tr("E and E1"),
-            tr("E is the element looked for, typed into its box; E1 is the new element. A node equals E only "
+            tr("E is the element looked for, typed into «проверяемый элемент E»; E1 is the new element, typed "
+               "into «Новый элемент E1». A node equals E only "
                "when their texts are the same byte for byte: a letter's case, a blank at either end or any "
                "invisible character makes them differ."));
     section(tr("Invisible characters"),

@@ -147,10 +147,14 @@ void ReplayPanel::sayStep()
 {
     const QFontMetricsF metrics(stepText_->font());
     const qreal room = stepBar_->minimumSizeHint().width() - metrics.horizontalAdvance(QStringLiteral("«»."));
+    // At the last step, what the press came to, where the student looks: the
+    // panel that says it too may be folded away on a small screen.
+    const QString outcome = replay_->position() == replay_->count() ? view_->picture().outcome() : QString();
+    auto withOutcome = [&outcome](const QString &text) { return outcome.isEmpty() ? text : text + QLatin1Char(' ') + outcome; };
     const QString did = StepText::of(*replay_, [&](const Text &value) { return elidedValue(value, metrics, room).text; });
-    stepText_->setText(did.isEmpty() ? tr("Before the first step.") : did);
+    stepText_->setText(did.isEmpty() ? tr("Before the first step.") : withOutcome(did));
     const QString whole = StepText::of(*replay_, [](const Text &value) { return shortenedValue(value, tipUpTo); });
-    stepText_->setToolTip(whole == did ? QString() : tipText({whole}));
+    stepText_->setToolTip(whole == did ? QString() : tipText({withOutcome(whole)}));
 }
 
 void ReplayPanel::bringStepIntoView()
