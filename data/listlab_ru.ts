@@ -46,11 +46,11 @@
     </message>
     <message>
         <source>PNG image, twice the size (*.png)</source>
-        <translation>Изображение PNG, вдвое крупнее (*.png)</translation>
+        <translation>Рисунок PNG, вдвое крупнее (*.png)</translation>
     </message>
     <message>
         <source>PNG image, three times the size (*.png)</source>
-        <translation>Изображение PNG, втрое крупнее (*.png)</translation>
+        <translation>Рисунок PNG, втрое крупнее (*.png)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
@@ -282,16 +282,16 @@
         <translation>F2 или пункт «Схема списка» в конце контекстного меню поля открывает схему узлов самой программы. Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу; Ctrl++ (или Ctrl+=), Ctrl+− и колесо мыши с Ctrl вместе увеличивают или уменьшают схему и тексты рядом с ней, Ctrl+0 возвращает обычный размер, Ctrl+L показывает весь список; Alt+H, Alt+P и Alt+N переходят к head, probe и newNode; Ctrl+F ищет узел; Ctrl+S сохраняет рисунок с пояснениями в SVG, PDF или PNG в натуральную величину, вдвое или втрое крупнее.</translation>
     </message>
     <message>
-        <source>Every press is recorded. Under the diagram, Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. With «Predict» on (P turns it on and off), the replay asks where a pointer will point before it moves: click the node, or press N for null.</source>
-        <translation>Каждое нажатие записывается. Под схемой стрелки влево и вправо проходят его по шагам, Home и End переходят к началу и концу, пробел запускает и останавливает воспроизведение; код рядом выделяет оператор каждого шага. С включённым «Угадать» (P включает и выключает его) перед перемещением указателя программа спрашивает, куда он будет указывать: щёлкните узел или нажмите N, если null.</translation>
-    </message>
-    <message>
         <source>Type lines into the left box, «исходный список», and press «создание списка»: each line becomes a node put at the front of the list, so the box shows the lines in reverse order. «Преобразование списка» looks for the first node equal to E, links a new node holding E1 in after it, and appends the list to the right box, «список после преобразования».</source>
         <translation>Введите строки в левое поле, «исходный список», и нажмите «создание списка»: каждая строка становится узлом, который ставится в начало списка, поэтому поле показывает строки в обратном порядке. «Преобразование списка» ищет первый узел, равный E, вставляет после него новый узел с E1 и дописывает список в правое поле, «список после преобразования».</translation>
     </message>
     <message>
         <source>E is the element looked for, typed into «проверяемый элемент E»; E1 is the new element, typed into «Новый элемент E1». A node equals E only when their texts are the same byte for byte: a letter&apos;s case, a blank at either end or any invisible character makes them differ.</source>
         <translation>E — искомый элемент, он вводится в поле «проверяемый элемент E»; E1 — новый элемент, он вводится в поле «Новый элемент E1». Узел равен E, только когда их тексты совпадают байт в байт: регистр буквы, пробел в начале или в конце и любой невидимый символ делают их разными.</translation>
+    </message>
+    <message>
+        <source>Every press is recorded. Under the diagram, with the step slider focused (Tab from the diagram), Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. With «Predict» on (P turns it on and off), the replay asks where a pointer will point before it moves: click the node, or press N for null.</source>
+        <translation>Каждое нажатие записывается. Под схемой, когда в фокусе ползунок шагов (Tab со схемы), стрелки влево и вправо проходят его по шагам, Home и End переходят к началу и концу, пробел запускает и останавливает воспроизведение; код рядом выделяет оператор каждого шага. С включённым «Угадать» (P включает и выключает его) перед перемещением указателя программа спрашивает, куда он будет указывать: щёлкните узел или нажмите N, если null.</translation>
     </message>
 </context>
 <context>
