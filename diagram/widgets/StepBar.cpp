@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
+#include <QCheckBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -109,9 +110,8 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     gap_ = new QLabel;
     gap_->setWordWrap(true);
     gap_->hide();
-    predict_ = new QToolButton;
-    predict_->setText(tr("Predict"));
-    predict_->setCheckable(true);
+    // A box with a tick: on and off read plainly, in any style.
+    predict_ = new QCheckBox(tr("Predict"));
     predict_->setToolTip(tr("Before each pointer or link moves, pick the node it will point to (N: null). "
                             "P on the slider turns it on and off."));
     predict_->setFocusPolicy(Qt::NoFocus);

@@ -14,6 +14,7 @@ class QHBoxLayout;
 class QLabel;
 class QSlider;
 class QSpinBox;
+class QCheckBox;
 class QToolButton;
 
 class StepBar : public QWidget
@@ -63,7 +64,7 @@ private:
     QSpinBox *speed_;
     QLabel *where_;
     QLabel *gap_; // the steps left out, on a line of its own
-    QToolButton *predict_;
+    QCheckBox *predict_;
     QLabel *score_;
     QTimer timer_;
     QBoxLayout *rows_;
