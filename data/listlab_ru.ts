@@ -159,8 +159,8 @@
         <translation>узел вне списка, на который указывает указатель</translation>
     </message>
     <message>
-        <source>Marks in values: · a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, ␀–␟ and ␡ control characters, ¤ any other invisible character; (empty) an empty value.</source>
-        <translation>Знаки в значениях: · пробел в начале или в конце, ⇥ табуляция, ↵ перевод строки, ⍽ неразрывный пробел, ␀–␟ и ␡ управляющие символы, ¤ другой невидимый символ; (пусто) пустое значение.</translation>
+        <source>Marks in values: ␣ a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, ␀–␟ and ␡ control characters, ¤ any other invisible character; (empty) an empty value.</source>
+        <translation>Знаки в значениях: ␣ пробел в начале или в конце, ⇥ табуляция, ↵ перевод строки, ⍽ неразрывный пробел, ␀–␟ и ␡ управляющие символы, ¤ другой невидимый символ; (пусто) пустое значение.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -258,8 +258,8 @@
         <translation>Невидимые символы</translation>
     </message>
     <message>
-        <source>The diagram shows them as blue marks: · a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, ␀–␟ and ␡ control characters, ¤ any other invisible character; an empty value shows «(empty)».</source>
-        <translation>Схема показывает их синими знаками: · пробел в начале или в конце, ⇥ табуляция, ↵ перевод строки, ⍽ неразрывный пробел, ␀–␟ и ␡ управляющие символы, ¤ другой невидимый символ; пустое значение показано как «(пусто)».</translation>
+        <source>The diagram shows them as blue marks: ␣ a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, ␀–␟ and ␡ control characters, ¤ any other invisible character; an empty value shows «(empty)».</source>
+        <translation>Схема показывает их синими знаками: ␣ пробел в начале или в конце, ⇥ табуляция, ↵ перевод строки, ⍽ неразрывный пробел, ␀–␟ и ␡ управляющие символы, ¤ другой невидимый символ; пустое значение показано как «(пусто)».</translation>
     </message>
     <message>
         <source>The diagram (F2)</source>
@@ -428,6 +428,10 @@
     <message>
         <source>next of a node</source>
         <translation>next у узла</translation>
+    </message>
+    <message>
+        <source>%1-&gt;value %2 ≠ %3 %4: they differ only in blanks at either end; the search goes on.</source>
+        <translation>%1-&gt;value %2 ≠ %3 %4: отличаются только пробелами в начале или в конце; ищем дальше.</translation>
     </message>
 </context>
 <context>

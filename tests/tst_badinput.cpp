@@ -138,7 +138,7 @@ void BadInputTest::invisibleCharactersAtTheEnds_data()
                                  << QStringLiteral("¤wj¤");
     QTest::newRow("no-break space") << QStringLiteral("\u00A0nb\u00A0") << QByteArray("\xC2\xA0" "nb" "\xC2\xA0")
                                     << QStringLiteral("⍽nb⍽");
-    QTest::newRow("blanks") << QStringLiteral("  two  ") << QByteArray("  two  ") << QStringLiteral("··two··");
+    QTest::newRow("blanks") << QStringLiteral("  two  ") << QByteArray("  two  ") << QStringLiteral("␣␣two␣␣");
     QTest::newRow("tabs") << QStringLiteral("\tt\t") << QByteArray("\tt\t") << QStringLiteral("⇥t⇥");
     QTest::newRow("soft hyphen") << QStringLiteral("\u00ADsh\u00AD") << QByteArray("\xC2\xAD" "sh" "\xC2\xAD")
                                  << QStringLiteral("¤sh¤");

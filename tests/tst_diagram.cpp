@@ -215,8 +215,8 @@ void DiagramTest::invisibleCharactersGetMarks_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("plain") << "abc" << "abc";
     QTest::newRow("empty") << "" << "";
-    QTest::newRow("blanks at the ends") << "  a b " << QString::fromUtf8("··a b·");
-    QTest::newRow("only blanks") << "  " << QString::fromUtf8("··");
+    QTest::newRow("blanks at the ends") << "  a b " << QString::fromUtf8("␣␣a b␣");
+    QTest::newRow("only blanks") << "  " << QString::fromUtf8("␣␣");
     QTest::newRow("tab") << "a\tb" << QString::fromUtf8("a⇥b");
     QTest::newRow("line feed") << "a\nb" << QString::fromUtf8("a↵b");
     QTest::newRow("carriage return") << "a\r" << QString::fromUtf8("a␍");
@@ -224,7 +224,7 @@ void DiagramTest::invisibleCharactersGetMarks_data()
     QTest::newRow("no-break space") << QString::fromUtf8("a\u00a0b") << QString::fromUtf8("a⍽b");
     QTest::newRow("zero-width space") << QString::fromUtf8("a\u200bb") << QString::fromUtf8("a¤b");
     QTest::newRow("byte order mark") << QStringLiteral("\uFEFFa\uFEFF") << QStringLiteral("¤a¤");
-    QTest::newRow("cyrillic kept") << QString::fromUtf8("ёж ") << QString::fromUtf8("ёж·");
+    QTest::newRow("cyrillic kept") << QString::fromUtf8("ёж ") << QString::fromUtf8("ёж␣");
 }
 
 void DiagramTest::invisibleCharactersGetMarks()
@@ -251,9 +251,9 @@ void DiagramTest::beginningOfALongValue_data()
     QTest::newRow("accent kept with its letter") << QStringLiteral("abcde\u0301fg") << 5 << "abcd" << false;
     QTest::newRow("letter under many accents") << QStringLiteral("a") + QString(20, QChar(0x0301)) << 5
                                                << QStringLiteral("a") + QString(4, QChar(0x0301)) << false;
-    QTest::newRow("blanks to the end, beyond the cut") << "ab          " << 5 << QStringLiteral("ab···") << false;
+    QTest::newRow("blanks to the end, beyond the cut") << "ab          " << 5 << QStringLiteral("ab␣␣␣") << false;
     QTest::newRow("blanks between words at the cut") << "abc   def" << 5 << "abc  " << false;
-    QTest::newRow("blanks first") << "   abcdef" << 5 << QStringLiteral("···ab") << false;
+    QTest::newRow("blanks first") << "   abcdef" << 5 << QStringLiteral("␣␣␣ab") << false;
     QTest::newRow("byte order mark") << QStringLiteral("\uFEFFab") << 5 << QStringLiteral("¤ab") << true;
     QTest::newRow("a million letters") << QString(1'000'000, QLatin1Char('x')) << int(heardUpTo)
                                        << QString(heardUpTo, QLatin1Char('x')) << false;

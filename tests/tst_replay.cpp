@@ -391,6 +391,30 @@ void ReplayTest::stepSentences_data()
                u"Memo2->Lines.Add(«a») — node «a» (@)"_s,
                u"cursor = null."_s,
            };
+    QTest::newRow("E with a blank after it") << true << "b "
+        << QStringList{
+               u"probe = head — node «c» (@)."_s,
+               u"cursor = head — node «c» (@)."_s,
+               u"E = «b␣»."_s,
+               u"E1 = «x»."_s,
+               u"searching = true."_s,
+               u"probe->value «c» ≠ E «b␣»: the search goes on."_s,
+               u"probe = probe->next — node «b» (@)."_s,
+               u"cursor = cursor->next — node «b» (@)."_s,
+               u"probe->value «b» ≠ E «b␣»: they differ only in blanks at either end; the search goes on."_s,
+               u"probe = probe->next — node «a» (@)."_s,
+               u"cursor = cursor->next — node «a» (@)."_s,
+               u"probe->value «a» ≠ E «b␣»: the search goes on."_s,
+               u"probe = null."_s,
+               u"cursor = null."_s,
+               u"cursor = head — node «c» (@)."_s,
+               u"Memo2->Lines.Add(«c») — node «c» (@)"_s,
+               u"cursor = cursor->next — node «b» (@)."_s,
+               u"Memo2->Lines.Add(«b») — node «b» (@)"_s,
+               u"cursor = cursor->next — node «a» (@)."_s,
+               u"Memo2->Lines.Add(«a») — node «a» (@)"_s,
+               u"cursor = null."_s,
+           };
     QTest::newRow("E nowhere") << true << "z"
         << QStringList{
                u"probe = head — node «c» (@)."_s,

@@ -81,7 +81,7 @@ QChar markFor(QChar c)
 {
     const char16_t u = c.unicode();
     switch (u) {
-    case u' ': return QChar(0x00B7);  // middle dot, for a blank at either end
+    case u' ': return QChar(0x2423);  // open box, for a blank at either end: as large as a letter
     case u'\t': return QChar(0x21E5); // rightwards arrow to bar
     case u'\n':
     case 0x2028:

@@ -4,7 +4,22 @@
 
 #include <QObject>
 
+#include <string_view>
+
 using Kind = Unit1::Step::Kind;
+
+namespace {
+// Whether two texts differ only in blanks at either end, which the marks
+// show but a student easily misses.
+bool differInEndBlanksOnly(const Text &a, const Text &b)
+{
+    auto trimmed = [](std::string_view t) {
+        const auto first = t.find_first_not_of(' ');
+        return first == std::string_view::npos ? std::string_view() : t.substr(first, t.find_last_not_of(' ') - first + 1);
+    };
+    return a != b && trimmed(a) == trimmed(b);
+}
+} // namespace
 
 std::optional<ListSource::Pointer> pointerHolding(const Replay &replay, ListSource::Node node, ListSource::Pointer except)
 {
@@ -41,7 +56,9 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
         return QStringLiteral("%1 = %2.").arg(ListSource::name(e.variable), quoted(text(e.variable)));
     case Kind::Compare:
         return (e.flag ? tr("%1->value %2 = %3 %4 byte for byte: the node is found.")
-                       : tr("%1->value %2 ≠ %3 %4: the search goes on."))
+                : differInEndBlanksOnly(s.value(e.node), text(e.variable))
+                    ? tr("%1->value %2 ≠ %3 %4: they differ only in blanks at either end; the search goes on.")
+                    : tr("%1->value %2 ≠ %3 %4: the search goes on."))
             .arg(ListSource::name(ListSource::Probe), quoted(s.value(e.node)), ListSource::name(e.variable), quoted(text(e.variable)));
     case Kind::Append:
         return QStringLiteral("%1->Lines.Add(%2) — %3").arg(e.memo->objectName(), quoted(s.value(e.node)), node(e.node));

@@ -421,7 +421,7 @@ QString DiagramWindow::legend(const Colors::Scheme &colors) const
         lines << swatch(colors.visited, tr("a node the search has passed"));
     if (!p.loose.empty())
         lines << swatch(colors.loose, tr("a node outside the list, held by a pointer"));
-    lines << tr("Marks in values: · a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, "
+    lines << tr("Marks in values: ␣ a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, "
                  "␀–␟ and ␡ control characters, ¤ any other invisible character; (empty) an empty value.")
                   .toHtmlEscaped();
     return lines.join(QStringLiteral("<br>"));

@@ -37,7 +37,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                "when their texts are the same byte for byte: a letter's case, a blank at either end or any "
                "invisible character makes them differ."));
     section(tr("Invisible characters"),
-            tr("The diagram shows them as blue marks: · a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a "
+            tr("The diagram shows them as blue marks: ␣ a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a "
                "no-break space, ␀–␟ and ␡ control characters, ¤ any other invisible character; an empty "
                "value shows «(empty)»."));
     section(tr("The diagram (F2)"),
