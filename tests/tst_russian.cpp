@@ -2,9 +2,11 @@
 // menus, in the window's font, and the program's messages.
 
 #include "Fixture.h"
+#include "diagram/replay/StepText.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <new>
@@ -28,6 +30,7 @@ private slots:
     void memoMenu();
     void editMenu();
     void outOfMemoryMessage();
+    void stepSentences();
 };
 
 void RussianTest::memoMenu()
@@ -65,6 +68,51 @@ void RussianTest::outOfMemoryMessage()
     ErrorBoxes boxes;
     Application.ShowException(std::make_exception_ptr(std::bad_alloc()));
     QCOMPARE(boxes.messages, QStringList{QString::fromUtf8("Недостаточно памяти.")});
+}
+
+// What the student reads at each step of «Преобразование списка» on the list
+// c, b, a with E = b, the nodes' addresses written @.
+void RussianTest::stepSentences()
+{
+    FreshForm form;
+    const DiagramLauncher *launcher = attachDiagram(form.form.get());
+    form->Memo1->setPlainText(QStringLiteral("a\nb\nc"));
+    form->Button1->click();
+    form->Edit1->setText(QStringLiteral("x"));
+    form->Edit2->setText(QStringLiteral("b"));
+    form->Button2->click();
+    Replay *replay = launcher->replay();
+    QVERIFY(replay);
+    QStringList said;
+    for (int k = 1; k <= replay->count(); ++k) {
+        replay->seek(k);
+        said << StepText::of(*replay).replace(QRegularExpression(QStringLiteral("0x[0-9a-f]+")), QStringLiteral("@"));
+    }
+    using namespace Qt::StringLiterals;
+    QCOMPARE(said, (QStringList{
+                 u"probe = head — узел «c» (@)."_s,
+                 u"cursor = head — узел «c» (@)."_s,
+                 u"E = «b»."_s,
+                 u"E1 = «x»."_s,
+                 u"searching = true."_s,
+                 u"probe->value «c» ≠ E «b»: ищем дальше."_s,
+                 u"probe = probe->next — узел «b» (@)."_s,
+                 u"cursor = cursor->next — узел «b» (@)."_s,
+                 u"probe->value «b» = E «b» байт в байт: узел найден."_s,
+                 u"searching = false."_s,
+                 u"Создан узел: узел «x» (@); newNode указывает на него."_s,
+                 u"newNode->next = cursor->next — узел «a» (@)."_s,
+                 u"cursor->next = newNode — узел «x» (@)."_s,
+                 u"cursor = head — узел «c» (@)."_s,
+                 u"Memo2->Lines.Add(«c») — узел «c» (@)"_s,
+                 u"cursor = cursor->next — узел «b» (@)."_s,
+                 u"Memo2->Lines.Add(«b») — узел «b» (@)"_s,
+                 u"cursor = cursor->next — узел «x» (@)."_s,
+                 u"Memo2->Lines.Add(«x») — узел «x» (@)"_s,
+                 u"cursor = cursor->next — узел «a» (@)."_s,
+                 u"Memo2->Lines.Add(«a») — узел «a» (@)"_s,
+                 u"cursor = null."_s,
+             }));
 }
 
 LISTLAB_TEST_MAIN(RussianTest)
