@@ -34,6 +34,21 @@
 
 namespace {
 
+// Presses «создание списка» on the lines `memo1`, then «Преобразование
+// списка» with E1 = x and E = `e`, as a user does, and opens the diagram on
+// the second press's replay.
+DiagramWindow *transformedAndOpened(FreshForm &form, const QString &memo1, const QString &e)
+{
+    DiagramLauncher *launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    form->Memo1->setPlainText(memo1);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    form->Edit1->setText(QStringLiteral("x"));
+    form->Edit2->setText(e);
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    launcher->open();
+    return launcher->window();
+}
+
 // The diagram window's frame: the size it opens at and the least it can be
 // laid out in (layoutGivesWayOnASmallWindow holds the window to it), with a
 // window manager's frame around it.
@@ -906,14 +921,7 @@ void DiagramTest::anyOtherHandlerEndsTheReplay()
 void DiagramTest::predictTheNextStep()
 {
     FreshForm form;
-    const auto launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
-    form->Memo1->setPlainText("a\nb\nc");
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    form->Edit1->setText("x");
-    form->Edit2->setText("b");
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    launcher->open();
-    DiagramWindow *window = launcher->window();
+    DiagramWindow *window = transformedAndOpened(form, "a\nb\nc", "b");
     StepBar *bar = window->stepBar();
     auto *slider = bar->findChild<QSlider *>();
     // P on the slider turns it on and off, as the button does.
@@ -995,14 +1003,7 @@ void DiagramTest::stepBarStaysPutAsTheLineWraps()
 void DiagramTest::theMatchIsMarkedWhenFound()
 {
     FreshForm form;
-    const auto launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
-    form->Memo1->setPlainText("a\nb\nc");
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    form->Edit1->setText("x");
-    form->Edit2->setText("b");
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    launcher->open();
-    DiagramWindow *window = launcher->window();
+    DiagramWindow *window = transformedAndOpened(form, "a\nb\nc", "b");
     const Replay *replay = window->replay();
     int found = 0;
     for (int k = 1; k <= replay->count() && !found; ++k)
@@ -1037,13 +1038,7 @@ void DiagramTest::theOutcomeEndsTheLastStepsLine()
     QFETCH(QString, e);
     QFETCH(QString, outcome);
     FreshForm form;
-    const auto launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
-    form->Memo1->setPlainText(memo1);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    form->Edit2->setText(e);
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    launcher->open();
-    DiagramWindow *window = launcher->window();
+    DiagramWindow *window = transformedAndOpened(form, memo1, e);
     const QLabel *line = window->findChild<ReplayPanel *>()->stepText();
     QVERIFY2(line->text().endsWith(QLatin1Char(' ') + outcome), qPrintable(line->text()));
     window->stepBar()->setPosition(window->replay()->count() - 1);
