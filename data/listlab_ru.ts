@@ -308,6 +308,10 @@
         <source>Found a node equal to E; a node holding E1 was linked in after it.</source>
         <translation>Найден узел, равный E; после него вставлен узел с E1.</translation>
     </message>
+    <message>
+        <source>No node equals E: the list has not changed. newNode still points to the node an earlier press added.</source>
+        <translation>Узла, равного E, нет: список не изменился. newNode по-прежнему указывает на узел, вставленный одним из прошлых нажатий.</translation>
+    </message>
 </context>
 <context>
     <name>ReplayPanel</name>
@@ -432,6 +436,26 @@
     <message>
         <source>%1-&gt;value %2 ≠ %3 %4: they differ only in blanks at either end; the search goes on.</source>
         <translation>%1-&gt;value %2 ≠ %3 %4: отличаются только пробелами в начале или в конце; ищем дальше.</translation>
+    </message>
+    <message>
+        <source>a node</source>
+        <translation>узел</translation>
+    </message>
+    <message>
+        <source>a pointer</source>
+        <translation>указатель</translation>
+    </message>
+    <message>
+        <source>delete %1 — %2 is freed; %1 still holds its address, which must not be used.</source>
+        <translation>delete %1 — %2 освобождён; в %1 остался его адрес, пользоваться им нельзя.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The loop frees %n more node(s) the same way, the last of them %1; head = %2.</source>
+        <translation>
+            <numerusform>Так же цикл освобождает ещё %n узел, последний из них — %1; head = %2.</numerusform>
+            <numerusform>Так же цикл освобождает ещё %n узла, последний из них — %1; head = %2.</numerusform>
+            <numerusform>Так же цикл освобождает ещё %n узлов, последний из них — %1; head = %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

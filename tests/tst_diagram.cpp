@@ -821,11 +821,35 @@ void DiagramTest::replaysThePressStepByStep()
     const ListPicture &p = window->view()->picture();
     QCOMPARE(p.count(), 3);
     QCOMPARE(p.valueOf(0), Text("c"));
-    // Four stores let go of it; then a node is made, held by cursor outside
-    // the list, linked to head's node and made the list's first.
-    for (int i = 0; i < 4; ++i)
-        QTest::keyClick(slider, Qt::Key_Right);
-    QCOMPARE(window->view()->picture().count(), 0);
+    // It is let go of node by node: cursor takes head's node, head moves on,
+    // and the node cursor holds is freed, drawn as let go of for that step.
+    auto stepOn = [&](int steps) -> ListPicture {
+        for (int i = 0; i < steps; ++i)
+            QTest::keyClick(slider, Qt::Key_Right);
+        (void)QTest::qWaitFor([&] { return !window->view()->gliding(); });
+        return window->view()->picture();
+    };
+    stepOn(3);
+    QCOMPARE(window->codePanel()->highlightedText(), QStringLiteral("cursor = head;"));
+    ListPicture letting = stepOn(1);
+    QCOMPARE(window->codePanel()->highlightedText(), QStringLiteral("head = head->next;"));
+    QCOMPARE(letting.count(), 2);
+    QCOMPARE(letting.looseTags[ListSource::Cursor], 0);
+    QCOMPARE(letting.freed, -1);
+    letting = stepOn(1);
+    QCOMPARE(window->codePanel()->highlightedText(), QStringLiteral("delete cursor;"));
+    QCOMPARE(letting.freed, letting.looseTags[ListSource::Cursor]);
+    QCOMPARE(letting.source->value(letting.loose[std::size_t(letting.freed)]), Text("c"));
+    QCOMPARE(stepOn(1).freed, -1);
+    // Three such turns and cursor set to null; then lineNo is set, and a node
+    // is made, held by cursor outside the list, linked to head's node and
+    // made the list's first.
+    QCOMPARE(stepOn(5).count(), 0);
+    QCOMPARE(window->view()->picture().freed, 0);
+    QCOMPARE(stepOn(1).loose.size(), std::size_t(0));
+    QCOMPARE(window->codePanel()->highlightedText(), QStringLiteral("cursor = nullptr;"));
+    stepOn(1);
+    QCOMPARE(window->codePanel()->highlightedText(), QStringLiteral("lineNo = 1;"));
     QTest::keyClick(slider, Qt::Key_Right);
     QCOMPARE(window->view()->picture().count(), 0);
     QCOMPARE(int(window->view()->picture().loose.size()), 1);

@@ -67,11 +67,15 @@ QRegularExpression statementOf(const Recording::Step &step)
             return exactly(QStringLiteral("E = Edit2->Text();"));
         if (e.variable == Unit1::VariableE1)
             return exactly(QStringLiteral("E1 = Edit1->Text();"));
+        if (e.variable == Unit1::VariableLineNo)
+            return QRegularExpression(QStringLiteral("^lineNo = "));
         return QRegularExpression(e.flag ? QStringLiteral("^searching = true;") : QStringLiteral("^searching = false;"));
     case Unit1::Step::Kind::Compare:
         return exactly(QStringLiteral("if (probe->value != E)"));
     case Unit1::Step::Kind::Append:
         return exactly(QStringLiteral("memo->Lines.Add(cursor->value);"));
+    case Unit1::Step::Kind::Freed:
+        return exactly(QStringLiteral("delete cursor;"));
     default:
         break;
     }
@@ -140,6 +144,28 @@ void checkReplay(Replay &r, const std::vector<Text> &before, CodePanel *code = n
         case Unit1::Step::Kind::Append:
             QCOMPARE(valuesOf(s), valuesAfter);
             break;
+        case Unit1::Step::Kind::Freed:
+            if (e.link) {
+                // The node let go of is no longer in the list; the pointer
+                // that deleted it still holds it, and it is drawn let go of.
+                QCOMPARE(valuesOf(s), valuesAfter);
+                QCOMPARE(s.freed(), nullptr);
+                r.seek(k);
+                QVERIFY(e.node && s.freed() == e.node);
+                const ListPicture p = ListPicture::of(s, ListPicture::Command::None);
+                QVERIFY(p.freed >= 0 && p.loose[std::size_t(p.freed)] == e.node);
+                QCOMPARE(p.placeOf(e.node), ListPicture::null);
+            } else {
+                // Many turns summed up: the pointers go where those turns took them.
+                const auto &stores = r.recording().summed(step);
+                QVERIFY(!stores.empty() && e.count > 0);
+                for (const Unit1::Step &store : stores)
+                    QCOMPARE(valueAt(s, store.link), static_cast<ListSource::Node>(store.from));
+                r.seek(k);
+                for (const Unit1::Step &store : stores)
+                    QCOMPARE(valueAt(s, store.link), static_cast<ListSource::Node>(store.to));
+            }
+            break;
         default:
             QFAIL("a step of a kind that is no step");
         }
@@ -166,6 +192,7 @@ private slots:
     void eIsRecordedNotInferred();
     void fuzzInputs();
     void longCommandKeepsFirstAndLastSteps();
+    void lettingGoOfMoreThanIsKept();
     void onlyTheNodesOwnValuesAreSteps();
     void stepSentences_data();
     void stepSentences();
@@ -288,12 +315,12 @@ void ReplayTest::longCommandKeepsFirstAndLastSteps()
     Replay *r = pressed(form->Button1, launcher);
     QVERIFY(r);
     QCOMPARE(r->count(), Recording::kept);
-    // Four stores emptying, three a line read, and two a line written back
-    // with the first store of the writing.
-    QCOMPARE(r->recording().leftOut(), 4 + 3 * 30'000 + 1 + 2 * 30'000 - Recording::kept);
+    // Three stores emptying an empty list, lineNo set and four steps a line
+    // read, and two a line written back with the first store of the writing.
+    QCOMPARE(r->recording().leftOut(), 3 + 1 + 4 * 30'000 + 1 + 2 * 30'000 - Recording::kept);
     checkReplay(*r, {});
     // Early on, the list holds the lines read so far.
-    r->seek(4 + 3 * 10);
+    r->seek(3 + 1 + 4 * 10);
     QCOMPARE(int(valuesOf(r->state()).size()), 10);
 
     // Pressed again on the 30,000 nodes, it shows them before the press.
@@ -302,6 +329,42 @@ void ReplayTest::longCommandKeepsFirstAndLastSteps()
     QVERIFY(again);
     again->seek(0);
     QCOMPARE(valuesOf(again->state()), before);
+    // It lets them go: the first and the last nodes a step each, the ones
+    // between one step that says how many.
+    std::vector<std::int32_t> freed; // 1 a node, or how many a step sums up
+    for (int k = 1; k <= again->count() && again->step(k).event.kind != Unit1::Step::Kind::Set; ++k)
+        if (const Unit1::Step &e = again->step(k).event; e.kind == Unit1::Step::Kind::Freed)
+            freed.push_back(e.link ? 1 : e.count);
+    const std::vector<std::int32_t> expected{1, 1, 1, 30'000 - 2 * Recording::freedKept, 1, 1, 1};
+    QCOMPARE(freed, expected);
+    checkReplay(*again, before);
+}
+
+// A list longer than a recording keeps is let go of: the steps that are
+// shown, its last nodes' among them, show only nodes the recording kept,
+// never memory that was freed (the sanitized build reads nothing else).
+void ReplayTest::lettingGoOfMoreThanIsKept()
+{
+    FreshForm form;
+    const DiagramLauncher *launcher = attachDiagram(form.form.get());
+    // Values as large as are kept, so that few nodes fill what is kept of the list.
+    const int nodes = int(Recording::bytesKept / Recording::valueKept) + 40;
+    Application.Dispatch(form->Button1, [&] {
+        for (int i = 0; i < nodes; ++i)
+            prepend(Text(Recording::valueKept, char('a' + i % 26)));
+    });
+    std::vector<Text> before = listValues();
+    Application.Dispatch(form->Button1, [] { emptyList(); });
+    // Before the press it shows the nodes it kept, and how many more there were.
+    before.resize(Recording::bytesKept / Recording::valueKept);
+    Replay *r = launcher->replay();
+    QVERIFY(r);
+    QVERIFY(r->count() < 40);
+    checkReplay(*r, before);
+    // The last node let go of is shown with its value, which the recording kept.
+    r->seek(r->count() - 1);
+    QCOMPARE(r->step(r->count() - 1).event.kind, Unit1::Step::Kind::Freed);
+    QCOMPARE(r->state().value(r->state().freed()), Text(Recording::valueKept, 'a'));
 }
 
 // A text compared with E or added to a memo is a step only when it is the
@@ -340,24 +403,28 @@ void ReplayTest::onlyTheNodesOwnValuesAreSteps()
 void ReplayTest::stepSentences_data()
 {
     using namespace Qt::StringLiterals;
+    QTest::addColumn<int>("creations");
     QTest::addColumn<bool>("transform");
     QTest::addColumn<QString>("e");
     QTest::addColumn<QStringList>("said");
-    QTest::newRow("creation") << false << ""
+    QTest::newRow("creation") << 1 << false << ""
         << QStringList{
                u"newNode = null."_s,
                u"probe = null."_s,
                u"cursor = null."_s,
-               u"head = null."_s,
+               u"lineNo = 1."_s,
                u"A node is made: node «a» (@); cursor points to it."_s,
                u"cursor->next = null."_s,
                u"head = cursor — node «a» (@)."_s,
+               u"lineNo = 2."_s,
                u"A node is made: node «b» (@); cursor points to it."_s,
                u"cursor->next = head — node «a» (@)."_s,
                u"head = cursor — node «b» (@)."_s,
+               u"lineNo = 3."_s,
                u"A node is made: node «c» (@); cursor points to it."_s,
                u"cursor->next = head — node «b» (@)."_s,
                u"head = cursor — node «c» (@)."_s,
+               u"lineNo = 4."_s,
                u"cursor = head — node «c» (@)."_s,
                u"Memo1->Lines.Add(«c») — node «c» (@)"_s,
                u"cursor = cursor->next — node «b» (@)."_s,
@@ -366,7 +433,44 @@ void ReplayTest::stepSentences_data()
                u"Memo1->Lines.Add(«a») — node «a» (@)"_s,
                u"cursor = null."_s,
            };
-    QTest::newRow("E in the middle") << true << "b"
+    // Pressed again on the lines c, b, a that the first press wrote back:
+    // the old list c, b, a is let go of first, node by node.
+    QTest::newRow("creation again") << 2 << false << ""
+        << QStringList{
+               u"newNode = null."_s,
+               u"probe = null."_s,
+               u"cursor = head — node «c» (@)."_s,
+               u"head = head->next — node «b» (@)."_s,
+               u"delete cursor — node «c» (@) is freed; cursor still holds its address, which must not be used."_s,
+               u"cursor = head — node «b» (@)."_s,
+               u"head = head->next — node «a» (@)."_s,
+               u"delete cursor — node «b» (@) is freed; cursor still holds its address, which must not be used."_s,
+               u"cursor = head — node «a» (@)."_s,
+               u"head = null."_s,
+               u"delete cursor — node «a» (@) is freed; cursor still holds its address, which must not be used."_s,
+               u"cursor = null."_s,
+               u"lineNo = 1."_s,
+               u"A node is made: node «c» (@); cursor points to it."_s,
+               u"cursor->next = null."_s,
+               u"head = cursor — node «c» (@)."_s,
+               u"lineNo = 2."_s,
+               u"A node is made: node «b» (@); cursor points to it."_s,
+               u"cursor->next = head — node «c» (@)."_s,
+               u"head = cursor — node «b» (@)."_s,
+               u"lineNo = 3."_s,
+               u"A node is made: node «a» (@); cursor points to it."_s,
+               u"cursor->next = head — node «b» (@)."_s,
+               u"head = cursor — node «a» (@)."_s,
+               u"lineNo = 4."_s,
+               u"cursor = head — node «a» (@)."_s,
+               u"Memo1->Lines.Add(«a») — node «a» (@)"_s,
+               u"cursor = cursor->next — node «b» (@)."_s,
+               u"Memo1->Lines.Add(«b») — node «b» (@)"_s,
+               u"cursor = cursor->next — node «c» (@)."_s,
+               u"Memo1->Lines.Add(«c») — node «c» (@)"_s,
+               u"cursor = null."_s,
+           };
+    QTest::newRow("E in the middle") << 1 << true << "b"
         << QStringList{
                u"probe = head — node «c» (@)."_s,
                u"cursor = head — node «c» (@)."_s,
@@ -391,7 +495,7 @@ void ReplayTest::stepSentences_data()
                u"Memo2->Lines.Add(«a») — node «a» (@)"_s,
                u"cursor = null."_s,
            };
-    QTest::newRow("E with a blank after it") << true << "b "
+    QTest::newRow("E with a blank after it") << 1 << true << "b "
         << QStringList{
                u"probe = head — node «c» (@)."_s,
                u"cursor = head — node «c» (@)."_s,
@@ -415,7 +519,7 @@ void ReplayTest::stepSentences_data()
                u"Memo2->Lines.Add(«a») — node «a» (@)"_s,
                u"cursor = null."_s,
            };
-    QTest::newRow("E nowhere") << true << "z"
+    QTest::newRow("E nowhere") << 1 << true << "z"
         << QStringList{
                u"probe = head — node «c» (@)."_s,
                u"cursor = head — node «c» (@)."_s,
@@ -443,13 +547,16 @@ void ReplayTest::stepSentences_data()
 
 void ReplayTest::stepSentences()
 {
+    QFETCH(int, creations);
     QFETCH(bool, transform);
     QFETCH(QString, e);
     QFETCH(QStringList, said);
     FreshForm form;
     const DiagramLauncher *launcher = attachDiagram(form.form.get());
     form->Memo1->setPlainText(QStringLiteral("a\nb\nc"));
-    Replay *replay = pressed(form->Button1, launcher);
+    Replay *replay = nullptr;
+    for (int press = 0; press < creations; ++press)
+        replay = pressed(form->Button1, launcher);
     if (transform) {
         form->Edit1->setText(QStringLiteral("x"));
         form->Edit2->setText(e);

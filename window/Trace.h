@@ -116,12 +116,6 @@ public:
         v_ = std::move(a.value);
         return *this;
     }
-    // ++n, for a count.
-    Traced &operator++()
-        requires std::is_integral_v<V> && (!std::is_same_v<V, bool>)
-    {
-        return *this = Assigned<V>(V(v_ + 1), 0);
-    }
 
     operator const V &() const noexcept { return v_; }
     const V &get() const noexcept { return v_; }

@@ -17,14 +17,15 @@ Traced<bool> searching;
 
 void emptyList()
 {
-    zveno *rest = head;
-    head = cursor = probe = newNode = nullptr;
-    // One node at a time: a recursive release would overflow the stack on a long list.
-    while (rest) {
-        zveno *next = rest->next;
-        delete rest;
-        rest = next;
+    probe = newNode = nullptr;
+    // One node at a time from the front, so that what is left is always a
+    // list: a recursive release would overflow the stack on a long one.
+    while (head) {
+        cursor = head;
+        head = head->next;
+        delete cursor;
     }
+    cursor = nullptr;
 }
 
 void prepend(Text value)
@@ -93,7 +94,7 @@ void TForm1::Button1Click(TObject *)
             // The line is read before its node is made, so a failed read
             // leaves no node half made.
             prepend(Memo1->Lines[lineNo - 1]);
-            ++lineNo;
+            lineNo = lineNo + 1;
         }
     }
     Memo1->Clear();

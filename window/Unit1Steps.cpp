@@ -5,6 +5,8 @@ namespace Unit1 {
 namespace {
 
 void (*listener)(const Step &) = nullptr;
+// The line of the last statement heard.
+std::uint_least32_t lastLine = 0;
 
 // The node one of the table's pointers holds whose field `field` is at
 // `address`: only the address of the field is taken, nothing is read.
@@ -49,6 +51,13 @@ void heard(const Trace::Report &r)
         step.to = static_cast<const zveno *>(r.to);
         if (r.kind == Trace::Report::Store && step.pointer == PointerCount)
             step.node = heldNodeWith(&zveno::next, r.at);
+        // A node let go of is the one the pointer deleted still holds. The
+        // delete reports no line of its own: it is the statement after the
+        // one that moved the list on (tst_replay shows each step's statement).
+        if (r.kind == Trace::Report::Freed) {
+            step.node = heldNodeWith(&zveno::next, r.at);
+            step.line = lastLine + 1;
+        }
         break;
     case Trace::Report::Set:
         step.variable = variableAt(r.at);
@@ -68,6 +77,8 @@ void heard(const Trace::Report &r)
             step.variable = variableAt(r.to);
         break;
     }
+    if (step.line)
+        lastLine = step.line;
     listener(step);
 }
 

@@ -64,12 +64,13 @@ struct Step
     const Ptr<zveno> *link = nullptr;
     // Store to a link: the node whose link it is, when one of the table's
     // pointers holds it. Compare, Append: the node whose value it was.
+    // Freed: the node let go of, when one of the table's pointers holds it.
     const zveno *node = nullptr;
     // Store: the node the pointer held before, and holds now.
     const zveno *from = nullptr, *to = nullptr;
     union {
         const Text *text = nullptr; // Set of E or E1: the new value
-        std::int32_t count;         // Set of lineNo: the new value
+        std::int32_t count;         // Set of lineNo: the new value; Freed of many: how many
         const TMemo *memo;          // Append: the box added to
     };
 };

@@ -77,6 +77,7 @@ Colors::Scheme Colors::of(const QPalette &palette)
     s.added = fill(s.ink, QColor(0xb9, 0xf0, 0xc0));
     s.visited = fill(s.ink, QColor(0xdd, 0xe3, 0xea));
     s.loose = fill(s.ink, QColor(0xd4, 0xe6, 0xfb));
+    s.freed = fill(s.ink, QColor(0xb8, 0xb8, 0xb8));
     const std::array<QColor, ListSource::PointerCount> hues{QColor(0x2e, 0x7d, 0x32), QColor(0x6a, 0x1b, 0x9a),
                                                             QColor(0xc6, 0x28, 0x28), QColor(0xe6, 0x5c, 0x00)};
     for (std::size_t k = 0; k < hues.size(); ++k) {
@@ -84,7 +85,7 @@ Colors::Scheme Colors::of(const QPalette &palette)
         s.tagText[k] = textOn(s.tag[k]);
     }
     // Marks stand on the fills too.
-    for (const QColor &ground : {s.matched, s.added, s.visited, s.loose})
+    for (const QColor &ground : {s.matched, s.added, s.visited, s.loose, s.freed})
         s.mark = legible(s.mark, ground, textContrast + spare);
     s.statement = fill(s.ink, QColor(0xff, 0xe0, 0x82));
     s.call = fill(s.ink, QColor(0xe0, 0xe8, 0xf8));

@@ -33,7 +33,7 @@ struct Scheme
     QColor faint; // addresses, the null stroke
     QColor mark;  // marks of invisible characters, the focus
     // Fills of a node's box.
-    QColor plain, matched, added, visited, loose;
+    QColor plain, matched, added, visited, loose, freed;
     // A pointer's tag and the name written on it.
     std::array<QColor, ListSource::PointerCount> tag, tagText;
     // The code panel's statement and call lines.

@@ -235,7 +235,8 @@ void DiagramPainter::paintLoose(QPainter &painter, const ListPicture &picture) c
         // margin and into the node further on.
         const ListSource::Node following = picture.source->next(node);
         const int to = picture.placeOf(following);
-        if (to >= 0) {
+        // A node let go of links nothing: its memory is no longer the program's.
+        if (to >= 0 && j != picture.freed) {
             const QRectF target = boxOf(to);
             const QPointF start(box.left() + cells_.valueWidth + (box.width() - cells_.valueWidth) / 2, box.center().y());
             const QPointF tip(target.center().x(), target.top() - cells_.addressHeight);
@@ -252,7 +253,7 @@ void DiagramPainter::paintLoose(QPainter &painter, const ListPicture &picture) c
             painter.setPen(QPen(colors_.ink, 1.2));
             arrowHead(painter, tip, QPointF(tip.x(), aboveTarget));
         }
-        paintBox(painter, box, picture, node, colors_.loose, text);
+        paintBox(painter, box, picture, node, j == picture.freed ? colors_.freed : colors_.loose, text);
         paintTagsUnder(painter, picture, box, picture.looseTags, j);
     }
 }

@@ -34,6 +34,11 @@ ListPicture ListPicture::of(const ListSource &source, Command after)
         if (seen == p.loose.end())
             p.loose.push_back(node);
     }
+    if (const ListSource::Node gone = source.freed()) {
+        const auto at = std::find(p.loose.begin(), p.loose.end(), gone);
+        if (at != p.loose.end())
+            p.freed = int(at - p.loose.begin());
+    }
     // The search stopped at the node equal to E, and the new node went in
     // after it; a search that ran to the end leaves `searching` true.
     if (after == Command::Transformation && !source.searching()) {
@@ -66,8 +71,13 @@ QString ListPicture::outcome() const
         return {};
     if (nodes.empty())
         return QCoreApplication::translate("ListPicture", "The list is empty: there was nowhere to look for E.");
-    if (matched < 0)
+    if (matched < 0) {
+        // The search made no node: a newNode tag stands where an earlier press left it.
+        if (tags[ListSource::NewNode] != null)
+            return QCoreApplication::translate(
+                "ListPicture", "No node equals E: the list has not changed. newNode still points to the node an earlier press added.");
         return QCoreApplication::translate("ListPicture", "No node equals E: the list has not changed.");
+    }
     return QCoreApplication::translate("ListPicture", "Found a node equal to E; a node holding E1 was linked in after it.");
 }
 

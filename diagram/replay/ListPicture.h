@@ -30,6 +30,7 @@ struct ListPicture
     // not linked in yet), and which of them each pointer holds, or -1.
     std::vector<ListSource::Node> loose;
     std::array<int, ListSource::PointerCount> looseTags{-1, -1, -1, -1};
+    int freed = -1; // the one of them just let go of, or -1
     // Nodes after the last one that are not known (see ListSource).
     std::int64_t leftOut = 0;
     Command after = Command::None;

@@ -35,6 +35,10 @@ public:
         return 0;
     }
 
+    // The node let go of at this moment, which a pointer may still hold:
+    // its memory is no longer the program's. A replay knows; memory does not.
+    virtual Node freed() const { return nullptr; }
+
     // The names in the unit's source.
     static QString name(Pointer which) { return QString::fromLatin1(Unit1::pointers[which].name); }
     static QString name(Unit1::Variable which) { return QString::fromLatin1(Unit1::variables[which].name); }

@@ -19,23 +19,36 @@ void Recording::keepOldList()
 {
     // The command may let go of these nodes and make new ones at the same
     // addresses: the replay shows the old ones from here, never from memory
-    // that was freed. A bounded beginning is kept, the rest only counted.
+    // that was freed. A bounded beginning is kept, the rest only counted;
+    // and the nodes a replay shows beyond that beginning: those the pointers
+    // hold, and the last ones, which the steps that let the list go end on.
     std::size_t bytes = 0;
     ListSource::Node node = live_.pointer(ListSource::Head);
     for (; node && int(old_.size()) < nodesKept && bytes < bytesKept; node = live_.next(node)) {
-        const Text &value = live_.value(node);
-        const std::size_t size = std::min(value.size(), valueKept);
-        old_.emplace(UnitList::linkOf(node), OldNode{live_.next(node), value.substr(0, size)});
-        bytes += size;
+        keepOldNode(node);
+        bytes += std::min(live_.value(node).size(), valueKept);
     }
+    oldCutAt_ = node;
+    std::vector<ListSource::Node> last(freedKept + 1);
+    for (; node; node = live_.next(node))
+        last[std::size_t(oldLeftOut_++ % std::int64_t(last.size()))] = node;
+    for (ListSource::Node n : last)
+        if (n)
+            keepOldNode(n);
+    for (const void *held : startPointers_)
+        if (held)
+            keepOldNode(held);
     if (!old_.empty()) {
         oldBits_.assign(std::size_t(1) << 14, 0); // 2^20 bits, 128 KiB
         for (const auto &[link, _] : old_)
             oldBits_[bitOf(link) / 64] |= std::uint64_t(1) << (bitOf(link) % 64);
     }
-    oldCutAt_ = node;
-    for (; node; node = live_.next(node))
-        ++oldLeftOut_;
+}
+
+void Recording::keepOldNode(ListSource::Node node)
+{
+    const Text &value = live_.value(node);
+    old_.emplace(UnitList::linkOf(node), OldNode{live_.next(node), value.substr(0, std::min(value.size(), valueKept))});
 }
 
 std::size_t Recording::bitOf(const void *link)
@@ -75,21 +88,16 @@ void Recording::record(const Unit1::Step &event)
             old->freed = true;
         else if (oldCutAt_)
             oldFreed_ = true;
-        return;
+        break;
     case Kind::Store:
         step.made = event.to && UnitList::linkOf(event.to) == justMadeLink_;
         justMadeLink_ = nullptr;
-        // A node made anew where an old one was: from this step on, the
-        // address is the new node's.
-        if (step.made)
-            if (OldNode *old = oldNodeWithLink(UnitList::linkOf(event.to)))
-                old->remadeFrom = steps_ + 1;
         break;
     case Kind::Set:
         switch (event.variable) {
         case Unit1::VariableLineNo:
-            lineNo_ = event.count;
-            return;
+            step.lineNo = lineNo_ = event.count;
+            break;
         case Unit1::VariableSearching:
             step.searching = searching_ = event.flag;
             break;
@@ -109,8 +117,107 @@ void Recording::record(const Unit1::Step &event)
     case Kind::Append:
         break;
     }
+    route(step);
+}
+
+void Recording::route(Step step)
+{
+    // A loop letting a list go moves the pointers on and deletes a node, a
+    // node a turn. Past the first turns, a turn's steps are held back until
+    // its node is freed, and only the last turns' are kept.
+    const Unit1::Step &e = step.event;
+    if (e.kind == Kind::Freed) {
+        ++freedInRun_;
+        storesSinceFreed_ = 0;
+        if (freedInRun_ <= freedKept) {
+            number(step);
+            return;
+        }
+        sinceFreed_.push_back(step);
+        lastFreed_.push_back(std::move(sinceFreed_));
+        sinceFreed_.clear();
+        if (lastFreed_.size() > std::size_t(freedKept)) {
+            sumUp(lastFreed_.front());
+            lastFreed_.erase(lastFreed_.begin());
+        }
+        return;
+    }
+    const bool turn = e.kind == Kind::Store && !step.made && e.pointer != Unit1::PointerCount;
+    if (freedInRun_ > 0 && turn && storesSinceFreed_ < 2) {
+        ++storesSinceFreed_;
+        if (freedInRun_ < freedKept)
+            number(step);
+        else
+            sinceFreed_.push_back(step);
+        return;
+    }
+    if (freedInRun_ > 0)
+        flushFreeing();
+    number(step);
+}
+
+void Recording::sumUp(const std::vector<Step> &turn)
+{
+    for (const Step &s : turn) {
+        if (s.event.kind == Kind::Freed) {
+            sum_ = s;
+            ++sumCount_;
+            continue;
+        }
+        const auto same = std::find_if(sumStores_.begin(), sumStores_.end(),
+                                       [&](const Unit1::Step &e) { return e.link == s.event.link; });
+        if (same == sumStores_.end())
+            sumStores_.push_back(s.event);
+        else
+            same->to = s.event.to;
+    }
+}
+
+void Recording::flushFreeing()
+{
+    freedInRun_ = 0;
+    storesSinceFreed_ = 0;
+    if (sumCount_ > 0) {
+        // The sum: a Freed of no one link, on the last node it let go of.
+        sum_.event.link = nullptr;
+        sum_.event.count = std::int32_t(std::min<std::int64_t>(sumCount_, std::numeric_limits<std::int32_t>::max()));
+        number(sum_);
+        summed_.emplace(steps_, std::move(sumStores_));
+        sumStores_.clear();
+        sumCount_ = 0;
+    }
+    for (const std::vector<Step> &steps : lastFreed_)
+        for (const Step &s : steps)
+            number(s);
+    lastFreed_.clear();
+    for (const Step &s : sinceFreed_)
+        number(s);
+    sinceFreed_.clear();
+}
+
+void Recording::finish()
+{
+    flushFreeing();
+}
+
+void Recording::number(Step step)
+{
+    // A node made anew where an old one was: from this step on, the address
+    // is the new node's.
+    if (step.made)
+        if (OldNode *old = oldNodeWithLink(UnitList::linkOf(step.event.to)))
+            old->remadeFrom = steps_ + 1;
     step.number = ++steps_;
     add(step);
+}
+
+const std::vector<Unit1::Step> &Recording::summed(const Step &step) const
+{
+    static const std::vector<Unit1::Step> none;
+    if (step.event.kind != Kind::Freed || step.event.link)
+        return none;
+    const auto found = summed_.find(step.number);
+    return found != summed_.end() ? found->second : none;
 }
 
 void Recording::add(const Step &step)

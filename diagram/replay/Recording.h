@@ -29,8 +29,16 @@ public:
     Recording(const Recording &) = delete;
     Recording &operator=(const Recording &) = delete;
 
-    // A Set of lineNo is no step of its own: each step says where it stood.
     void record(const Unit1::Step &step);
+    // Ends the recording: the steps still held back (see freedKept) are
+    // added. Called once, when the command has ended.
+    void finish();
+
+    // Of a loop that lets a list go, node by node, the steps of the first
+    // and the last this many nodes are kept; the nodes between are one step
+    // (a Freed whose `link` is null), which does to the pointers what their
+    // steps did together.
+    static constexpr int freedKept = 3;
 
     struct Step
     {
@@ -49,6 +57,9 @@ public:
     std::int64_t leftOut() const { return leftOut_; }
     // The kept step after which the left-out ones come, or -1.
     int gapAfter() const { return leftOut_ ? int(head_.size()) : -1; }
+    // What the pointers went from and to over the steps one step sums up
+    // (see freedKept): Stores, one a pointer.
+    const std::vector<Unit1::Step> &summed(const Step &step) const;
     // Links changed by left-out steps, in order.
     const std::vector<Step> &leftOutLinks() const { return leftOutLinks_; }
     // Whether leftOutLinks() lacks some: there were more than it holds.
@@ -81,6 +92,12 @@ public:
 
 private:
     void keepOldList();
+    void keepOldNode(ListSource::Node node);
+    // Where a step goes: kept, held back, or summed up (see freedKept).
+    void route(Step step);
+    void sumUp(const std::vector<Step> &turn);
+    void flushFreeing();
+    void number(Step step);
     void add(const Step &step);
     // The old list's kept node whose link is at `link`, if it is one; the
     // link's address is known even of a node that was let go of.
@@ -109,6 +126,18 @@ private:
     std::uint32_t e_ = 0, e1_ = 0;
     const void *justMadeLink_ = nullptr;
     std::int64_t steps_ = 0;
+
+    // A loop letting a list go (see freedKept): nodes freed so far, the
+    // steps since the last one, the last nodes' steps, and the sum of the
+    // ones between.
+    int freedInRun_ = 0;
+    int storesSinceFreed_ = 0;
+    std::vector<Step> sinceFreed_;
+    std::vector<std::vector<Step>> lastFreed_;
+    Step sum_{};
+    std::int64_t sumCount_ = 0;
+    std::vector<Unit1::Step> sumStores_;
+    std::unordered_map<std::int64_t, std::vector<Unit1::Step>> summed_; // by step number
 
     std::vector<Step> head_;            // the first steps
     std::vector<Step> tail_;            // the last steps, a ring once full

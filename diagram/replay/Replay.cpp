@@ -12,6 +12,8 @@ void Replay::apply(const Recording::Step &s, bool forward)
 {
     if (s.event.kind == Unit1::Step::Kind::Store)
         changed_[s.event.link] = forward ? s.event.to : s.event.from;
+    for (const Unit1::Step &store : recording_->summed(s))
+        changed_[store.link] = forward ? store.to : store.from;
 }
 
 void Replay::seek(int k)
@@ -104,6 +106,12 @@ std::int64_t Replay::State::nodesLeftOutAfter(Node last) const
 {
     const Recording::OldNode *o = replay_.old(last);
     return o && replay_.lost(o->next) ? std::max<std::int64_t>(replay_.recording_->oldNodesLeftOut(), 1) : 0;
+}
+
+ListSource::Node Replay::State::freed() const
+{
+    const Recording::Step *s = replay_.current();
+    return s && s->event.kind == Unit1::Step::Kind::Freed ? s->event.node : nullptr;
 }
 
 const Text &Replay::State::E() const

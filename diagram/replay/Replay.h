@@ -42,6 +42,7 @@ private:
         std::int32_t lineNo() const override;
         bool searching() const override;
         std::int64_t nodesLeftOutAfter(Node last) const override;
+        Node freed() const override;
 
     private:
         const Replay &replay_;

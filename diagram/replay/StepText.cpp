@@ -50,6 +50,8 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
     const Unit1::Step &e = step->event;
     switch (e.kind) {
     case Kind::Set:
+        if (e.variable == Unit1::VariableLineNo)
+            return QStringLiteral("%1 = %2.").arg(ListSource::name(e.variable)).arg(e.count);
         if (e.variable == Unit1::VariableSearching)
             return QStringLiteral("%1 = %2.").arg(ListSource::name(e.variable),
                                                   e.flag ? QStringLiteral("true") : QStringLiteral("false"));
@@ -62,8 +64,19 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
             .arg(ListSource::name(ListSource::Probe), quoted(s.value(e.node)), ListSource::name(e.variable), quoted(text(e.variable)));
     case Kind::Append:
         return QStringLiteral("%1->Lines.Add(%2) — %3").arg(e.memo->objectName(), quoted(s.value(e.node)), node(e.node));
+    case Kind::Freed: {
+        const QString gone = e.node ? node(e.node) : tr("a node");
+        const auto holder = e.node ? pointerHolding(replay, e.node) : std::nullopt;
+        const QString deleted = holder ? ListSource::name(*holder) : tr("a pointer");
+        if (e.link)
+            return tr("delete %1 — %2 is freed; %1 still holds its address, which must not be used.")
+                .arg(deleted, gone);
+        // The loop's turns between the first and the last ones, summed up.
+        const ListSource::Node first = s.pointer(ListSource::Head);
+        return tr("The loop frees %n more node(s) the same way, the last of them %1; head = %2.", nullptr, e.count)
+            .arg(gone, first ? node(first) : QStringLiteral("null"));
+    }
     case Kind::Made:
-    case Kind::Freed:
     case Kind::Store:
         break;
     }
@@ -85,7 +98,10 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
     // What the right side named: the step's own pointer one node on, another
     // pointer, or a link of the node another pointer holds.
     QString from;
-    if (e.from && s.next(e.from) == e.to && e.pointer != ListSource::PointerCount)
+    // A pointer still holding the node just let go of is not read through.
+    const Recording::Step *before = replay.position() > 1 ? &replay.step(replay.position() - 1) : nullptr;
+    const bool fromFreed = before && before->event.kind == Kind::Freed && before->event.node == e.from;
+    if (e.from && !fromFreed && s.next(e.from) == e.to && e.pointer != ListSource::PointerCount)
         from = target + QStringLiteral("->next");
     else if (const auto holder = pointerHolding(replay, e.to, e.pointer))
         from = ListSource::name(*holder);

@@ -162,6 +162,13 @@ void DiagramLauncher::commandEnded(QObject *sender)
     commandRunning_ = false;
     Unit1::listen(nullptr);
     recordingNow = nullptr;
+    if (recording_ && !recordingFailed) {
+        try {
+            recording_->finish();
+        } catch (const std::bad_alloc &) {
+            recordingFailed = true;
+        }
+    }
     if (recordingFailed)
         recording_.reset();
     if (recording_) {
