@@ -49,7 +49,9 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                "legend, as SVG, PDF, or PNG at one, two or three times the size."));
     section(tr("The replay"),
             tr("Every press is recorded. Under the diagram, with the step slider focused (Tab from the "
-               "diagram), Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. With "
+               "diagram), Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. "
+               "«создание списка» first lets the old list go, node by node; a node is grey at the step that "
+               "frees it. With "
                "«Predict» on (P turns it on and off), the replay asks where a pointer will point before it moves: "
                "click the node, or press N for null."));
     guide_->setHtml(parts.join(QString()));
