@@ -1049,10 +1049,14 @@ void DiagramTest::theOutcomeEndsTheLastStepsLine_data()
 {
     QTest::addColumn<QString>("memo1");
     QTest::addColumn<QString>("e");
+    QTest::addColumn<QString>("then"); // E of a second press, if one
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("found") << "a\nb" << "a" << "Found a node equal to E; a node holding E1 was linked in after it.";
-    QTest::newRow("nowhere") << "a\nb" << "z" << "No node equals E: the list has not changed.";
-    QTest::newRow("empty list") << "" << "a" << "The list is empty: there was nowhere to look for E.";
+    QTest::newRow("found") << "a\nb" << "a" << "" << "Found a node equal to E; a node holding E1 was linked in after it.";
+    QTest::newRow("nowhere") << "a\nb" << "z" << "" << "No node equals E: the list has not changed.";
+    QTest::newRow("empty list") << "" << "a" << "" << "The list is empty: there was nowhere to look for E.";
+    // newNode's tag stays on the node the first press added: said why.
+    QTest::newRow("nowhere after an insertion") << "a\nb" << "a" << "z"
+        << "No node equals E: the list has not changed. newNode still points to the node an earlier press added.";
 }
 
 // Where the student looks, even with the panel folded away.
@@ -1060,9 +1064,14 @@ void DiagramTest::theOutcomeEndsTheLastStepsLine()
 {
     QFETCH(QString, memo1);
     QFETCH(QString, e);
+    QFETCH(QString, then);
     QFETCH(QString, outcome);
     FreshForm form;
     DiagramWindow *window = transformedAndOpened(form, memo1, e);
+    if (!then.isEmpty()) {
+        form->Edit2->setText(then);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+    }
     const QLabel *line = window->findChild<ReplayPanel *>()->stepText();
     QVERIFY2(line->text().endsWith(QLatin1Char(' ') + outcome), qPrintable(line->text()));
     window->stepBar()->setPosition(window->replay()->count() - 1);
