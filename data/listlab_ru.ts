@@ -61,10 +61,6 @@
         <translation>Схема сохранена.</translation>
     </message>
     <message>
-        <source>The diagram was saved smaller than asked: on a page of %1×%2 points instead of %3×%4, the largest page PDF readers show.</source>
-        <translation>Схема сохранена меньше, чем заказано: на странице %1×%2 пунктов вместо %3×%4 — это самая большая страница, которую показывают программы для PDF.</translation>
-    </message>
-    <message>
         <source>Save it as SVG or PDF to keep every detail.</source>
         <translation>Чтобы сохранить все подробности, сохраните её как SVG или PDF.</translation>
     </message>
@@ -123,6 +119,10 @@
     <message>
         <source>A file&apos;s name can be at most 255 bytes long; this one is %1.</source>
         <translation>Имя файла может быть не длиннее 255 байт, а в этом %1.</translation>
+    </message>
+    <message>
+        <source>The diagram was saved in part: on %L1 pages of the %L2 it needs, the most the program puts in a PDF; the rest of the list is left out.</source>
+        <translation>Схема сохранена не целиком: на %L1 страницах из %L2 нужных — больше программа в PDF не помещает; остальная часть списка не вошла.</translation>
     </message>
 </context>
 <context>
@@ -278,10 +278,6 @@
         <translation>&lt;h3&gt;listlab %1&lt;/h3&gt;&lt;p&gt;Учебная программа об односвязных списках на узлах самой программы.&lt;/p&gt;&lt;p&gt;© 2026 List Lab developers. Все права защищены.&lt;/p&gt;&lt;p&gt;Собрана с Qt %2 по лицензии GNU LGPL версии 3.&lt;/p&gt;&lt;p&gt;Шрифт окна Tahoma — проекта Wine (© 1993–2022 авторы проекта Wine), по лицензии GNU LGPL версии 2.1 или более поздней.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>F2, or «List diagram» at the end of a box&apos;s context menu, opens the diagram of the program&apos;s own nodes. Arrows, Home, End, PgUp and PgDn move between nodes; Ctrl++ (or Ctrl+=), Ctrl+− and Ctrl with the mouse wheel make the diagram and the texts beside it larger or smaller together, Ctrl+0 brings back the usual size, Ctrl+L shows the whole list; Alt+H, Alt+P and Alt+N jump to head, probe and newNode; Ctrl+F finds a node; Ctrl+S saves the picture with its legend, as SVG, PDF, or PNG at one, two or three times the size.</source>
-        <translation>F2 или пункт «Схема списка» в конце контекстного меню поля открывает схему узлов самой программы. Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу; Ctrl++ (или Ctrl+=), Ctrl+− и колесо мыши с Ctrl вместе увеличивают или уменьшают схему и тексты рядом с ней, Ctrl+0 возвращает обычный размер, Ctrl+L показывает весь список; Alt+H, Alt+P и Alt+N переходят к head, probe и newNode; Ctrl+F ищет узел; Ctrl+S сохраняет рисунок с пояснениями в SVG, PDF или PNG в натуральную величину, вдвое или втрое крупнее.</translation>
-    </message>
-    <message>
         <source>Type lines into the left box, «исходный список», and press «создание списка»: each line becomes a node put at the front of the list, so the box shows the lines in reverse order. «Преобразование списка» looks for the first node equal to E, links a new node holding E1 in after it, and appends the list to the right box, «список после преобразования».</source>
         <translation>Введите строки в левое поле, «исходный список», и нажмите «создание списка»: каждая строка становится узлом, который ставится в начало списка, поэтому поле показывает строки в обратном порядке. «Преобразование списка» ищет первый узел, равный E, вставляет после него новый узел с E1 и дописывает список в правое поле, «список после преобразования».</translation>
     </message>
@@ -292,6 +288,10 @@
     <message>
         <source>Every press is recorded. Under the diagram, with the step slider focused (Tab from the diagram), Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. «создание списка» first lets the old list go, node by node; a node is grey at the step that frees it. With «Predict» on (P turns it on and off), the replay asks where a pointer will point before it moves: click the node, or press N for null.</source>
         <translation>Каждое нажатие записывается. Под схемой, когда в фокусе ползунок шагов (Tab со схемы), стрелки влево и вправо проходят его по шагам, Home и End переходят к началу и концу, пробел запускает и останавливает воспроизведение; код рядом выделяет оператор каждого шага. «создание списка» сначала освобождает старый список, узел за узлом; узел серый на том шаге, где он освобождается. С включённым «Угадать» (P включает и выключает его) перед перемещением указателя программа спрашивает, куда он будет указывать: щёлкните узел или нажмите N, если null.</translation>
+    </message>
+    <message>
+        <source>F2, or «List diagram» at the end of a box&apos;s context menu, opens the diagram of the program&apos;s own nodes. Arrows, Home, End, PgUp and PgDn move between nodes; Ctrl++ (or Ctrl+=), Ctrl+− and Ctrl with the mouse wheel make the diagram and the texts beside it larger or smaller together, Ctrl+0 brings back the usual size, Ctrl+L shows the whole list; Alt+H, Alt+P and Alt+N jump to head, probe and newNode; Ctrl+F finds a node; Ctrl+S saves the picture with its legend, as SVG, PDF (on A4 pages, for print), or PNG at one, two or three times the size.</source>
+        <translation>F2 или пункт «Схема списка» в конце контекстного меню поля открывает схему узлов самой программы. Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу; Ctrl++ (или Ctrl+=), Ctrl+− и колесо мыши с Ctrl вместе увеличивают или уменьшают схему и тексты рядом с ней, Ctrl+0 возвращает обычный размер, Ctrl+L показывает весь список; Alt+H, Alt+P и Alt+N переходят к head, probe и newNode; Ctrl+F ищет узел; Ctrl+S сохраняет рисунок с пояснениями в SVG, PDF (на листах A4, для печати) или PNG в натуральную величину, вдвое или втрое крупнее.</translation>
     </message>
 </context>
 <context>

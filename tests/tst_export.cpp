@@ -13,11 +13,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QFont>
 #include <QLabel>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -178,6 +181,51 @@ Svg readSvg(const QByteArray &data, const DiagramPainter::Cells &cells, QString 
     return svg;
 }
 
+// A page of a saved PDF as poppler reads it back: its size and its words,
+// in points from the top left.
+struct PdfWord
+{
+    QRectF box;
+    QString text;
+};
+
+struct PdfPage
+{
+    QSizeF size;
+    std::vector<PdfWord> words;
+};
+
+// The pages of `fileName` by pdftotext (poppler), none when it cannot read them.
+std::vector<PdfPage> readPdf(const QString &fileName)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), fileName, QStringLiteral("-")});
+    if (!process.waitForFinished(60'000) || process.exitCode() != 0)
+        return {};
+    std::vector<PdfPage> pages;
+    QXmlStreamReader xml(process.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        auto real = [&](const char *name) { return a.value(QLatin1String(name)).toDouble(); };
+        if (xml.name() == QLatin1String("page"))
+            pages.push_back({QSizeF(real("width"), real("height")), {}});
+        else if (xml.name() == QLatin1String("word") && !pages.empty())
+            pages.back().words.push_back({QRectF(QPointF(real("xMin"), real("yMin")), QPointF(real("xMax"), real("yMax"))),
+                                          xml.readElementText()});
+    }
+    return xml.hasError() ? std::vector<PdfPage>() : pages;
+}
+
+// The number of a chain's value ("v12"), or -1 for any other word.
+int valueNumber(const QString &word)
+{
+    static const QRegularExpression value(QStringLiteral("^v(\\d+)$"));
+    const QRegularExpressionMatch match = value.match(word);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
 } // namespace
 
 class ExportTest : public QObject
@@ -190,7 +238,9 @@ private slots:
     void farDownALongListBoxesStayInPlace_data();
     void farDownALongListBoxesStayInPlace();
     void wholeListIsExact();
-    void pdfIsAPdf();
+    void pdfIsPagesOfA4_data();
+    void pdfIsPagesOfA4();
+    void aPdfOfMorePagesThanItHoldsSaysSo();
     void savesAsWhatWasChosen_data();
     void savesAsWhatWasChosen();
     void aPictureSavedSmallerSaysSo();
@@ -384,23 +434,168 @@ void ExportTest::wholeListIsExact()
     QVERIFY(legend > file.indexOf(addressText(&chain.nodes.back()).toUtf8()));
 }
 
-void ExportTest::pdfIsAPdf()
+void ExportTest::pdfIsPagesOfA4_data()
 {
+    QTest::addColumn<int>("nodes");
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<int>("focus"); // the node in sight of a long list, or -1
+    QTest::addColumn<QString>("orientation"); // "portrait", "landscape", or "" for either
+    QTest::addColumn<bool>("severalPages");
+    // At its natural size on either: upright.
+    QTest::newRow("a short list") << 5 << 900 << -1 << "portrait" << false;
+    QTest::newRow("a list taller than wide") << 40 << 900 << -1 << "portrait" << false;
+    QTest::newRow("a wide window") << 12 << 2400 << -1 << "landscape" << false;
+    QTest::newRow("a list of many pages") << 700 << 900 << -1 << "portrait" << true;
+    QTest::newRow("the part in sight") << DiagramWindow::wholeUpTo + 1 << 900 << -1 << "" << false;
+    QTest::newRow("the part in sight, wide, far down")
+        << DiagramWindow::wholeUpTo + 1 << 2400 << DiagramWindow::wholeUpTo - 20 << "" << false;
+}
+
+void ExportTest::pdfIsPagesOfA4()
+{
+    // Every page A4, the picture and its legend within the margins, no node
+    // drawn larger than in the window nor too small to read; a long list on
+    // several pages, each of whole rows, each node on one page, and the
+    // legend under the last page's picture.
+    QFETCH(int, nodes);
+    QFETCH(int, windowWidth);
+    QFETCH(int, focus);
+    QFETCH(QString, orientation);
+    QFETCH(bool, severalPages);
     QTemporaryDir dir;
-    for (int n : {5, DiagramWindow::wholeUpTo + 1}) {
-        Chain chain(n);
-        DiagramWindow window;
-        window.resize(900, 500);
-        window.show();
-        window.setPicture(ListPicture::of(chain.source, ListPicture::Command::Creation));
-        const QString file = dir.filePath(QStringLiteral("list%1.pdf").arg(n));
-        QVERIFY(window.save(file));
-        const QByteArray pdf = contents(file);
-        QVERIFY(pdf.startsWith("%PDF-"));
-        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
-        QVERIFY2(pdf.size() > 4096, qPrintable(QString::number(pdf.size())));
-        QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page/") + pdf.count("/Type /Page "), 1);
+    Chain chain(nodes);
+    DiagramWindow window;
+    window.resize(windowWidth, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setPicture(ListPicture::of(chain.source, ListPicture::Command::Creation));
+    if (focus >= 0)
+        window.view()->focusNode(focus);
+    // The nodes in sight, each of which the file has.
+    const DiagramPainter &shown = window.view()->painter();
+    const auto [firstRow, lastRow] = shown.rowsIn(window.view()->visiblePart(), nodes);
+    const int firstSeen = nodes > DiagramWindow::wholeUpTo ? firstRow * shown.columns() : 0;
+    const int lastSeen = nodes > DiagramWindow::wholeUpTo ? std::min(nodes, (lastRow + 1) * shown.columns()) - 1 : nodes - 1;
+    const QString file = dir.filePath(QStringLiteral("list.pdf"));
+    QVERIFY(window.save(file));
+    QVERIFY(says(window, translated("The diagram was saved.")));
+    const QByteArray pdf = contents(file);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+
+    const std::vector<PdfPage> pages = readPdf(file);
+    if (pages.empty() && QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("needs pdftotext (poppler-utils)");
+    QVERIFY(!pages.empty());
+    QCOMPARE(pages.size() > 1, severalPages);
+    // 210×297 mm in points; margins of 15 mm (42.5 points), less a point for
+    // the letters' boxes.
+    const QSizeF a4(595.276, 841.89);
+    constexpr qreal margin = 41.5;
+    // Node i's page, -1 where none; the nodes' places on the page.
+    std::vector<int> pageOf(std::size_t(nodes), -1);
+    auto at = std::vector<QPointF>(std::size_t(nodes));
+    int legendPage = -1;
+    for (int p = 0; p < int(pages.size()); ++p) {
+        const PdfPage &page = pages[std::size_t(p)];
+        const QSizeF size = page.size;
+        QVERIFY2((std::abs(size.width() - a4.width()) < 0.5 && std::abs(size.height() - a4.height()) < 0.5)
+                     || (std::abs(size.width() - a4.height()) < 0.5 && std::abs(size.height() - a4.width()) < 0.5),
+                 qPrintable(QStringLiteral("page %1: %2×%3").arg(p + 1).arg(size.width()).arg(size.height())));
+        if (!orientation.isEmpty())
+            QCOMPARE(size.width() > size.height() ? "landscape" : "portrait", orientation);
+        const QRectF within = QRectF(QPointF(0, 0), size).adjusted(margin, margin, -margin, -margin);
+        qreal lowestNode = 0;
+        for (const PdfWord &word : page.words) {
+            QVERIFY2(within.contains(word.box), qPrintable(QStringLiteral("page %1: «%2» at %3,%4")
+                                                               .arg(p + 1).arg(word.text).arg(word.box.left()).arg(word.box.top())));
+            const int i = valueNumber(word.text);
+            if (i >= 0) {
+                QVERIFY2(pageOf[std::size_t(i)] < 0, qPrintable(QStringLiteral("%1 on pages %2 and %3")
+                                                                    .arg(word.text).arg(pageOf[std::size_t(i)] + 1).arg(p + 1)));
+                pageOf[std::size_t(i)] = p;
+                at[std::size_t(i)] = word.box.topLeft();
+                lowestNode = std::max(lowestNode, word.box.bottom());
+            }
+        }
+        for (const PdfWord &word : page.words)
+            if (word.text == QLatin1String("Marks")) {
+                QCOMPARE(legendPage, -1);
+                legendPage = p;
+                QVERIFY(word.box.top() > lowestNode);
+            }
     }
+    QCOMPARE(legendPage, int(pages.size()) - 1);
+
+    // The nodes in sight all there, in order, page after page.
+    const int first = int(std::find_if(pageOf.begin(), pageOf.end(), [](int p) { return p >= 0; }) - pageOf.begin());
+    QVERIFY(first <= firstSeen);
+    int last = first;
+    while (last + 1 < nodes && pageOf[std::size_t(last) + 1] >= 0)
+        ++last;
+    QVERIFY(last >= lastSeen);
+    QVERIFY2(std::all_of(pageOf.begin() + last + 1, pageOf.end(), [](int p) { return p < 0; }), "nodes left out between");
+    QCOMPARE(pageOf[std::size_t(first)], 0);
+    QCOMPARE(pageOf[std::size_t(last)], int(pages.size()) - 1);
+    for (int i = first; i < last; ++i)
+        QVERIFY(pageOf[std::size_t(i) + 1] - pageOf[std::size_t(i)] <= 1 && pageOf[std::size_t(i) + 1] >= pageOf[std::size_t(i)]);
+
+    // Rows from the places: the nodes of the file's first row are a row's
+    // length apart; a page begins with a row, at a node that begins one.
+    int columns = 1;
+    while (first + columns <= last && at[std::size_t(first + columns)].y() == at[std::size_t(first)].y())
+        ++columns;
+    QVERIFY(first % columns == 0);
+    for (int i = first + 1; i <= last; ++i) {
+        const bool rowBegins = i % columns == 0;
+        QCOMPARE(at[std::size_t(i)].y() != at[std::size_t(i) - 1].y() || pageOf[std::size_t(i)] != pageOf[std::size_t(i) - 1],
+                 rowBegins);
+        if (pageOf[std::size_t(i)] != pageOf[std::size_t(i) - 1])
+            QVERIFY2(rowBegins, qPrintable(QStringLiteral("page %1 begins at v%2").arg(pageOf[std::size_t(i)] + 1).arg(i)));
+    }
+    // The drawing's scale from the distance between neighbours (a node and
+    // its arrow at zoom 1, 96 pixels an inch, in points): within the window's
+    // size and what is legible.
+    if (columns > 1) {
+        const qreal scale = (at[std::size_t(first) + 1].x() - at[std::size_t(first)].x()) / (shown.cells().width() * 72 / 96);
+        QVERIFY2(scale <= 1.001 && scale >= Export::legibleScale - 0.001, qPrintable(QString::number(scale)));
+    }
+}
+
+void ExportTest::aPdfOfMorePagesThanItHoldsSaysSo()
+{
+    // At a very large font the whole list takes more pages than a PDF holds:
+    // the first of them are saved, the legend on the last, and the status
+    // line says how many of how many.
+    QTemporaryDir dir;
+    Chain chain(DiagramWindow::wholeUpTo);
+    DiagramWindow window;
+    QFont large = window.view()->font();
+    large.setPixelSize(48);
+    window.view()->setFont(large);
+    window.setPicture(ListPicture::of(chain.source, ListPicture::Command::Creation));
+    const QString file = dir.filePath(QStringLiteral("long.pdf"));
+    QVERIFY(window.save(file));
+    const std::vector<PdfPage> pages = readPdf(file);
+    if (pages.empty() && QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("needs pdftotext (poppler-utils)");
+    QCOMPARE(int(pages.size()), Export::maxPages);
+    const auto onLast = [&](const QString &text) {
+        const std::vector<PdfWord> &words = pages.back().words;
+        return std::any_of(words.begin(), words.end(), [&](const PdfWord &w) { return w.text == text; });
+    };
+    QVERIFY(onLast(QStringLiteral("Marks")));
+    QVERIFY(!onLast(QStringLiteral("v%1").arg(DiagramWindow::wholeUpTo - 1)));
+
+    QString said;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        if (label->text().startsWith(QLatin1String("The diagram was saved in part")))
+            said = label->text();
+    static const QRegularExpression counts(QStringLiteral("on ([0-9,]+) pages of the ([0-9,]+) it needs"));
+    const QRegularExpressionMatch match = counts.match(said);
+    QVERIFY2(match.hasMatch(), qPrintable(said));
+    QCOMPARE(QLocale().toInt(match.captured(1)), Export::maxPages);
+    QVERIFY(QLocale().toInt(match.captured(2)) > Export::maxPages);
 }
 
 void ExportTest::savesAsWhatWasChosen_data()

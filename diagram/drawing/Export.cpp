@@ -21,6 +21,7 @@
 #include <memory>
 #include <system_error>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -52,30 +53,6 @@ bool writePng(QIODevice &device, QSizeF size, int pixelRatio, const Paint &paint
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return false;
     return device.write(png) == png.size();
-}
-
-bool writePdf(QIODevice &device, QSizeF size, const QString &title, const Paint &paint, Export::Result &result)
-{
-    QPdfWriter pdf(&device);
-    pdf.setTitle(title);
-    // Pixels as on screen and in the PNG (96 an inch), so that the fonts keep their size.
-    pdf.setResolution(96);
-    // Readers keep to pages of 14,400 points (200 inches) a side: a larger
-    // picture goes on the page smaller.
-    constexpr qreal maxPoints = 14'400;
-    const QSizeF points = size * 72 / 96;
-    const qreal scale = std::min(1.0, maxPoints / std::max(points.width(), points.height()));
-    result.asked = points.toSize();
-    result.made = (points * scale).toSize();
-    const QPageSize page(points * scale, QPageSize::Point, QString(), QPageSize::ExactMatch);
-    if (!pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF())))
-        return false;
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    painter.scale(scale, scale);
-    paint(painter);
-    return painter.end();
 }
 
 // Passes writes on to `file` and remembers the first that fell short. Qt
@@ -157,7 +134,10 @@ struct Local
     DiagramPainter painter;
     QRectF rect;
     int firstRow, lastRow;
-    std::shared_ptr<QTextDocument> caption; // laid out at the picture's width
+    // Laid out at captionWidth, at least the picture's: a PDF's page may
+    // take it narrower.
+    std::shared_ptr<QTextDocument> caption;
+    qreal captionWidth = 0;
     // The picture and the caption under it.
     QSizeF size() const
     {
@@ -169,7 +149,7 @@ struct Local
 
 Local localOf(const Export::Drawing &drawing)
 {
-    Local local{drawing.painter, {}, 0, 0, {}};
+    Local local{drawing.painter, {}, 0, 0, {}, 0};
     std::tie(local.firstRow, local.lastRow) = local.painter.rowsIn(drawing.part, drawing.picture.count());
     local.painter.setOriginRow(local.firstRow);
     const qreal shift = local.firstRow * local.painter.cells().height();
@@ -182,7 +162,8 @@ Local localOf(const Export::Drawing &drawing)
         caption->setDefaultFont(local.painter.font());
         caption->setDocumentMargin(local.painter.cells().margin);
         caption->setHtml(drawing.caption);
-        caption->setTextWidth(std::ceil(std::max(local.rect.width(), 64 * QFontMetricsF(local.painter.font()).averageCharWidth())));
+        local.captionWidth = std::ceil(std::max(local.rect.width(), 64 * QFontMetricsF(local.painter.font()).averageCharWidth()));
+        caption->setTextWidth(local.captionWidth);
         local.caption = std::move(caption);
     }
     return local;
@@ -205,7 +186,156 @@ void ensureRoom(Export::Format format, const Local &local)
     }
 }
 
+void paintCaption(QPainter &painter, const Local &local)
+{
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, local.painter.colors().ink);
+    local.caption->documentLayout()->draw(&painter, context);
+}
+
+// A PDF's pixels, as on screen and in the PNG, so that the fonts keep their size.
+constexpr int pdfResolution = 96;
+
+QPageLayout a4(QPageLayout::Orientation orientation)
+{
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+QSizeF roomOn(const QPageLayout &page)
+{
+    return page.paintRectPixels(pdfResolution).size();
+}
+
+// The top of row `row` in the part's coordinates, the header's with the
+// list's first row; the next row's top is a row's bottom.
+qreal rowTop(const Local &local, int row)
+{
+    if (row == 0)
+        return 0;
+    return local.painter.header() + local.painter.cells().margin + (row - local.firstRow) * local.painter.cells().height();
+}
+
+// The caption's height laid out at its width, within a page's at `scale`.
+qreal captionAcross(const Local &local, QSizeF room, qreal scale)
+{
+    if (!local.caption)
+        return 0;
+    local.caption->setTextWidth(std::min(local.captionWidth, room.width() / scale));
+    return local.caption->size().height();
+}
+
+// How a PDF's pages hold the part: their orientation, the scale, and the
+// first and last row of each page.
+struct Pages
+{
+    QPageLayout::Orientation orientation;
+    qreal scale;
+    std::vector<std::pair<int, int>> rows;
+    int needed; // the pages the whole part takes, maxPages or more
+};
+
+Pages pagesOn(const Local &local, QPageLayout::Orientation orientation)
+{
+    const QSizeF room = roomOn(a4(orientation));
+    const int first = local.firstRow, last = local.lastRow;
+    auto height = [&](int from, int to) { return rowTop(local, to + 1) - rowTop(local, from); };
+    // Never larger than on screen: a short list looks the same as in the window.
+    const qreal across = std::min(1.0, room.width() / local.rect.width());
+    const qreal whole = std::min(across, room.height() / (height(first, last) + captionAcross(local, room, across)));
+    if (whole >= Export::legibleScale || whole >= across)
+        return {orientation, whole, {{first, last}}, 1};
+
+    // As many whole rows a page as it holds at the width's scale.
+    const qreal tall = room.height() / across;
+    const qreal caption = captionAcross(local, room, across);
+    Pages pages{orientation, across, {}, 0};
+    for (int row = first; row <= last;) {
+        int end = row;
+        while (end < last && height(row, end + 1) <= tall)
+            ++end;
+        pages.rows.push_back({row, end});
+        row = end + 1;
+    }
+    // The caption under the last page's rows: those it leaves no room for
+    // go on a page before it.
+    auto &[from, to] = pages.rows.back();
+    if (height(from, to) + caption > tall && from < to) {
+        int split = from + 1;
+        while (split < to && height(split, to) + caption > tall)
+            ++split;
+        const int end = to;
+        to = split - 1;
+        pages.rows.push_back({split, end});
+    }
+    pages.needed = int(pages.rows.size());
+    if (pages.needed > Export::maxPages) {
+        pages.rows.resize(Export::maxPages);
+        auto &[start, stop] = pages.rows.back();
+        while (stop > start && height(start, stop) + caption > tall)
+            --stop;
+    }
+    return pages;
+}
+
+// The orientation that keeps the text legible, in the fewest pages, and
+// then the larger: a picture wider than tall goes on a landscape page when
+// it is larger so.
+Pages pagesOf(const Local &local)
+{
+    const Pages portrait = pagesOn(local, QPageLayout::Portrait), landscape = pagesOn(local, QPageLayout::Landscape);
+    auto rank = [](const Pages &p) { return std::tuple(p.scale >= Export::legibleScale, -p.needed, p.scale); };
+    return rank(landscape) > rank(portrait) ? landscape : portrait;
+}
+
+bool writePdf(QIODevice &device, const Local &local, const Export::Drawing &drawing, Export::Result &result)
+{
+    const Pages pages = pagesOf(local);
+    result.pagesAsked = pages.needed;
+    result.pagesMade = int(pages.rows.size());
+    QPdfWriter pdf(&device);
+    pdf.setTitle(drawing.title);
+    pdf.setResolution(pdfResolution);
+    if (!pdf.setPageLayout(a4(pages.orientation)))
+        return false;
+    const qreal caption = captionAcross(local, roomOn(pdf.pageLayout()), pages.scale);
+    const Colors::Scheme &colors = local.painter.colors();
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    for (std::size_t page = 0; page < pages.rows.size(); ++page) {
+        if (page > 0 && !pdf.newPage())
+            return false;
+        const auto [first, last] = pages.rows[page];
+        const bool captioned = local.caption && page + 1 == pages.rows.size();
+        const QRectF rows(local.rect.left(), rowTop(local, first), local.rect.width(),
+                          rowTop(local, last + 1) - rowTop(local, first));
+        painter.save();
+        painter.scale(pages.scale, pages.scale);
+        painter.fillRect(QRectF(0, 0, std::max(rows.width(), captioned ? local.caption->textWidth() : 0),
+                                rows.height() + (captioned ? caption : 0)),
+                         colors.base);
+        painter.save();
+        painter.translate(-rows.topLeft());
+        // Only the page's rows: the link into the first comes from the page
+        // before, and the last one's runs on to the next.
+        painter.setClipRect(rows);
+        local.painter.paint(painter, drawing.picture, first, last, -1, 1.0);
+        painter.restore();
+        if (captioned) {
+            painter.translate(0, rows.height());
+            paintCaption(painter, local);
+        }
+        painter.restore();
+    }
+    return painter.end();
+}
+
 } // namespace
+
+int Export::pageColumns(const DiagramPainter &painter)
+{
+    return painter.columnsFor(roomOn(a4(QPageLayout::Portrait)).width() / legibleScale);
+}
 
 QList<Export::Format> Export::formats()
 {
@@ -255,9 +385,7 @@ Export::Result Export::write(const Drawing &drawing, const QString &fileName, Fo
             const QSizeF size = local.size();
             painter.fillRect(QRectF(0, local.rect.height(), size.width(), size.height() - local.rect.height()), colors.base);
             painter.translate(0, local.rect.height());
-            QAbstractTextDocumentLayout::PaintContext context;
-            context.palette.setColor(QPalette::Text, colors.ink);
-            local.caption->documentLayout()->draw(&painter, context);
+            paintCaption(painter, local);
         }
     };
 
@@ -272,7 +400,7 @@ Export::Result Export::write(const Drawing &drawing, const QString &fileName, Fo
     switch (format) {
     case Format::Svg: drawn = writeSvg(out, local.size(), drawing.title, paint); break;
     case Format::Png: drawn = writePng(out, local.size(), drawing.pixelRatio, paint, written); break;
-    case Format::Pdf: drawn = writePdf(out, local.size(), drawing.title, paint, written); break;
+    case Format::Pdf: drawn = writePdf(out, local, drawing, written); break;
     }
     if (out.failed())
         return failure(file, out.error());

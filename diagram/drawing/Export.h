@@ -29,7 +29,7 @@ QString target(const QString &typed, Format chosen);
 
 // What is saved: the part `part` of `picture` as `painter` lays it out, in
 // the picture's coordinates at zoom 1, with `caption` (rich text: the step,
-// the legend) under it.
+// the legend) under it. A PDF has the part's rows whole.
 struct Drawing
 {
     const ListPicture &picture;
@@ -48,16 +48,32 @@ enum class Failure { None, NoSpace, ReadOnly, NoFolder, NameTooLong, TooManyFile
 // picture is saved smaller.
 constexpr qreal maxPixels = 32e6;
 
+// A PDF is pages of A4, the picture fitted to their width and broken between
+// whole rows, drawn no smaller than this: the addresses are drawn at 85% of
+// the font, so at 70% of a usual 10-point font they come to 6 points on
+// paper, about the smallest print meant to be read. A picture that would
+// have to be smaller to go on one page takes more pages instead.
+constexpr qreal legibleScale = 0.7;
+// The most pages a PDF has, two reams of paper: a whole list at the usual
+// font takes a few hundred; the rest of a larger one is left out.
+constexpr int maxPages = 1000;
+// The most nodes a row of a PDF's page holds, drawn at legibleScale on a
+// portrait page (fewer, larger, on a landscape one).
+int pageColumns(const DiagramPainter &painter);
+
 struct Result
 {
     Failure failure = Failure::None;
     QString systemText = {}; // the system's (or Qt's) words, for Failure::Other
-    // A saved picture's size as asked and as made: pixels of a PNG, points of
-    // a PDF's page (a PNG is kept within maxPixels, a PDF's page within what
-    // readers show); empty for an SVG, which is always whole.
+    // A PNG's size in pixels as asked and as made, kept within maxPixels;
+    // empty for an SVG or a PDF.
     QSize asked = {}, made = {};
+    // A PDF's pages as the picture needs them and as written, kept within
+    // maxPages; 0 for an SVG or a PNG. A page fitted smaller is still whole.
+    int pagesAsked = 0, pagesMade = 0;
     bool ok() const { return failure == Failure::None; }
     bool smaller() const { return made.width() < asked.width() || made.height() < asked.height(); }
+    bool partial() const { return pagesMade < pagesAsked; }
 };
 
 // Writes `drawing` to `fileName` as `format`. An old file there stays as it

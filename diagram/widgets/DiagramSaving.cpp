@@ -39,15 +39,16 @@ std::vector<Offer> offers()
 }
 
 // What a save that worked says: plainly when the picture came out smaller
-// than asked, how large, and how to keep it whole.
-QString savedText(const Export::Result &result, Export::Format format)
+// than asked, how large, and how to keep it whole, or when a PDF left pages out.
+QString savedText(const Export::Result &result)
 {
+    if (result.partial())
+        return DiagramSaving::tr("The diagram was saved in part: on %L1 pages of the %L2 it needs, the most the "
+                                 "program puts in a PDF; the rest of the list is left out.")
+            .arg(result.pagesMade).arg(result.pagesAsked);
+    // A PDF's picture fitted to its pages is whole.
     if (!result.smaller())
         return DiagramSaving::tr("The diagram was saved.");
-    if (format == Export::Format::Pdf)
-        return DiagramSaving::tr("The diagram was saved smaller than asked: on a page of %1×%2 points instead of "
-                                 "%3×%4, the largest page PDF readers show.")
-            .arg(result.made.width()).arg(result.made.height()).arg(result.asked.width()).arg(result.asked.height());
     const QString whole = Export::formats().contains(Export::Format::Svg)
                               ? DiagramSaving::tr("Save it as SVG or PDF to keep every detail.")
                               : DiagramSaving::tr("Save it as PDF to keep every detail.");
@@ -124,21 +125,32 @@ DiagramSaving::Outcome DiagramSaving::save(const DiagramView &view, int wholeUpT
     const ListPicture &picture = view.picture();
     DiagramPainter painter(view.font());
     painter.setLooseRow(view.painter().looseRow());
+    const Export::Format format = Export::formatOf(fileName).value_or(Export::Format::Png);
+    // A PDF's rows are as long as its page takes.
+    const int most = format == Export::Format::Pdf ? Export::pageColumns(painter) : 40;
     QRectF part;
     if (picture.count() <= wholeUpTo) {
         // Rows about as long as the picture is tall.
         const int columns = std::clamp(int(std::ceil(std::sqrt(picture.count() * painter.cells().height()
                                                                / painter.cells().width()))),
                                        view.painter().columns(), 40);
-        painter.setColumns(columns);
+        painter.setColumns(std::min(columns, most));
         part = QRectF(QPointF(0, 0), painter.size(picture.count()));
+    } else if (format == Export::Format::Pdf) {
+        // The nodes of the rows in sight, in rows that fit the page: the
+        // first and last rows filled up with the nodes beside them.
+        const auto [firstRow, lastRow] = view.painter().rowsIn(view.visiblePart(), picture.count());
+        const int columns = view.painter().columns();
+        const int first = firstRow * columns, last = std::min(picture.count(), (lastRow + 1) * columns) - 1;
+        painter.setColumns(std::min(columns, most));
+        part = QRectF(QPointF(0, painter.boxOf(first).top() - painter.cells().addressHeight),
+                      QPointF(painter.size(picture.count()).width(), painter.boxOf(last).bottom()));
     } else {
         painter.setColumns(view.painter().columns());
         part = view.visiblePart();
     }
-    const Export::Format format = Export::formatOf(fileName).value_or(Export::Format::Png);
     const Export::Result result =
         Export::write({picture, painter, part, title, caption(painter.colors()), pixelRatio}, fileName, format);
-    return {result.ok(), result.ok() ? savedText(result, format)
+    return {result.ok(), result.ok() ? savedText(result)
                                      : tr("The diagram was not saved. %1").arg(reasonOf(result))};
 }

@@ -37,7 +37,8 @@ public:
     // Saves what `view` shows, the whole list up to `wholeUpTo` nodes and
     // the part in sight above, as SVG, PNG or PDF by the file name's
     // extension (PNG for any other), titled `title`, with the caption
-    // `caption` gives in the picture's colours. An old file there is kept
+    // `caption` gives in the picture's colours; a PDF's rows are as long as
+    // its A4 pages take. An old file there is kept
     // when the new one could not be written.
     static Outcome save(const DiagramView &view, int wholeUpTo, const QString &title,
                         const std::function<QString(const Colors::Scheme &)> &caption, const QString &fileName,

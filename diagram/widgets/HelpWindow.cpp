@@ -46,7 +46,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                "and Ctrl with the mouse wheel make the diagram and the texts beside it larger or smaller "
                "together, Ctrl+0 brings back the usual size, Ctrl+L shows the whole list; Alt+H, Alt+P and "
                "Alt+N jump to head, probe and newNode; Ctrl+F finds a node; Ctrl+S saves the picture with its "
-               "legend, as SVG, PDF, or PNG at one, two or three times the size."));
+               "legend, as SVG, PDF (on A4 pages, for print), or PNG at one, two or three times the size."));
     section(tr("The replay"),
             tr("Every press is recorded. Under the diagram, with the step slider focused (Tab from the "
                "diagram), Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. "
