@@ -122,9 +122,10 @@ void Recording::record(const Unit1::Step &event)
 
 void Recording::route(Step step)
 {
-    // A loop letting a list go moves the pointers on and deletes a node, a
-    // node a turn. Past the first turns, a turn's steps are held back until
-    // its node is freed, and only the last turns' are kept.
+    // A loop letting a list go takes a turn a node: two pointer stores and
+    // a delete (`cursor = head; head = head->next; delete cursor;`); any
+    // other step ends it. Past the first turns, a turn's steps are held back
+    // until its node is freed, and only the last turns' are kept.
     const Unit1::Step &e = step.event;
     if (e.kind == Kind::Freed) {
         ++freedInRun_;
