@@ -16,7 +16,9 @@ const QRegularExpression definition(QStringLiteral("^\\S.*\\b(\\w+)\\(.*\\)\\s*$
 CodePanel::CodePanel(QWidget *parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A long line wraps: the statement reads whole at any zoom, in a column
+    // of any width.
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     colors_ = Colors::of(palette());
     setAccessibleName(tr("Code of the command"));
@@ -59,6 +61,7 @@ bool CodePanel::showFunction(const QStringList &lines, const QString &name)
 void CodePanel::showWithCallee(const Range &callee)
 {
     callee_ = callee;
+    statement_ = -1;
     QStringList shown;
     sourceLineOf_.clear();
     auto add = [&](const Range &r) {
@@ -108,17 +111,38 @@ void CodePanel::highlight(int line)
         selection.format.setBackground(colour);
         selection.format.setForeground(colors_.ink);
         selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+        // The whole line of the source, over all the rows it wraps to.
         selection.cursor = QTextCursor(block);
+        selection.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         marks << selection;
         return block;
     };
     mark(call_, colors_.call);
     const QTextBlock statement = line > 0 ? mark(i, colors_.statement) : QTextBlock();
-    if (statement.isValid()) {
-        setTextCursor(QTextCursor(statement));
-        ensureCursorVisible();
-    }
+    statement_ = statement.blockNumber();
     setExtraSelections(marks);
+    bringStatementIntoView();
+}
+
+void CodePanel::bringStatementIntoView()
+{
+    const QTextBlock statement = document()->findBlockByNumber(statement_);
+    if (statement_ < 0 || !statement.isValid())
+        return;
+    // Its end, then its start: the whole of it, where it fits.
+    QTextCursor end(statement);
+    end.movePosition(QTextCursor::EndOfBlock);
+    setTextCursor(end);
+    ensureCursorVisible();
+    setTextCursor(QTextCursor(statement));
+    ensureCursorVisible();
+}
+
+void CodePanel::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    // Wrapped anew, the lines above it may have grown.
+    bringStatementIntoView();
 }
 
 void CodePanel::changeEvent(QEvent *event)
