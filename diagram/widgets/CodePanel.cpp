@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 
 namespace {
@@ -134,8 +135,19 @@ void CodePanel::bringStatementIntoView()
     end.movePosition(QTextCursor::EndOfBlock);
     setTextCursor(end);
     ensureCursorVisible();
-    setTextCursor(QTextCursor(statement));
+    const QTextCursor start(statement);
+    setTextCursor(start);
     ensureCursorVisible();
+    // The edit scrolls by rows and may leave the last one cut by its margin:
+    // a row further, while the first stays in sight.
+    QScrollBar *bar = verticalScrollBar();
+    while (cursorRect(end).bottom() > viewport()->rect().bottom() && bar->value() < bar->maximum()) {
+        bar->setValue(bar->value() + 1);
+        if (cursorRect(start).top() < 0) {
+            bar->setValue(bar->value() - 1);
+            break;
+        }
+    }
 }
 
 void CodePanel::resizeEvent(QResizeEvent *event)

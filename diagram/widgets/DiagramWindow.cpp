@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QtMath>
 
 #include <algorithm>
 #include <climits>
@@ -66,7 +67,7 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     panelScroll_->setFrameShape(QFrame::NoFrame);
     panelScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panelScroll_->setFocusPolicy(Qt::NoFocus); // the labels are read, not typed in
-    panelScroll_->setMinimumWidth(panel->minimumWidth());
+    panelScroll_->setMinimumWidth(panel->minimumWidth() + panelScroll_->verticalScrollBar()->sizeHint().width());
     // Narrower, the code would show little more than its line numbers.
     code_->setMinimumWidth(codeWidth(28));
     column_ = new QSplitter(Qt::Vertical);
@@ -237,11 +238,12 @@ void DiagramWindow::setTextZoom(qreal zoom)
 {
     if (zoom == textZoom_)
         return;
-    // The column beside the diagram widens with its text. (Under it, it
-    // keeps its height: the diagram's text grows too.)
-    for (int &width : columnExtent_[1])
-        width = qRound(width * zoom / textZoom_);
-    split_->setSecondExtent(Qt::Horizontal, qRound(split_->secondExtent(Qt::Horizontal) * zoom / textZoom_));
+    // The column grows with its text, beside the diagram or under it.
+    for (auto &byCode : columnExtent_)
+        for (int &extent : byCode)
+            extent = qRound(extent * zoom / textZoom_);
+    for (const Qt::Orientation way : {Qt::Vertical, Qt::Horizontal})
+        split_->setSecondExtent(way, qRound(split_->secondExtent(way) * zoom / textZoom_));
     textZoom_ = zoom;
     // The diagram is scaled as it is painted; the texts beside it get larger fonts.
     for (const auto &[widget, font] : zoomed_) {
@@ -254,6 +256,10 @@ void DiagramWindow::setTextZoom(qreal zoom)
             larger.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
         widget->setFont(larger);
     }
+    // Zoomed in, the code keeps room for a statement wrapped to three rows.
+    code_->setMinimumHeight(zoom > 1 ? 3 * QFontMetrics(code_->font()).lineSpacing() + 2 * code_->frameWidth()
+                                           + 2 * qCeil(code_->document()->documentMargin())
+                                     : 0);
     // The values in the texts are cut to widths of the new font; a question
     // or a verdict in the step's line stays as it is.
     refreshPanel();
@@ -315,7 +321,7 @@ void DiagramWindow::showCode(bool shown)
     }
     code_->setVisible(shown);
     fitColumn();
-    turnColumn();
+    turnColumn(shown);
 }
 
 int DiagramWindow::codeWidth(int characters) const
@@ -333,10 +339,10 @@ void DiagramWindow::fitColumn()
     const DiagramPainter::Cells &cells = view_->painter().cells();
     const int nodeWidth = int(std::ceil((cells.width() - cells.arrowGap + 2 * cells.margin) * level_))
                           + view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth();
-    split_->setNeeds(nodeWidth, code_->isHidden() ? panelScroll_->minimumWidth() : codeWidth(36));
+    split_->setNeeds(nodeWidth, code_->isHidden() ? panelScroll_->widget()->minimumWidth() : codeWidth(36));
 }
 
-void DiagramWindow::turnColumn()
+void DiagramWindow::turnColumn(bool anew)
 {
     // Under the diagram, the code and the variables side by side where both
     // fit, the code the wider: the window's height is left to the diagram.
@@ -344,8 +350,11 @@ void DiagramWindow::turnColumn()
     const bool under = !split_->beside();
     const int least = codeWidth(28) + column_->handleWidth() + qRound(panelScroll_->minimumWidth() * std::max(textZoom_, 1.0));
     const Qt::Orientation way = under && !code_->isHidden() && column_->width() >= least ? Qt::Horizontal : Qt::Vertical;
-    const bool turned = way != column_->orientation();
+    const bool turned = anew || way != column_->orientation() || under != columnUnder_;
     column_->setOrientation(way);
+    columnUnder_ = under;
+    if (code_->isHidden())
+        return; // the variables alone
     if (under) {
         const int room = (way == Qt::Horizontal ? column_->width() : column_->height()) - column_->handleWidth();
         const int code = qRound(room * codeShare_[way == Qt::Horizontal]);

@@ -84,8 +84,9 @@ private:
     int codeWidth(int characters) const;
     // Tells the splitter what the diagram and the column need side by side.
     void fitColumn();
-    // The code over the variables, or beside them under the diagram.
-    void turnColumn();
+    // The code over the variables, or beside them under the diagram; `anew`
+    // when the code has just come into the column, as large as it is at first.
+    void turnColumn(bool anew = false);
 
 public:
     // The step whose outcome the learner is asked for, or 0; right answers
@@ -106,6 +107,7 @@ private:
     CodePanel *code_;
     QScrollArea *panelScroll_;
     QSplitter *column_; // the code and the variables
+    bool columnUnder_ = false;
     qreal codeShare_[2] = {0.6, 0.6}; // the code's of the column under the diagram, over and beside the variables
     StackingSplitter *split_; // the diagram, and the column with the code and the variables
     // The column's height under the diagram and width beside it, without the

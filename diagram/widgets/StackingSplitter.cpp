@@ -90,8 +90,13 @@ void StackingSplitter::arrange()
         kept_[beside()] = extent;
         setOrientation(way);
         setSecondExtent(way, back);
+    } else if (const int now = sizes().value(1); now > 0 && !folded_) {
+        // The second part keeps its extent, the first takes the change, each
+        // still given what it needs.
+        setSecondExtent(way, now);
+    } else {
+        fold();
     }
-    fold();
 }
 
 void StackingSplitter::fold()
