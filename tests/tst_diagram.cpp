@@ -10,6 +10,7 @@
 #include "diagram/widgets/HelpWindow.h"
 #include "diagram/widgets/Placement.h"
 #include "diagram/widgets/ReplayPanel.h"
+#include "diagram/widgets/StackingSplitter.h"
 #include "diagram/widgets/StepBar.h"
 #include "diagram/replay/StepText.h"
 #include "platform/Forms.h"
@@ -26,7 +27,9 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -55,6 +58,49 @@ DiagramWindow *transformedAndOpened(FreshForm &form, const QString &memo1, const
 const QSize frameAround(8, 32);
 const QSize diagramWanted = QSize(1100, 600) + frameAround;
 const QSize diagramLeast = QSize(370, 220) + frameAround;
+
+// Says what of the code's highlighted statement is out of its viewport: a
+// row of it above or below, or running past the right edge, in the widget's
+// own geometry; empty when all of it is in sight.
+QString statementOutOfSight(const CodePanel &code)
+{
+    const QString statement = code.highlightedText();
+    QTextBlock block;
+    for (const QTextEdit::ExtraSelection &mark : code.extraSelections())
+        if (!statement.isEmpty() && mark.cursor.block().text().trimmed().endsWith(statement))
+            block = mark.cursor.block();
+    if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0)
+        return QStringLiteral("no statement highlighted and laid out (%1)").arg(statement);
+    const QRect port = code.viewport()->rect();
+    for (int i = 0; i < block.layout()->lineCount(); ++i) {
+        const QTextLine line = block.layout()->lineAt(i);
+        QTextCursor start(block);
+        start.setPosition(block.position() + line.textStart());
+        const QRect at = code.cursorRect(start);
+        const int right = at.left() + qCeil(line.naturalTextWidth());
+        if (at.top() < 0 || at.bottom() > port.bottom() || at.left() < 0 || right > port.width())
+            return QStringLiteral("«%1», row %2 of %3 at %4,%5 to x %6, in a viewport of %7x%8")
+                .arg(statement).arg(i + 1).arg(block.layout()->lineCount()).arg(at.left()).arg(at.top()).arg(right)
+                .arg(port.width()).arg(port.height());
+    }
+    return QString();
+}
+
+// Whether all of `w` is in sight: not cut by the parts around it, inside its window.
+bool wholeInSight(const QWidget *w)
+{
+    const QWidget *window = w->window();
+    return w->isVisible() && !w->size().isEmpty() && w->visibleRegion() == QRegion(w->rect())
+           && window->rect().contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+}
+
+// The size the diagram window opens at beside the main window on a screen of
+// `area`, without the window manager's frame.
+QSize openedOn(const TForm1 &main, const QRect &area)
+{
+    const QRect frame = main.geometry().adjusted(0, 0, frameAround.width(), frameAround.height());
+    return placeBeside(frame, area, diagramWanted, diagramLeast).size() - frameAround;
+}
 
 } // namespace
 
@@ -85,6 +131,11 @@ private slots:
     void placedOnEveryScreen_data();
     void placedOnEveryScreen();
     void layoutGivesWayOnASmallWindow();
+    void besideOrUnderByTheWidth();
+    void codeAndOutcomeInSightAsOpened_data();
+    void codeAndOutcomeInSightAsOpened();
+    void zoomKeepsTheStatementWhole_data();
+    void zoomKeepsTheStatementWhole();
     void keyboardZoomAndScreenReader();
     void oneZoomForDiagramAndTexts();
     void opensFromF2AndContextMenu();
@@ -584,13 +635,15 @@ void DiagramTest::layoutGivesWayOnASmallWindow()
 
     const auto *slider = window->stepBar()->findChild<QSlider *>();
     const auto *speed = window->stepBar()->findChild<QSpinBox *>();
-    const auto *split = window->findChild<QSplitter *>();
+    const auto *split = window->findChild<StackingSplitter *>();
     QVERIFY(slider && speed && split && split->indexOf(window->view()->parentWidget()) == 0);
     const CodePanel *code = window->codePanel();
-    struct Case { QSize size; bool codeShown, oneRow; int columnsAtLeast; };
-    for (const Case &c : {Case{{1100, 600}, true, true, 2}, Case{least, false, false, 1},
-                          Case{{683 - 8, 384 - 40 - 32}, true, false, 1}, Case{{460, 700}, false, false, 1},
-                          Case{{1100, 600}, true, true, 2}, Case{{1900, 1000}, true, true, 5}}) {
+    // Too narrow for the code beside the diagram, the code goes under it;
+    // too short for that too, it folds away.
+    struct Case { QSize size; bool codeShown, oneRow; int columnsAtLeast; bool beside; };
+    for (const Case &c : {Case{{1100, 600}, true, true, 2, true}, Case{least, false, false, 1, false},
+                          Case{{683 - 8, 384 - 40 - 32}, true, false, 1, true}, Case{{460, 700}, true, false, 1, false},
+                          Case{{1100, 600}, true, true, 2, true}, Case{{1900, 1000}, true, true, 5, true}}) {
         window->resize(c.size);
         QTRY_COMPARE(window->size(), c.size);
         QTest::qWait(20);
@@ -603,13 +656,156 @@ void DiagramTest::layoutGivesWayOnASmallWindow()
                  c.oneRow);
         // The code is folded away, with the handle left to bring it back, or
         // wide enough to read.
+        QCOMPARE(split->beside(), c.beside);
         const int column = split->sizes().at(1);
         QCOMPARE(column > 0, c.codeShown);
-        QVERIFY2(column == 0 || (code->width() >= code->minimumWidth() && column >= code->width()), qPrintable(at));
-        QVERIFY(split->handle(1)->isVisible() && split->handle(1)->width() > 0);
+        QVERIFY2(column == 0 || (code->width() >= code->minimumWidth() && (!c.beside || column >= code->width())),
+                 qPrintable(at));
+        QVERIFY(split->handle(1)->isVisible() && (c.beside ? split->handle(1)->width() : split->handle(1)->height()) > 0);
         QVERIFY2(window->view()->painter().columns() >= c.columnsAtLeast,
                  qPrintable(at + QStringLiteral(": %1 columns").arg(window->view()->painter().columns())));
     }
+}
+
+void DiagramTest::besideOrUnderByTheWidth()
+{
+    QWidget window; // which the splitter's least size holds, as the diagram window does
+    auto *split_ = new StackingSplitter;
+    StackingSplitter &split = *split_;
+    (new QVBoxLayout(&window))->addWidget(split_);
+    window.layout()->setContentsMargins(0, 0, 0, 0);
+    auto *first = new QWidget, *second = new QWidget;
+    first->setMinimumSize(120, 100);
+    second->setMinimumSize(150, 80);
+    split.addWidget(first);
+    split.addWidget(second);
+    split.setCollapsible(0, false);
+    split.setNeeds(200, 300);
+    window.resize(900, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Side by side from what both need; back there from under only past the
+    // band; under, folded when even the parts' least heights do not fit.
+    const int edge = 200 + split.handleWidth() + 300, band = StackingSplitter::band;
+    const int short_ = 150; // less than the two least heights and the handle
+    struct Case { QSize size; bool beside, folded; };
+    for (const Case &c : {Case{{edge, 400}, true, false}, Case{{edge - 1, 400}, false, false},
+                          Case{{edge + band - 1, 400}, false, false}, Case{{edge + band, 400}, true, false},
+                          Case{{edge, 400}, true, false}, Case{{edge - 1, short_}, false, true},
+                          Case{{edge - 1, 400}, false, false}, Case{{900, 400}, true, false}}) {
+        window.resize(c.size);
+        QTRY_COMPARE(split.size(), c.size);
+        const QString at = QStringLiteral("at %1x%2").arg(c.size.width()).arg(c.size.height());
+        QVERIFY2(split.beside() == c.beside, qPrintable(at));
+        QVERIFY2((split.sizes().at(1) == 0) == c.folded, qPrintable(at));
+        // Beside, the second part has the width its text needs; under, the first its least height.
+        if (c.beside)
+            QVERIFY2(second->width() >= 300 && first->width() >= 200, qPrintable(at));
+        else if (!c.folded)
+            QVERIFY2(second->height() >= 80 && first->height() >= 100 && second->width() == c.size.width(), qPrintable(at));
+    }
+}
+
+void DiagramTest::codeAndOutcomeInSightAsOpened_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QString>("memo1");
+    QTest::addColumn<QString>("e");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("1366x768, no node equals E") << QRect(0, 0, 1366, 768) << "a\nb\nc" << "z" << false;
+    QTest::newRow("1366x768, the list empty") << QRect(0, 0, 1366, 768) << "" << "a" << false;
+    QTest::newRow("1366x768 with a task bar, found") << QRect(0, 0, 1366, 728) << "a\nb" << "a" << false;
+    QTest::newRow("1920x1080, as it was") << QRect(0, 0, 1920, 1080) << "a\nb\nc" << "z" << true;
+}
+
+// The window as it opens beside the main window: the code, the variables and
+// what the command came to are all in sight, beside the diagram or under it.
+void DiagramTest::codeAndOutcomeInSightAsOpened()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QString, memo1);
+    QFETCH(QString, e);
+    QFETCH(bool, beside);
+    FreshForm form;
+    DiagramWindow *window = transformedAndOpened(form, memo1, e);
+    const QSize size = openedOn(*form.form, screen);
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto *split = window->findChild<StackingSplitter *>();
+    QCOMPARE(split->beside(), beside);
+    const QString outcome = window->view()->picture().outcome();
+    QVERIFY(!outcome.isEmpty());
+    const QLabel *said = nullptr, *variables = nullptr;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        said = label->text() == outcome ? label : said;
+        variables = label->text().contains(QStringLiteral("E1</b> =")) ? label : variables;
+    }
+    const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    QVERIFY2(said && wholeInSight(said), qPrintable(at));
+    QVERIFY2(variables && wholeInSight(variables), qPrintable(at));
+    QVERIFY2(wholeInSight(window->codePanel()->viewport()), qPrintable(at));
+    QVERIFY2(window->codePanel()->width() >= window->codePanel()->minimumWidth(), qPrintable(at));
+    // At every step the statement it runs is in sight, whole.
+    for (int k = 1; k <= window->replay()->count(); ++k) {
+        window->stepBar()->setPosition(k);
+        if (window->codePanel()->highlighted() > 0) {
+            const QString out = statementOutOfSight(*window->codePanel());
+            QVERIFY2(out.isEmpty(), qPrintable(QStringLiteral("%1, step %2: %3").arg(at).arg(k).arg(out)));
+        }
+    }
+}
+
+void DiagramTest::zoomKeepsTheStatementWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("presses");
+    // Five presses make the text three times larger; seven, as large as it goes.
+    const QSize opened = QSize(1366 - 192 - 696 - 8, 600) - QSize(frameAround.width(), 0);
+    QTest::newRow("as opened on 1366x768, x3") << opened << 5;
+    QTest::newRow("1276x740, x3") << QSize(1276, 740) << 5;
+    QTest::newRow("1276x740, largest") << QSize(1276, 740) << 7;
+    QTest::newRow("1100x600, x3") << QSize(1100, 600) << 5;
+}
+
+// Zoomed for a projector: the statement of each step is in sight whole, the
+// step's position grows with the text, and the window keeps its size.
+void DiagramTest::zoomKeepsTheStatementWhole()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, presses);
+    FreshForm form;
+    DiagramWindow *window = transformedAndOpened(form, QString::fromUtf8("один\nдва\nтри"), QStringLiteral("E"));
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    StepBar *bar = window->stepBar();
+    const QLabel *position = nullptr;
+    for (const QLabel *label : bar->findChildren<QLabel *>())
+        position = label->text().startsWith(QStringLiteral("step ")) ? label : position;
+    QVERIFY(position);
+    const int positionSize = QFontInfo(position->font()).pixelSize();
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
+    const qreal zoom = window->textZoom();
+    QVERIFY(zoom > 2.9);
+    QCOMPARE(window->size(), size);
+    for (int k = 0; k <= window->replay()->count(); ++k) {
+        bar->setPosition(k);
+        for (int pass = 0; pass < 4; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QString at = QStringLiteral("step %1 at zoom %2").arg(k).arg(zoom);
+        QVERIFY2(wholeInSight(position) && position->width() >= position->fontMetrics().horizontalAdvance(position->text()),
+                 qPrintable(at));
+        if (window->codePanel()->highlighted() > 0) {
+            const QString out = statementOutOfSight(*window->codePanel());
+            QVERIFY2(out.isEmpty(), qPrintable(at + QStringLiteral(": ") + out));
+        }
+    }
+    QVERIFY2(std::abs(QFontInfo(position->font()).pixelSize() - positionSize * zoom) <= 1,
+             qPrintable(QStringLiteral("%1 px at zoom 1, %2 px at %3").arg(positionSize)
+                            .arg(QFontInfo(position->font()).pixelSize()).arg(zoom)));
 }
 
 void DiagramTest::keyboardZoomAndScreenReader()

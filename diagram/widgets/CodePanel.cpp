@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 
 namespace {
@@ -16,7 +17,9 @@ const QRegularExpression definition(QStringLiteral("^\\S.*\\b(\\w+)\\(.*\\)\\s*$
 CodePanel::CodePanel(QWidget *parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A long line wraps: the statement reads whole at any zoom, in a column
+    // of any width.
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     colors_ = Colors::of(palette());
     setAccessibleName(tr("Code of the command"));
@@ -59,6 +62,7 @@ bool CodePanel::showFunction(const QStringList &lines, const QString &name)
 void CodePanel::showWithCallee(const Range &callee)
 {
     callee_ = callee;
+    statement_ = -1;
     QStringList shown;
     sourceLineOf_.clear();
     auto add = [&](const Range &r) {
@@ -108,17 +112,49 @@ void CodePanel::highlight(int line)
         selection.format.setBackground(colour);
         selection.format.setForeground(colors_.ink);
         selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+        // The whole line of the source, over all the rows it wraps to.
         selection.cursor = QTextCursor(block);
+        selection.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         marks << selection;
         return block;
     };
     mark(call_, colors_.call);
     const QTextBlock statement = line > 0 ? mark(i, colors_.statement) : QTextBlock();
-    if (statement.isValid()) {
-        setTextCursor(QTextCursor(statement));
-        ensureCursorVisible();
-    }
+    statement_ = statement.blockNumber();
     setExtraSelections(marks);
+    bringStatementIntoView();
+}
+
+void CodePanel::bringStatementIntoView()
+{
+    const QTextBlock statement = document()->findBlockByNumber(statement_);
+    if (statement_ < 0 || !statement.isValid())
+        return;
+    // Its end, then its start: the whole of it, where it fits.
+    QTextCursor end(statement);
+    end.movePosition(QTextCursor::EndOfBlock);
+    setTextCursor(end);
+    ensureCursorVisible();
+    const QTextCursor start(statement);
+    setTextCursor(start);
+    ensureCursorVisible();
+    // The edit scrolls by rows and may leave the last one cut by its margin:
+    // a row further, while the first stays in sight.
+    QScrollBar *bar = verticalScrollBar();
+    while (cursorRect(end).bottom() > viewport()->rect().bottom() && bar->value() < bar->maximum()) {
+        bar->setValue(bar->value() + 1);
+        if (cursorRect(start).top() < 0) {
+            bar->setValue(bar->value() - 1);
+            break;
+        }
+    }
+}
+
+void CodePanel::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    // Wrapped anew, the lines above it may have grown.
+    bringStatementIntoView();
 }
 
 void CodePanel::changeEvent(QEvent *event)

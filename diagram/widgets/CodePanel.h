@@ -31,6 +31,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Range
@@ -42,11 +43,14 @@ private:
     // The function defined around the 0-based line `i`, or an empty range.
     Range functionAround(int i) const;
     void showWithCallee(const Range &callee);
+    // Scrolls the highlighted statement into sight, all its rows.
+    void bringStatementIntoView();
 
     QStringList lines_;
     Range handler_, callee_;
     std::vector<int> sourceLineOf_; // of each line shown, 0-based; -1 for none
     int highlighted_ = 0;
+    int statement_ = -1; // the highlighted statement's block, or -1
     int call_ = -1; // 0-based source line of the marked call
     Colors::Scheme colors_;
 };

@@ -4,6 +4,7 @@
 #include "diagram/widgets/HelpWindow.h"
 #include "diagram/widgets/DiagramSaving.h"
 #include "diagram/widgets/ReplayPanel.h"
+#include "diagram/widgets/StackingSplitter.h"
 #include "diagram/widgets/StepBar.h"
 #include "platform/Application.h"
 
@@ -21,6 +22,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QtMath>
 
 #include <algorithm>
 #include <climits>
@@ -32,66 +34,6 @@ QString swatch(const QColor &color, const QString &text)
     return QStringLiteral("<span style='background:%1'>&nbsp;&nbsp;&nbsp;&nbsp;</span> %2")
         .arg(color.name(), text.toHtmlEscaped());
 }
-
-// A splitter whose second part folds away when the first would have less
-// than `firstNeeds` beside it, and comes back to its width when there is room
-// again, unless the user has moved the handle since. The part that folds does
-// not hold the window wide.
-class FoldingSplitter : public QSplitter
-{
-public:
-    explicit FoldingSplitter(int firstNeeds) : firstNeeds_(firstNeeds)
-    {
-        connect(this, &QSplitter::splitterMoved, this, [this] { folded_ = false; });
-    }
-
-    QSize minimumSizeHint() const override
-    {
-        int along = 0, across = 0;
-        for (int i = 0; i < count(); ++i) {
-            if (widget(i)->isHidden())
-                continue;
-            const QSize least = QWidgetItem(widget(i)).minimumSize();
-            across = std::max(across, least.height());
-            along += (isCollapsible(i) ? 0 : least.width()) + (i > 0 ? handleWidth() : 0);
-        }
-        return {along, across};
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        // Before the splitter lays its parts out at the new width.
-        fold();
-        QSplitter::resizeEvent(event);
-    }
-
-private:
-    void fold()
-    {
-        if (count() != 2)
-            return;
-        const int room = width() - handleWidth();
-        const int least = QWidgetItem(widget(1)).minimumSize().width();
-        // The first part needs a node's width, and its own controls' (the step bar's).
-        const int firstNeeds = std::max(firstNeeds_, QWidgetItem(widget(0)).minimumSize().width());
-        const bool fits = room >= firstNeeds + least;
-        const QList<int> now = sizes();
-        if (!fits && now[1] > 0) {
-            unfolded_ = now[1];
-            folded_ = true;
-            setSizes({room, 0});
-        } else if (fits && folded_ && now[1] == 0) {
-            const int back = std::clamp(unfolded_, least, room - firstNeeds);
-            folded_ = false;
-            setSizes({room - back, back});
-        }
-    }
-
-    int firstNeeds_;
-    int unfolded_ = 0;
-    bool folded_ = false; // by the width, not by the user
-};
 
 QString quoted(const QString &visible)
 {
@@ -116,47 +58,48 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     middle->addWidget(createReplayPanel());
     QWidget *panel = createPanel();
 
-    // The code above the variables, in a column that folds away when the
-    // window is too narrow for it and the diagram, and comes back as it
-    // widens. The variables scroll rather than hold the window tall.
-    auto *panelScroll = new QScrollArea;
-    panelScroll->setWidget(panel);
-    panelScroll->setWidgetResizable(true);
-    panelScroll->setFrameShape(QFrame::NoFrame);
-    panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    panelScroll->setFocusPolicy(Qt::NoFocus); // the labels are read, not typed in
-    panelScroll->setMinimumWidth(panel->minimumWidth());
+    // The code above the variables, in a column beside the diagram, or
+    // under it when the window is too narrow for both. The variables scroll
+    // rather than hold the window tall.
+    panelScroll_ = new QScrollArea;
+    panelScroll_->setWidget(panel);
+    panelScroll_->setWidgetResizable(true);
+    panelScroll_->setFrameShape(QFrame::NoFrame);
+    panelScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelScroll_->setFocusPolicy(Qt::NoFocus); // the labels are read, not typed in
+    panelScroll_->setMinimumWidth(panel->minimumWidth() + panelScroll_->verticalScrollBar()->sizeHint().width());
     // Narrower, the code would show little more than its line numbers.
-    code_->setMinimumWidth(QFontMetrics(code_->font()).horizontalAdvance(QString(36, u'0'))
-                           + code_->verticalScrollBar()->sizeHint().width() + 2 * code_->frameWidth());
-    auto *column = new QSplitter(Qt::Vertical);
-    column->addWidget(code_);
-    column->addWidget(panelScroll);
-    column->setCollapsible(1, false);
-    column->setStretchFactor(0, 1);
-    column->setSizes({360, 240});
+    code_->setMinimumWidth(codeWidth(28));
+    column_ = new QSplitter(Qt::Vertical);
+    column_->addWidget(code_);
+    column_->addWidget(panelScroll_);
+    column_->setCollapsible(1, false);
+    column_->setStretchFactor(0, 1);
+    column_->setSizes({360, 240});
+    connect(column_, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = column_->sizes();
+        if (!split_->beside() && sizes[0] + sizes[1] > 0)
+            codeShare_[column_->orientation() == Qt::Horizontal] = qreal(sizes[0]) / (sizes[0] + sizes[1]);
+    });
 
-    // The diagram is given at least a node's width before the column.
-    const DiagramPainter::Cells &cells = view_->painter().cells();
-    const int nodeWidth = int(std::ceil(cells.width() - cells.arrowGap + 2 * cells.margin))
-                          + view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth();
-    auto *split = new FoldingSplitter(nodeWidth);
-    split->addWidget(diagramAndFind);
-    split->addWidget(column);
-    split->setStretchFactor(0, 1);
-    split->setCollapsible(0, false);
-    split->setSizes({920, 180});
-    split_ = split;
+    split_ = new StackingSplitter;
+    split_->addWidget(diagramAndFind);
+    split_->addWidget(column_);
+    split_->setStretchFactor(0, 1);
+    split_->setCollapsible(0, false);
+    split_->setSecondExtent(Qt::Horizontal, columnExtent_[1][0]);
+    split_->setSecondExtent(Qt::Vertical, columnExtent_[0][0]);
+    fitColumn();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(tools);
-    layout->addWidget(split, 1);
+    layout->addWidget(split_, 1);
     setFocusProxy(view_);
     setTabOrder(view_, replayPanel_->stepBar());
-    for (QWidget *w : std::initializer_list<QWidget *>{view_, code_, replayPanel_->stepText(), variables_, outcome_,
-                                                       legend_, status_})
+    for (QWidget *w : std::initializer_list<QWidget *>{view_, code_, replayPanel_->stepText(), replayPanel_->stepBar(),
+                                                       variables_, outcome_, legend_, status_})
         zoomed_.emplace_back(w, w->font());
     // Ctrl+wheel over any of its controls, all made by now, is the one zoom.
     for (QWidget *w : findChildren<QWidget *>())
@@ -278,6 +221,8 @@ void DiagramWindow::zoomBy(qreal factor)
     view_->setZoom(view_->zoom() * (level / level_));
     level_ = level;
     setTextZoom(std::clamp(level_, minTextZoom, maxTextZoom));
+    fitColumn();
+    turnColumn();
 }
 
 void DiagramWindow::resetZoom()
@@ -285,12 +230,20 @@ void DiagramWindow::resetZoom()
     level_ = 1.0;
     view_->setZoom(1.0);
     setTextZoom(1.0);
+    fitColumn();
+    turnColumn();
 }
 
 void DiagramWindow::setTextZoom(qreal zoom)
 {
     if (zoom == textZoom_)
         return;
+    // The column grows with its text, beside the diagram or under it.
+    for (auto &byCode : columnExtent_)
+        for (int &extent : byCode)
+            extent = qRound(extent * zoom / textZoom_);
+    for (const Qt::Orientation way : {Qt::Vertical, Qt::Horizontal})
+        split_->setSecondExtent(way, qRound(split_->secondExtent(way) * zoom / textZoom_));
     textZoom_ = zoom;
     // The diagram is scaled as it is painted; the texts beside it get larger fonts.
     for (const auto &[widget, font] : zoomed_) {
@@ -303,6 +256,10 @@ void DiagramWindow::setTextZoom(qreal zoom)
             larger.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
         widget->setFont(larger);
     }
+    // Zoomed in, the code keeps room for a statement wrapped to three rows.
+    code_->setMinimumHeight(zoom > 1 ? 3 * QFontMetrics(code_->font()).lineSpacing() + 2 * code_->frameWidth()
+                                           + 2 * qCeil(code_->document()->documentMargin())
+                                     : 0);
     // The values in the texts are cut to widths of the new font; a question
     // or a verdict in the step's line stays as it is.
     refreshPanel();
@@ -316,6 +273,12 @@ bool DiagramWindow::eventFilter(QObject *watched, QEvent *event)
     // Ctrl+wheel over any part of the window is the one zoom, taken before
     // the control under the mouse (the slider, the speed, a scroll bar)
     // makes a step or a page of it.
+    // The values are cut to the panel's width: again when it changes.
+    if (watched == panelScroll_ && event->type() == QEvent::Resize
+        && static_cast<QResizeEvent *>(event)->oldSize().width() != panelScroll_->width())
+        refreshPanel();
+    if (watched == column_ && event->type() == QEvent::Resize)
+        turnColumn();
     if (event->type() != QEvent::Wheel || !watched->isWidgetType() || !isAncestorOf(static_cast<QWidget *>(watched)))
         return QWidget::eventFilter(watched, event);
     auto *wheel = static_cast<QWheelEvent *>(event);
@@ -349,16 +312,56 @@ void DiagramWindow::showCode(bool shown)
 {
     if (code_->isHidden() != shown)
         return;
-    // The column is as wide as it last was with the code, or without it: the
-    // code needs the room, the variables alone do not.
-    QList<int> sizes = split_->sizes();
-    if (sizes[1] > 0) {
-        columnWidth_[!shown] = sizes[1];
-        sizes[0] += sizes[1] - columnWidth_[shown];
-        sizes[1] = columnWidth_[shown];
+    // The column is as large as it last was with the code, or without it:
+    // the code needs the room, the variables alone do not.
+    for (const Qt::Orientation way : {Qt::Vertical, Qt::Horizontal}) {
+        int *extent = columnExtent_[way == Qt::Horizontal];
+        extent[!shown] = split_->secondExtent(way);
+        split_->setSecondExtent(way, extent[shown]);
     }
     code_->setVisible(shown);
-    split_->setSizes(sizes);
+    fitColumn();
+    turnColumn(shown);
+}
+
+int DiagramWindow::codeWidth(int characters) const
+{
+    return QFontMetrics(code_->font()).horizontalAdvance(QString(characters, u'0'))
+           + code_->verticalScrollBar()->sizeHint().width() + 2 * code_->frameWidth();
+}
+
+void DiagramWindow::fitColumn()
+{
+    // Beside the column, the diagram needs a node's width at the zoom (the
+    // one the keys set: "the whole list" fits it to the room it has); beside
+    // the diagram, the code needs 36 of its characters, enough for most of
+    // the statements unwrapped.
+    const DiagramPainter::Cells &cells = view_->painter().cells();
+    const int nodeWidth = int(std::ceil((cells.width() - cells.arrowGap + 2 * cells.margin) * level_))
+                          + view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth();
+    split_->setNeeds(nodeWidth, code_->isHidden() ? panelScroll_->widget()->minimumWidth() : codeWidth(36));
+}
+
+void DiagramWindow::turnColumn(bool anew)
+{
+    // Under the diagram, the code and the variables side by side where both
+    // fit, the code the wider: the window's height is left to the diagram.
+    // There, the two keep their shares as the window's size changes.
+    const bool under = !split_->beside();
+    const int least = codeWidth(28) + column_->handleWidth() + qRound(panelScroll_->minimumWidth() * std::max(textZoom_, 1.0));
+    const Qt::Orientation way = under && !code_->isHidden() && column_->width() >= least ? Qt::Horizontal : Qt::Vertical;
+    const bool turned = anew || way != column_->orientation() || under != columnUnder_;
+    column_->setOrientation(way);
+    columnUnder_ = under;
+    if (code_->isHidden())
+        return; // the variables alone
+    if (under) {
+        const int room = (way == Qt::Horizontal ? column_->width() : column_->height()) - column_->handleWidth();
+        const int code = qRound(room * codeShare_[way == Qt::Horizontal]);
+        column_->setSizes({code, room - code});
+    } else if (turned) {
+        column_->setSizes({360, 240});
+    }
 }
 
 void DiagramWindow::nameTools(const ListSource &source)
@@ -383,13 +386,16 @@ void DiagramWindow::refreshPanel()
     const ListSource &s = *p.source;
     nameTools(s);
     // The label lays its text out whole at every step, and wraps between
-    // words only: E and E1 are cut to the panel's least width, and are in the
-    // tooltip as far as a tooltip holds them.
+    // words only: E and E1 are cut to the panel's width, and are in the
+    // tooltip as far as a tooltip holds them. The width is the scroll area's
+    // less its scroll bar, whether that shows or not: a value cut shorter
+    // or longer as the bar comes and goes would take it away or bring it back.
     const QWidget *panel = variables_->parentWidget();
     const QMargins margins = panel->layout()->contentsMargins();
     const QFontMetricsF metrics(variables_->font());
-    const qreal room = panel->minimumWidth() - margins.left() - margins.right()
-                       - metrics.horizontalAdvance(QStringLiteral("«»"));
+    const int width = std::max(panel->minimumWidth(),
+                               panelScroll_->width() - panelScroll_->verticalScrollBar()->sizeHint().width());
+    const qreal room = width - margins.left() - margins.right() - metrics.horizontalAdvance(QStringLiteral("«»"));
     const QString e = elidedValue(s.E(), metrics, room).text, e1 = elidedValue(s.E1(), metrics, room).text;
     // Each one substitution: a value holding "%2" stays as it is.
     auto variable = [](Unit1::Variable which, const QString &value) {

@@ -17,7 +17,9 @@
 class CodePanel;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QSplitter;
+class StackingSplitter;
 class QToolBar;
 class StepBar;
 
@@ -78,6 +80,13 @@ private:
     // The legend of the marks in the picture, as rich text in `colors`.
     QString legend(const Colors::Scheme &colors) const;
     void showCode(bool shown);
+    // The code's width for `characters` of its font, with its scroll bar.
+    int codeWidth(int characters) const;
+    // Tells the splitter what the diagram and the column need side by side.
+    void fitColumn();
+    // The code over the variables, or beside them under the diagram; `anew`
+    // when the code has just come into the column, as large as it is at first.
+    void turnColumn(bool anew = false);
 
 public:
     // The step whose outcome the learner is asked for, or 0; right answers
@@ -96,8 +105,14 @@ private:
     QLineEdit *findText_;
 
     CodePanel *code_;
-    QSplitter *split_; // the diagram, and the column with the code and the variables
-    int columnWidth_[2] = {180, 360}; // the column's, without the code and with it
+    QScrollArea *panelScroll_;
+    QSplitter *column_; // the code and the variables
+    bool columnUnder_ = false;
+    qreal codeShare_[2] = {0.6, 0.6}; // the code's of the column under the diagram, over and beside the variables
+    StackingSplitter *split_; // the diagram, and the column with the code and the variables
+    // The column's height under the diagram and width beside it, without the
+    // code and with it.
+    int columnExtent_[2][2] = {{150, 300}, {180, 360}};
     ReplayPanel *replayPanel_;
     std::vector<std::pair<QAction *, ListSource::Pointer>> jumps_;
     // The widgets the zoom enlarges, with their fonts at zoom 1.

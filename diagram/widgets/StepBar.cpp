@@ -60,7 +60,9 @@ void StepBar::drawGlyphs()
     if (!last_) // not built yet
         return;
     const QColor ink = palette().color(QPalette::Active, QPalette::ButtonText);
-    const int side = std::max(16, fontMetrics().height());
+    // As tall as a line of the bar's text, up to twice its usual size: zoomed
+    // further, the text is for the room to read, the buttons for the hand.
+    const int side = std::clamp(fontMetrics().height(), 16, 32);
     const qreal ratio = devicePixelRatioF();
     const std::pair<QToolButton *, Glyph> buttons[] = {{first_, Glyph::First}, {back_, Glyph::Back},
                                                        {play_, playing() ? Glyph::Pause : Glyph::Play},
@@ -77,6 +79,11 @@ void StepBar::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange
         || event->type() == QEvent::StyleChange)
         drawGlyphs();
+    // Zoomed, the position's text is wider or narrower: the slider's width follows once.
+    if (event->type() == QEvent::FontChange && steps_) {
+        fitPosition();
+        arrange();
+    }
 }
 
 StepBar::StepBar(QWidget *parent) : QWidget(parent)
@@ -118,17 +125,21 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     score_ = new QLabel;
 
     // The steps and the slider on one row, the speed and Predict after them,
-    // or on a row of their own when the bar is too narrow for one.
-    steps_ = new QHBoxLayout;
+    // or on a row of their own when the bar is too narrow for one. Narrower
+    // still (zoomed in), the position goes under the slider, and the speed,
+    // Predict and the score under one another.
+    buttons_ = new QHBoxLayout;
     for (QWidget *w : {static_cast<QWidget *>(first_), static_cast<QWidget *>(back_), static_cast<QWidget *>(play_),
                        static_cast<QWidget *>(next_), static_cast<QWidget *>(last_)})
-        steps_->addWidget(w);
-    steps_->addWidget(slider_, 1);
-    steps_->addWidget(where_);
-    more_ = new QHBoxLayout;
-    more_->addWidget(speed_);
-    more_->addWidget(predict_);
-    more_->addWidget(score_);
+        buttons_->addWidget(w);
+    buttons_->addWidget(slider_, 1);
+    steps_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    steps_->addLayout(buttons_, 1);
+    steps_->addWidget(where_, 0, Qt::AlignLeft);
+    more_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    more_->addWidget(speed_, 0, Qt::AlignLeft);
+    more_->addWidget(predict_, 0, Qt::AlignLeft);
+    more_->addWidget(score_, 0, Qt::AlignLeft);
     more_->addStretch();
     rows_ = new QBoxLayout(QBoxLayout::LeftToRight);
     rows_->setContentsMargins(0, 0, 0, 0);
@@ -164,18 +175,41 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     setFocusProxy(slider_);
 }
 
+namespace {
+// The least width of `box`'s items side by side, whichever way it lays them now.
+int widthInARow(const QBoxLayout *box)
+{
+    int width = 0, items = 0;
+    for (int i = 0; i < box->count(); ++i)
+        if (const QLayoutItem *item = box->itemAt(i); !item->isEmpty()) {
+            width += item->minimumSize().width();
+            ++items;
+        }
+    return width + std::max(0, box->spacing()) * std::max(0, items - 1);
+}
+
+// The least width of the widest of `box`'s items, one under another.
+int widthInAColumn(const QBoxLayout *box)
+{
+    int width = 0;
+    for (int i = 0; i < box->count(); ++i)
+        if (const QLayoutItem *item = box->itemAt(i); !item->isEmpty())
+            width = std::max(width, item->minimumSize().width());
+    return width;
+}
+} // namespace
+
 int StepBar::oneRowWidth() const
 {
     const QMargins margins = layout()->contentsMargins();
-    return steps_->minimumSize().width() + rows_->spacing() + more_->minimumSize().width() + margins.left()
-           + margins.right();
+    return widthInARow(steps_) + std::max(0, rows_->spacing()) + widthInARow(more_) + margins.left() + margins.right();
 }
 
 QSize StepBar::minimumSizeHint() const
 {
-    // As narrow as two rows let it be, whichever it has now.
+    // As narrow as its narrowest rows let it be, whichever it has now.
     const QMargins margins = layout()->contentsMargins();
-    const int width = std::max({steps_->minimumSize().width(), more_->minimumSize().width(),
+    const int width = std::max({widthInAColumn(steps_), widthInAColumn(more_),
                                 gap_->isVisibleTo(this) ? gap_->minimumSizeHint().width() : 0})
                       + margins.left() + margins.right();
     return {width, QWidget::minimumSizeHint().height()};
@@ -189,10 +223,19 @@ void StepBar::resizeEvent(QResizeEvent *event)
 
 void StepBar::arrange()
 {
-    const auto direction = width() >= oneRowWidth() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-    if (rows_->direction() == direction)
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    const bool oneRow = width() >= oneRowWidth();
+    const auto way = [&](const QBoxLayout *box) {
+        return oneRow || room >= widthInARow(box) ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    };
+    const QBoxLayout::Direction rows = oneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, steps = way(steps_),
+                                more = way(more_);
+    if (rows_->direction() == rows && steps_->direction() == steps && more_->direction() == more)
         return;
-    rows_->setDirection(direction);
+    rows_->setDirection(rows);
+    steps_->setDirection(steps);
+    more_->setDirection(more);
     updateGeometry();
 }
 
@@ -220,9 +263,7 @@ void StepBar::setSteps(int count, qint64 leftOut, int gapAfter, bool linksCut)
     const QSignalBlocker quiet(slider_);
     slider_->setRange(0, count);
     slider_->setValue(count);
-    // As wide as the widest position, so that the slider keeps its width from step to step.
-    where_->setMinimumWidth(where_->fontMetrics().horizontalAdvance(tr("step %1 of %2").arg(count).arg(count)));
-    steps_->invalidate(); // its least width is read before the bar is laid out again
+    fitPosition();
     gap_->setVisible(leftOut != 0);
     QString gap = leftOut ? tr("After step %L1, %L2 steps were left out.").arg(gapAfter).arg(leftOut) : QString();
     if (linksCut)
@@ -230,6 +271,14 @@ void StepBar::setSteps(int count, qint64 leftOut, int gapAfter, bool linksCut)
     gap_->setText(gap);
     showPosition();
     arrange();
+}
+
+void StepBar::fitPosition()
+{
+    // As wide as the widest position, so that the slider keeps its width from step to step.
+    const int count = slider_->maximum();
+    where_->setMinimumWidth(where_->fontMetrics().horizontalAdvance(tr("step %1 of %2").arg(count).arg(count)));
+    steps_->invalidate(); // its least width is read before the bar is laid out again
 }
 
 void StepBar::holdAt(int k)

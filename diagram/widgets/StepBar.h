@@ -56,6 +56,8 @@ protected:
 private:
     void drawGlyphs();
     void showPosition();
+    // The position's least width: that of the last step's.
+    void fitPosition();
     // One row or two, by the width the bar has.
     void arrange();
 
@@ -68,5 +70,6 @@ private:
     QLabel *score_;
     QTimer timer_;
     QBoxLayout *rows_;
-    QHBoxLayout *steps_, *more_;
+    QHBoxLayout *buttons_ = nullptr; // and the slider
+    QBoxLayout *steps_ = nullptr, *more_ = nullptr;
 };

@@ -509,10 +509,11 @@ def scaled_scenario(app):
     check("scale 2: closing ends the program", app.close(), 0)
 
 
-def diagram_on_screen(picture):
+def diagram_on_screen(picture, with_code=False):
     """A scenario for a screen of its own: the diagram, opened by F2 after a
     press of «создание списка», has its frame on the screen; its picture, with
-    the main window's, is the whole screen's."""
+    the main window's, is the whole screen's; `with_code`, and the code is in
+    sight (code_in_sight)."""
     def body(app):
         width, height = app.x.size
         app.key("Tab"); app.key("Tab"); app.key("Tab")  # Edit1 to Memo1
@@ -539,8 +540,34 @@ def diagram_on_screen(picture):
               f"the diagram's {frame(diagram, (left, right, top, bottom))}")
         check(f"{width}x{height}: the diagram's frame lies on the screen", on_screen(), True)
         app.x.screenshot(picture)
+        if with_code:
+            code_in_sight(app, diagram, picture)
         check(f"{width}x{height}: closing ends the program", app.close(), 0)
     return body
+
+
+def statement_mark(r, g, b):
+    """The code's highlight of the step's statement: amber, on a light desktop."""
+    return r > 230 and 200 <= g <= 235 and 100 <= b <= 160
+
+
+def code_in_sight(app, diagram, picture):
+    """On a screen too narrow for the code beside the diagram, the code is
+    under it: the step's statement is highlighted in sight as the diagram
+    opens, and still when zoomed in three times over (Ctrl++ five times)."""
+    area = steady("the diagram's place and size", lambda: app.geometry(diagram))
+    width, height, data = pixels(app, area)
+    marked = sum(statement_mark(*data[i:i + 3]) for i in range(0, len(data), 3))
+    print(f"1366x768: the diagram at {area}, {marked} pixels of the statement's highlight")
+    check("1366x768: the code is in sight, its statement highlighted", marked > 500, True)
+    app.x.run("xdotool", "windowactivate", "--sync", diagram)
+    for _ in range(5):
+        app.key("ctrl+equal")
+    width, height, data = pixels(app, area)
+    zoomed = sum(statement_mark(*data[i:i + 3]) for i in range(0, len(data), 3))
+    check("1366x768: zoomed in, the window keeps its place and size", app.geometry(diagram), area)
+    check("1366x768: zoomed in, the statement's highlight is larger", zoomed > 2 * marked, True)
+    app.x.screenshot(picture.replace(".png", "-zoomed.png"))
 
 
 def run(name, body, window_manager=False, env=None, screen=(1280, 1024)):
@@ -801,7 +828,7 @@ def main():
     russian = {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "ru"}
     run("framed scenario", framed_scenario, window_manager=True, env=russian)
     run("scaled scenario", scaled_scenario, window_manager=True, env={"QT_SCALE_FACTOR": "2"})
-    run("diagram on 1366x768", diagram_on_screen(SMALL_SCREEN_SCREENSHOT), window_manager=True,
+    run("diagram on 1366x768", diagram_on_screen(SMALL_SCREEN_SCREENSHOT, with_code=True), window_manager=True,
         screen=(1366, 768))
     run("diagram on 1920x1080 at scale 1.5", diagram_on_screen(SCALED_SCREEN_SCREENSHOT), window_manager=True,
         env={"QT_SCALE_FACTOR": "1.5"}, screen=(1920, 1080))

@@ -1,0 +1,117 @@
+#include "diagram/widgets/StackingSplitter.h"
+
+#include <QWidgetItem>
+
+#include <algorithm>
+
+StackingSplitter::StackingSplitter(QWidget *parent) : QSplitter(Qt::Horizontal, parent)
+{
+    connect(this, &QSplitter::splitterMoved, this, [this] { folded_ = false; });
+}
+
+void StackingSplitter::setNeeds(int first, int second)
+{
+    firstNeeds_ = first;
+    secondNeeds_ = second;
+    if (isVisible())
+        arrange();
+}
+
+int StackingSplitter::along() const
+{
+    return beside() ? width() : height();
+}
+
+int StackingSplitter::leastAlong(int i) const
+{
+    const QSize least = QWidgetItem(widget(i)).minimumSize();
+    if (!beside())
+        return least.height();
+    return i == 0 ? std::max(firstNeeds_, least.width()) : std::max(secondNeeds_, least.width());
+}
+
+int StackingSplitter::secondExtent(Qt::Orientation way) const
+{
+    if (way != orientation())
+        return kept_[way == Qt::Horizontal];
+    return folded_ ? unfolded_ : sizes().value(1);
+}
+
+void StackingSplitter::setSecondExtent(Qt::Orientation way, int extent)
+{
+    if (way != orientation()) {
+        kept_[way == Qt::Horizontal] = extent;
+        return;
+    }
+    folded_ = false;
+    const int room = along() - handleWidth();
+    if (!isVisible()) {
+        // Not laid out yet: the first part, stretching, takes what the window has over.
+        setSizes({std::max(1, room - extent), extent});
+        return;
+    }
+    // No less than its least, unless that would crowd the first part; then it folds.
+    const int most = room - leastAlong(0);
+    const int given = std::clamp(extent, std::min(leastAlong(1), most), std::max(most, 0));
+    setSizes({room - given, given});
+    fold();
+}
+
+QSize StackingSplitter::minimumSizeHint() const
+{
+    int along = 0, across = 0;
+    for (int i = 0; i < count(); ++i) {
+        if (widget(i)->isHidden() || isCollapsible(i))
+            continue;
+        const QSize least = QWidgetItem(widget(i)).minimumSize();
+        across = std::max(across, beside() ? least.height() : least.width());
+        along += (beside() ? least.width() : least.height()) + (i > 0 ? handleWidth() : 0);
+    }
+    return beside() ? QSize(along, across) : QSize(across, along);
+}
+
+void StackingSplitter::resizeEvent(QResizeEvent *event)
+{
+    // Before the splitter lays its parts out at the new size.
+    arrange();
+    QSplitter::resizeEvent(event);
+}
+
+void StackingSplitter::arrange()
+{
+    if (count() != 2)
+        return;
+    const int firstWide = std::max(firstNeeds_, QWidgetItem(widget(0)).minimumSize().width());
+    const int secondWide = std::max(secondNeeds_, QWidgetItem(widget(1)).minimumSize().width());
+    const bool fits = width() - handleWidth() >= firstWide + secondWide + (beside() ? 0 : band);
+    const Qt::Orientation way = fits ? Qt::Horizontal : Qt::Vertical;
+    if (way != orientation()) {
+        const int extent = secondExtent(orientation()), back = kept_[way == Qt::Horizontal];
+        kept_[beside()] = extent;
+        setOrientation(way);
+        setSecondExtent(way, back);
+    } else if (const int now = sizes().value(1); now > 0 && !folded_) {
+        // The second part keeps its extent, the first takes the change, each
+        // still given what it needs.
+        setSecondExtent(way, now);
+    } else {
+        fold();
+    }
+}
+
+void StackingSplitter::fold()
+{
+    const int room = along() - handleWidth();
+    const int least = leastAlong(1), firstNeeds = leastAlong(0);
+    const bool fits = room >= firstNeeds + least;
+    const QList<int> now = sizes();
+    if (!fits && now[1] > 0) {
+        unfolded_ = now[1];
+        folded_ = true;
+        setSizes({room, 0});
+    } else if (fits && folded_ && now[1] == 0) {
+        const int back = std::clamp(unfolded_, least, room - firstNeeds);
+        folded_ = false;
+        setSizes({room - back, back});
+    }
+}

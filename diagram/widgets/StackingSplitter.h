@@ -1,0 +1,48 @@
+#pragma once
+// The diagram window's two parts: the diagram, and the column with the code
+// and the variables.
+
+#include <QSplitter>
+
+// A splitter of two parts that lays the second beside the first where both
+// fit across, and under it where they do not. Under it, the second part
+// folds away when there is not room for both down the window either, and
+// comes back as it grows, unless the user has moved the handle since. The
+// second part holds the window neither wide nor tall.
+//
+// It goes back beside only once the width is `band` more than both need: a
+// width near the edge, or a scroll bar coming and going in one of the parts,
+// does not turn it to and fro.
+class StackingSplitter : public QSplitter
+{
+public:
+    explicit StackingSplitter(QWidget *parent = nullptr);
+
+    static constexpr int band = 48;
+
+    // The least widths the parts need side by side, more than their own
+    // least: the first, a node's width; the second, room for its text.
+    void setNeeds(int first, int second);
+    bool beside() const { return orientation() == Qt::Horizontal; }
+    // The second part's extent beside the first (Qt::Horizontal) or under it:
+    // the present one, or the one it comes back to when turned that way.
+    int secondExtent(Qt::Orientation way) const;
+    void setSecondExtent(Qt::Orientation way, int extent);
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Beside or under, by the width; then folded or not, by the room along.
+    void arrange();
+    void fold();
+    int along() const;
+    int leastAlong(int i) const;
+
+    int firstNeeds_ = 0, secondNeeds_ = 0;
+    int kept_[2] = {0, 0}; // the second part's extent under and beside the first, while turned the other way
+    int unfolded_ = 0;
+    bool folded_ = false; // by the room, not by the user
+};
