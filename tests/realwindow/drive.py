@@ -20,6 +20,8 @@ DIAGRAM_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram.png")
 MENU_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "menu-ru.png")
 REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "replay.png")
 CREATE_REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "replay-create.png")
+FREE_REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "replay-free.png")
+LINK_REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "replay-link-1366x768.png")
 SMALL_SCREEN_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram-1366x768.png")
 SCALED_SCREEN_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram-1920x1080-1.5.png")
 DARK_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram-dark.png")
@@ -485,11 +487,15 @@ def diagram_scenario(app, left, right, top, bottom):
     app.click("Button2")
     app.read_until("Memo2", "c\nb\nx\na\nc\nb\nx\nx\na\n")
     step_to(9, REPLAY_SCREENSHOT)
-    # The creation: a node made outside the list, linked to head's node.
+    # The creation: the old list of five nodes let go of (two stores, three
+    # steps a node, cursor = nullptr), lineNo set; c's node made and made the
+    # list's first, lineNo set, b's node made and linked to head's node.
     app.x.run("xdotool", "windowactivate", "--sync", app.window)
     app.click("Button1")
     app.read_until("Memo1", "a\nb\nc\n")
-    step_to(9, CREATE_REPLAY_SCREENSHOT)
+    step_to(25, CREATE_REPLAY_SCREENSHOT)
+    # The first node of the old list, freed: cursor still holds it.
+    step_to(5, FREE_REPLAY_SCREENSHOT)
 
 
 def scaled_scenario(app):
@@ -544,6 +550,35 @@ def diagram_on_screen(picture, with_code=False):
             code_in_sight(app, diagram, picture)
         check(f"{width}x{height}: closing ends the program", app.close(), 0)
     return body
+
+
+def linking_on_small_screen(app):
+    """On 1366x768, the step that links the new node in, on a list that runs
+    down the narrow diagram a node a row: the new node beside cursor's."""
+    app.click("Edit1"); app.type("x")
+    app.click("Edit2"); app.type("f")
+    app.click("Memo1"); app.type("a\nb\nc\nd\ne\nf\ng\nh")
+    app.click("Button1")
+    app.read_until("Memo1", "h\ng\nf\ne\nd\nc\nb\na\n")
+    app.click("Button2")
+    check("1366x768: the node is linked in after f", app.read_until("Memo2", "h\ng\nf\nx\ne\nd\nc\nb\na\n"),
+          "h\ng\nf\nx\ne\nd\nc\nb\na\n")
+    app.key("F2")
+    diagram = wait_for("the diagram window after F2", app.other_window)
+    wait_for("the diagram to be mapped", lambda: "IsViewable" in app.x.run("xwininfo", "-id", diagram))
+    steady("the diagram's place and size", lambda: app.geometry(diagram))
+    app.x.run("xdotool", "windowactivate", "--sync", diagram)
+    # The drawing's left margin takes the focus; Tab goes on to the step bar's slider.
+    app.x.run("xdotool", "mousemove", "--window", diagram, "4", "120", "click", "1")
+    app.key("Tab")
+    app.key("Home")
+    # Five steps setting up, three a node passed (h, g), f found, searching
+    # set, the node made: then `newNode->next = cursor->next;`.
+    for _ in range(5 + 3 * 2 + 4):
+        app.key("Right")
+    check("1366x768: stepping to the link leaves the program running", app.process.poll(), None)
+    app.x.screenshot(LINK_REPLAY_SCREENSHOT)
+    check("1366x768: closing ends the program", app.close(), 0)
 
 
 def statement_mark(r, g, b):
@@ -830,6 +865,7 @@ def main():
     run("scaled scenario", scaled_scenario, window_manager=True, env={"QT_SCALE_FACTOR": "2"})
     run("diagram on 1366x768", diagram_on_screen(SMALL_SCREEN_SCREENSHOT, with_code=True), window_manager=True,
         screen=(1366, 768))
+    run("linking on 1366x768", linking_on_small_screen, window_manager=True, screen=(1366, 768))
     run("diagram on 1920x1080 at scale 1.5", diagram_on_screen(SCALED_SCREEN_SCREENSHOT), window_manager=True,
         env={"QT_SCALE_FACTOR": "1.5"}, screen=(1920, 1080))
     # A dark desktop: GTK's dark theme, which Qt's GTK platform theme turns into its palette.
