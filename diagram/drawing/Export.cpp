@@ -171,8 +171,9 @@ Local localOf(const Export::Drawing &drawing)
 {
     Local local{drawing.painter, {}, 0, 0, {}};
     std::tie(local.firstRow, local.lastRow) = local.painter.rowsIn(drawing.part, drawing.picture.count());
+    // Lanes opened above it for nodes outside the list count too.
+    const qreal shift = local.painter.rowTop(local.firstRow) - local.painter.rowTop(0);
     local.painter.setOriginRow(local.firstRow);
-    const qreal shift = local.firstRow * local.painter.cells().height();
     const QRectF &part = drawing.part;
     local.rect = QRectF(QPointF(std::floor(part.left()), std::floor(part.top() - shift)),
                         QPointF(std::ceil(part.right()), std::ceil(part.bottom() - shift)));

@@ -124,6 +124,7 @@ DiagramSaving::Outcome DiagramSaving::save(const DiagramView &view, int wholeUpT
     const ListPicture &picture = view.picture();
     DiagramPainter painter(view.font());
     painter.setLooseRow(view.painter().looseRow());
+    painter.setLoose(picture);
     QRectF part;
     if (picture.count() <= wholeUpTo) {
         // Rows about as long as the picture is tall.
