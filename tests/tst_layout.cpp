@@ -306,6 +306,16 @@ void LayoutTest::arrowsGoAroundNodes()
         break;
     }
 
+    if (const QString folder = qEnvironmentVariable("LISTLAB_PICTURES"); !folder.isEmpty()) {
+        QImage image(whole.size().toSize(), QImage::Format_RGB32);
+        image.fill(painter.colors().base);
+        QPainter p(&image);
+        painter.paint(p, picture, 0, rows - 1, -1, 1.0);
+        p.end();
+        QDir().mkpath(folder);
+        image.save(QDir(folder).filePath(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))
+                                         + QStringLiteral(".png")));
+    }
     const std::vector<DiagramPainter::Arrow> arrows = painter.arrows(picture, 0, rows - 1);
     int listArrows = 0, looseArrows = 0;
     for (const DiagramPainter::Arrow &a : arrows)

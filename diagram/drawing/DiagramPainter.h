@@ -10,9 +10,8 @@
 #include "diagram/replay/ListPicture.h"
 
 #include <QFont>
-#include <QRectF>
-
 #include <QPolygonF>
+#include <QRectF>
 
 #include <array>
 #include <optional>
@@ -135,7 +134,7 @@ private:
         int row, column, level;
     };
     void layOut();
-    // The levels of lanes opened under rows before `row`, and of all of them.
+    // The levels of the lanes opened under the rows before `row`.
     int lanesBefore(int row) const;
     // The row whose band holds y, lanes under it counted as its own.
     int rowAtY(qreal y, bool *inLane = nullptr) const;
