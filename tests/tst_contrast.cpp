@@ -210,6 +210,48 @@ void ContrastTest::readsOnThePalette()
         }
     }
 
+    // The link a step stores, in the step's colour: `newNode->next =
+    // cursor->next;` draws the new node's dashed arrow in the colour that
+    // marks the step's node, at the contrast of a line.
+    int linking = 0;
+    for (int k = 1; k <= window->replay()->count() && !linking; ++k) {
+        window->stepBar()->setPosition(k);
+        if (view->picture().changedLink && !view->picture().loose.empty())
+            linking = k;
+    }
+    QVERIFY(linking > 0);
+    image = view->viewport()->grab().toImage();
+    const QPointF seenAt = view->visiblePart().topLeft();
+    int stretches = 0;
+    for (const DiagramPainter::Arrow &a : painter.arrows(view->picture(), 0, 1)) {
+        if (!a.changed)
+            continue;
+        for (qsizetype s = 0; s + 1 < a.path.size(); ++s) {
+            const QRectF along = QRectF(a.path[s] - seenAt, a.path[s + 1] - seenAt).normalized().adjusted(-1, -1, 1, 1);
+            if (along.width() < 12 && along.height() < 12)
+                continue;
+            const QRect shrunk = along.toAlignedRect().adjusted(along.width() > 12 ? 4 : 0, along.height() > 12 ? 4 : 0,
+                                                                along.width() > 12 ? -4 : 0, along.height() > 12 ? -4 : 0);
+            expect(strongest(image, shrunk, base), 3.0, "the changed link");
+            // Its pixels are the mark's, not the ink's.
+            QRgb most = base;
+            const QRectF ends[] = {a.from.translated(-seenAt).adjusted(-2, -2, 2, 2), a.to.translated(-seenAt).adjusted(-2, -2, 2, 2)};
+            for (int y = shrunk.top(); y <= shrunk.bottom(); ++y)
+                for (int x = shrunk.left(); x <= shrunk.right(); ++x)
+                    if (!ends[0].contains(QPointF(x, y)) && !ends[1].contains(QPointF(x, y))
+                        && contrast(image.pixel(x, y), base) > contrast(most, base))
+                        most = image.pixel(x, y);
+            const QColor mark = painter.colors().mark, ink = painter.colors().ink, seen(most);
+            auto distance = [&](const QColor &c) {
+                return std::abs(c.red() - seen.red()) + std::abs(c.green() - seen.green()) + std::abs(c.blue() - seen.blue());
+            };
+            // (On a mid grey the mark may have to go as dark as the ink.)
+            QVERIFY2(distance(mark) <= distance(ink), qPrintable(seen.name()));
+            ++stretches;
+        }
+    }
+    QVERIFY(stretches > 0);
+
     // The code panel: the statement highlighted, its text on the highlight.
     CodePanel *code = window->codePanel();
     window->stepBar()->setPosition(3);

@@ -79,22 +79,151 @@ int DiagramPainter::columnsFor(qreal width) const
     return std::max(1, int(std::floor((width - 2 * cells_.margin + cells_.arrowGap) / cells_.width())));
 }
 
+void DiagramPainter::setColumns(int columns)
+{
+    columns_ = std::max(1, columns);
+    layOut();
+}
+
+void DiagramPainter::setLooseRow(bool kept)
+{
+    looseRow_ = kept;
+    layOut();
+}
+
+int DiagramPainter::looseAnchor(const ListPicture &picture, int j)
+{
+    const ListSource::Node next = picture.source->next(picture.loose[std::size_t(j)]);
+    if (!next) {
+        const int cursor = picture.tags[ListSource::Cursor];
+        return cursor >= 0 ? cursor : beforeTheList;
+    }
+    // Its target is near where it goes: a search from the list's start.
+    const int to = picture.placeOf(next);
+    return to > 0 ? to - 1 : beforeTheList;
+}
+
+void DiagramPainter::setLoose(const ListPicture &picture)
+{
+    anchors_.clear();
+    targets_.clear();
+    for (int j = 0; picture.source && j < int(picture.loose.size()); ++j) {
+        const int anchor = looseAnchor(picture, j);
+        anchors_.push_back(anchor);
+        const ListSource::Node next = picture.source->next(picture.loose[std::size_t(j)]);
+        // Known from the anchor but for the list's first node and nodes outside it.
+        int place = next && anchor >= 0 && anchor + 1 < picture.count() && picture.nodes[std::size_t(anchor) + 1] == next
+                        ? anchor + 1
+                        : (next ? picture.placeOf(next) : ListPicture::null);
+        const auto other = std::find(picture.loose.begin(), picture.loose.end(), next);
+        const int loose = place < 0 && next && other != picture.loose.end() ? int(other - picture.loose.begin()) : -1;
+        targets_.emplace_back(place, loose);
+    }
+    layOut();
+}
+
+void DiagramPainter::layOut()
+{
+    slots_.clear();
+    lanes_.clear();
+    headerLevels_ = 1;
+    if (!looseRow_)
+        return;
+    // Each in the column of the place it goes after, or the next free one a
+    // little to the right, or a level further down.
+    for (const int anchor : anchors_) {
+        const int row = anchor < 0 ? -1 : anchor / columns_;
+        const int wanted = anchor < 0 ? 0 : anchor % columns_;
+        auto taken = [&](int column, int level) {
+            return std::any_of(slots_.begin(), slots_.end(), [&](const Slot &s) {
+                return s.row == row && s.column == column && s.level == level;
+            });
+        };
+        std::optional<Slot> found;
+        for (int level = 0; !found; ++level)
+            for (int column = wanted; column < std::min(columns_, wanted + ListSource::PointerCount) && !found; ++column)
+                if (!taken(column, level))
+                    found = Slot{row, column, level};
+        slots_.push_back(*found);
+    }
+    for (const Slot &s : slots_) {
+        if (s.row < 0) {
+            headerLevels_ = std::max(headerLevels_, s.level + 1);
+            continue;
+        }
+        const auto at = std::find_if(lanes_.begin(), lanes_.end(), [&](const auto &lane) { return lane.first == s.row; });
+        if (at == lanes_.end())
+            lanes_.emplace_back(s.row, s.level + 1);
+        else
+            at->second = std::max(at->second, s.level + 1);
+    }
+    std::sort(lanes_.begin(), lanes_.end());
+}
+
+int DiagramPainter::lanesBefore(int row) const
+{
+    int levels = 0;
+    for (const auto &[under, count] : lanes_)
+        if (under < row)
+            levels += count;
+    return levels;
+}
+
+qreal DiagramPainter::rowTop(int row) const
+{
+    return header() + cells_.margin
+           + (qreal(row - originRow_) + lanesBefore(row) - lanesBefore(originRow_)) * cells_.height();
+}
+
+int DiagramPainter::rowAtY(qreal y, bool *inLane) const
+{
+    const qreal h = cells_.height();
+    // From row 0's top, lanes counted.
+    const qreal from0 = y - header() - cells_.margin + (originRow_ + lanesBefore(originRow_)) * h;
+    if (inLane)
+        *inLane = false;
+    qreal passed = 0;
+    for (const auto &[under, levels] : lanes_) {
+        const qreal laneTop = (under + 1) * h + passed;
+        if (from0 < laneTop)
+            break;
+        if (from0 < laneTop + levels * h) {
+            if (inLane)
+                *inLane = true;
+            return under;
+        }
+        passed += levels * h;
+    }
+    return int(std::floor((from0 - passed) / h));
+}
+
 QSizeF DiagramPainter::size(int count) const
 {
     const int rows = std::max(1, (count + columns_ - 1) / columns_);
-    return {2 * cells_.margin + columns_ * cells_.width() - cells_.arrowGap, header() + 2 * cells_.margin + rows * cells_.height()};
+    return {2 * cells_.margin + columns_ * cells_.width() - cells_.arrowGap,
+            header() + 2 * cells_.margin + (rows + lanesBefore(rows)) * cells_.height()};
 }
 
 QRectF DiagramPainter::boxOf(int i) const
 {
-    const int row = i / columns_ - originRow_, column = i % columns_;
-    return {cells_.margin + column * cells_.width(), header() + cells_.margin + row * cells_.height() + cells_.addressHeight,
+    const int row = i / columns_, column = i % columns_;
+    return {cells_.margin + column * cells_.width(), rowTop(row) + cells_.addressHeight,
             cells_.valueWidth + cells_.nextWidth, cells_.boxHeight};
 }
 
 QRectF DiagramPainter::looseBoxOf(int j) const
 {
-    return {cells_.margin + j * cells_.width(), cells_.tagLine + cells_.addressHeight, cells_.valueWidth + cells_.nextWidth, cells_.boxHeight};
+    if (j < 0 || j >= int(slots_.size()))
+        return {};
+    const Slot &s = slots_[std::size_t(j)];
+    const qreal top = s.row < 0 ? cells_.tagLine : rowTop(s.row) + cells_.height();
+    return {cells_.margin + s.column * cells_.width(), top + s.level * cells_.height() + cells_.addressHeight,
+            cells_.valueWidth + cells_.nextWidth, cells_.boxHeight};
+}
+
+QRectF DiagramPainter::cellOf(const QRectF &box) const
+{
+    return box.adjusted(0, -cells_.addressHeight, 0, cells_.tagsHeight);
 }
 
 QRectF DiagramPainter::valueFieldOf(int i) const
@@ -113,9 +242,10 @@ QRectF DiagramPainter::nextFieldOf(int i) const
 
 int DiagramPainter::placeAt(QPointF point, int count) const
 {
-    const int row = int(std::floor((point.y() - header() - cells_.margin) / cells_.height())) + originRow_;
+    bool inLane = false;
+    const int row = rowAtY(point.y(), &inLane);
     const int column = int(std::floor((point.x() - cells_.margin) / cells_.width()));
-    if (row < 0 || column < 0 || column >= columns_)
+    if (inLane || row < 0 || column < 0 || column >= columns_)
         return -1;
     const qint64 i = qint64(row) * columns_ + column;
     if (i >= count || !boxOf(int(i)).contains(point))
@@ -123,13 +253,182 @@ int DiagramPainter::placeAt(QPointF point, int count) const
     return int(i);
 }
 
+int DiagramPainter::looseAt(QPointF point) const
+{
+    for (int j = 0; j < int(slots_.size()); ++j)
+        if (looseBoxOf(j).contains(point))
+            return j;
+    return -1;
+}
+
 std::pair<int, int> DiagramPainter::rowsIn(const QRectF &rect, int count) const
 {
     const int rows = std::max(1, (count + columns_ - 1) / columns_);
-    auto rowAt = [&](qreal y) {
-        return std::clamp(int(std::floor((y - header() - cells_.margin) / cells_.height())) + originRow_, 0, rows - 1);
-    };
-    return {rowAt(rect.top()), rowAt(rect.bottom())};
+    return {std::clamp(rowAtY(rect.top()), 0, rows - 1), std::clamp(rowAtY(rect.bottom()), 0, rows - 1)};
+}
+
+// Arrows run in the gaps: between columns (or in the margins beside the first
+// and the last), and between rows and lanes. A node's link leaves its next
+// field to the right; it enters a node at the left edge (a link of the list
+// at the middle, a link from below a quarter lower), or at the top edge
+// above its next field, clear of the address, coming from above.
+QPointF DiagramPainter::nextMiddleOf(const QRectF &box) const
+{
+    return {box.left() + cells_.valueWidth + (box.width() - cells_.valueWidth) / 2, box.center().y()};
+}
+
+qreal DiagramPainter::rightChannel(const QRectF &box) const
+{
+    const int column = int(std::lround((box.left() - cells_.margin) / cells_.width()));
+    return box.right() + (column + 1 < columns_ ? cells_.arrowGap : cells_.margin) / 2;
+}
+
+qreal DiagramPainter::leftChannel(const QRectF &box) const
+{
+    return box.left() - (box.left() - cells_.margin < 1 ? cells_.margin : cells_.arrowGap) / 2;
+}
+
+QPolygonF DiagramPainter::route(const QRectF &from, const QRectF &to, bool loose, bool mayDrop) const
+{
+    // From the next field's right edge: nothing is drawn over a node, whatever its fill.
+    const QPointF dot(from.right(), from.center().y());
+    // A link from outside the list keeps a little apart from the list's own
+    // in a gap they share.
+    const qreal apart = loose ? std::floor(std::min(cells_.rowGap, cells_.margin) / 4) : 0;
+    const qreal aboveTo = to.top() - cells_.addressHeight - cells_.rowGap / 2;
+    if (std::abs(from.top() - to.top()) < 0.5 && to.left() > from.right() && to.left() - from.right() <= cells_.arrowGap + 0.5)
+        return QPolygonF({dot, QPointF(to.left(), dot.y())});
+    if (to.top() > from.bottom()) {
+        if (!loose) {
+            // The end of a row to the next row's start, by the channel above it.
+            const qreal x = rightChannel(from), back = leftChannel(to);
+            return QPolygonF({dot, QPointF(x, dot.y()), QPointF(x, aboveTo), QPointF(back, aboveTo),
+                              QPointF(back, to.center().y()), QPointF(to.left(), to.center().y())});
+        }
+        // Down into the top edge, above the target's next field.
+        const qreal x = nextMiddleOf(to).x();
+        if (mayDrop && std::abs(x - nextMiddleOf(from).x()) < 0.5)
+            return QPolygonF({QPointF(x, from.bottom()), QPointF(x, to.top())});
+        const qreal out = rightChannel(from) + apart, y = aboveTo + apart;
+        return QPolygonF({dot, QPointF(out, dot.y()), QPointF(out, y), QPointF(x, y), QPointF(x, to.top())});
+    }
+    // Up (or along the same lane) into the left edge, a quarter below its middle.
+    const qreal out = rightChannel(from), in = leftChannel(to);
+    const qreal entry = to.center().y() + to.height() / 4;
+    if (std::abs(out - in) < 0.5)
+        return QPolygonF({dot, QPointF(out, dot.y()), QPointF(out, entry), QPointF(to.left(), entry)});
+    const qreal y = (to.bottom() < from.top() ? from.top() - cells_.addressHeight - cells_.rowGap / 2
+                                              : from.bottom() + cells_.tagsHeight + cells_.rowGap / 2)
+                    + apart;
+    return QPolygonF({dot, QPointF(out, dot.y()), QPointF(out, y), QPointF(in, y), QPointF(in, entry),
+                      QPointF(to.left(), entry)});
+}
+
+namespace {
+// How badly two orthogonal paths get in each other's way: each crossing
+// counts, a stretch run along together more.
+int clashes(const QPolygonF &a, const QPolygonF &b)
+{
+    int n = 0;
+    for (qsizetype i = 0; i + 1 < a.size(); ++i)
+        for (qsizetype k = 0; k + 1 < b.size(); ++k) {
+            const QPointF p = a[i], q = a[i + 1], r = b[k], s = b[k + 1];
+            const bool ph = std::abs(p.y() - q.y()) < 0.01, rh = std::abs(r.y() - s.y()) < 0.01;
+            auto within = [](qreal v, qreal e1, qreal e2) { return v > std::min(e1, e2) + 0.01 && v < std::max(e1, e2) - 0.01; };
+            if (ph != rh) {
+                const QPointF h1 = ph ? p : r, h2 = ph ? q : s, v1 = ph ? r : p, v2 = ph ? s : q;
+                if (within(v1.x(), h1.x(), h2.x()) && within(h1.y(), v1.y(), v2.y()))
+                    ++n;
+            } else if (ph && std::abs(p.y() - r.y()) < 0.01) {
+                if (std::min(std::max(p.x(), q.x()), std::max(r.x(), s.x())) - std::max(std::min(p.x(), q.x()), std::min(r.x(), s.x())) > 0.01)
+                    n += 4;
+            } else if (!ph && std::abs(p.x() - r.x()) < 0.01) {
+                if (std::min(std::max(p.y(), q.y()), std::max(r.y(), s.y())) - std::max(std::min(p.y(), q.y()), std::min(r.y(), s.y())) > 0.01)
+                    n += 4;
+            }
+        }
+    return n;
+}
+} // namespace
+
+std::vector<DiagramPainter::Arrow> DiagramPainter::arrows(const ListPicture &picture, int firstRow, int lastRow) const
+{
+    std::vector<Arrow> out;
+    if (!picture.source)
+        return out;
+    // The links of the nodes outside the list laid out with these rows, first:
+    // the list's own go around them.
+    for (int j = 0; j < int(slots_.size()) && j < int(picture.loose.size()); ++j) {
+        const Slot &s = slots_[std::size_t(j)];
+        if (s.row < 0 ? firstRow > 0 : (s.row < firstRow - 1 || s.row > lastRow))
+            continue;
+        const auto [place, other] = targets_[std::size_t(j)];
+        // A node let go of links nothing: its memory is no longer the program's.
+        if ((place < 0 && other < 0) || j == picture.freed)
+            continue;
+        Arrow a;
+        a.loose = true;
+        a.changed = picture.changedLink && picture.loose[std::size_t(j)] == picture.changedLink;
+        a.from = looseBoxOf(j);
+        a.to = place >= 0 ? boxOf(place) : looseBoxOf(other);
+        // Straight down from above the list into its first node, in the same
+        // column, when its tags leave room.
+        bool mayDrop = s.row < 0 && place >= 0 && place / columns_ == 0 && s.level + 1 == headerLevels_;
+        for (const auto &[which, tag] : tagsUnder(picture, a.from, picture.looseTags, j))
+            mayDrop = mayDrop && tag.right() + 4 < nextMiddleOf(a.from).x();
+        a.path = route(a.from, a.to, true, mayDrop);
+        out.push_back(a);
+    }
+    const std::size_t looseArrows = out.size();
+    const int count = picture.count();
+    const int first = firstRow * columns_;
+    const int end = std::min(count, (lastRow + 1) * columns_);
+    // The link into the first node shown comes from the row above.
+    for (int i = std::max(first - 1, 0); i < end && i + 1 < count; ++i) {
+        Arrow a;
+        a.changed = picture.changedLink && picture.nodes[std::size_t(i)] == picture.changedLink;
+        a.from = boxOf(i);
+        a.to = boxOf(i + 1);
+        a.path = route(a.from, a.to, false, false);
+        // From a row's end past lanes under it: by the gap above, below or
+        // between them that crosses the links of the nodes there least.
+        const int row = i / columns_;
+        const auto lane = std::find_if(lanes_.begin(), lanes_.end(), [&](const auto &l) { return l.first == row; });
+        if (a.path.size() == 6 && lane != lanes_.end() && looseArrows > 0) {
+            int least = INT_MAX;
+            QPolygonF best = a.path;
+            for (int level = lane->second; level >= 0; --level) {
+                QPolygonF path = a.path;
+                const qreal y = rowTop(row) + (level + 1) * cells_.height() - cells_.rowGap / 2;
+                path[2].setY(y);
+                path[3].setY(y);
+                int n = 0;
+                for (std::size_t k = 0; k < looseArrows; ++k)
+                    n += clashes(path, out[k].path);
+                if (n < least) {
+                    least = n;
+                    best = path;
+                }
+            }
+            a.path = best;
+        }
+        out.push_back(a);
+    }
+    return out;
+}
+
+void DiagramPainter::paintArrow(QPainter &painter, const Arrow &arrow) const
+{
+    // The link a step stored is drawn in the step's colour, as its node's
+    // focus is, and a little heavier.
+    const QColor color = arrow.changed ? colors_.mark : colors_.ink;
+    const qreal width = arrow.changed ? 2.0 : 1.2;
+    const QPolygonF &path = arrow.path;
+    painter.setPen(QPen(color, width, arrow.loose ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(path);
+    painter.setPen(QPen(color, 1.2));
+    arrowHead(painter, path.last(), path[path.size() - 2]);
 }
 
 void DiagramPainter::paint(QPainter &painter, const ListPicture &picture, int firstRow, int lastRow,
@@ -143,26 +442,23 @@ void DiagramPainter::paint(QPainter &painter, const ListPicture &picture, int fi
         return;
     if (firstRow == 0 && text)
         paintHeader(painter, picture);
-    if (firstRow == 0)
-        paintLoose(painter, picture);
     const int count = picture.count();
     const int first = firstRow * columns_;
     const int end = std::min(count, (lastRow + 1) * columns_);
-    for (int i = first; i < end; ++i)
-        paintLink(painter, picture, i);
-    // The link into the first node shown comes from the row above.
-    if (first > 0 && first < count)
-        paintLink(painter, picture, first - 1);
     for (int i = first; i < end; ++i) {
         paintNode(painter, picture, i, text);
         if (text)
             paintTags(painter, picture, i);
     }
+    paintLoose(painter, picture, firstRow, lastRow, text);
     if (focus >= first && focus < end) {
         painter.setPen(QPen(colors_.mark, 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(boxOf(focus).adjusted(-4, -4, 4, 4));
     }
+    // Last: they run between the nodes, and their heads stand over the focus.
+    for (const Arrow &arrow : arrows(picture, firstRow, lastRow))
+        paintArrow(painter, arrow);
 }
 
 void DiagramPainter::paintNode(QPainter &painter, const ListPicture &picture, int i, bool text) const
@@ -224,68 +520,18 @@ void DiagramPainter::paintBox(QPainter &painter, const QRectF &box, const ListPi
         painter.drawText(next, Qt::AlignCenter, QStringLiteral("null"));
     }
 }
-
-void DiagramPainter::paintLoose(QPainter &painter, const ListPicture &picture) const
+void DiagramPainter::paintLoose(QPainter &painter, const ListPicture &picture, int firstRow, int lastRow,
+                                bool text) const
 {
-    const bool text = true;
-    for (int j = 0; j < int(picture.loose.size()); ++j) {
-        const ListSource::Node node = picture.loose[std::size_t(j)];
+    for (int j = 0; j < int(slots_.size()) && j < int(picture.loose.size()); ++j) {
+        const Slot &s = slots_[std::size_t(j)];
+        if (s.row < 0 ? firstRow > 0 : (s.row < firstRow || s.row > lastRow))
+            continue;
         const QRectF box = looseBoxOf(j);
-        // Its link: straight down into the list's first row, or down the
-        // margin and into the node further on.
-        const ListSource::Node following = picture.source->next(node);
-        const int to = picture.placeOf(following);
-        // A node let go of links nothing: its memory is no longer the program's.
-        if (to >= 0 && j != picture.freed) {
-            const QRectF target = boxOf(to);
-            const QPointF start(box.left() + cells_.valueWidth + (box.width() - cells_.valueWidth) / 2, box.center().y());
-            const QPointF tip(target.center().x(), target.top() - cells_.addressHeight);
-            painter.setPen(QPen(colors_.ink, 1.2, Qt::DashLine));
-            painter.setBrush(colors_.ink);
-            painter.drawEllipse(start, 2.5, 2.5);
-            QPainterPath path(start);
-            const qreal aboveTarget = tip.y() - cells_.rowGap / 2;
-            path.lineTo(start.x(), aboveTarget);
-            path.lineTo(tip.x(), aboveTarget);
-            path.lineTo(tip);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(path);
-            painter.setPen(QPen(colors_.ink, 1.2));
-            arrowHead(painter, tip, QPointF(tip.x(), aboveTarget));
-        }
-        paintBox(painter, box, picture, node, j == picture.freed ? colors_.freed : colors_.loose, text);
-        paintTagsUnder(painter, picture, box, picture.looseTags, j);
+        paintBox(painter, box, picture, picture.loose[std::size_t(j)], j == picture.freed ? colors_.freed : colors_.loose, text);
+        if (text)
+            paintTagsUnder(painter, picture, box, picture.looseTags, j);
     }
-}
-
-void DiagramPainter::paintLink(QPainter &painter, const ListPicture &picture, int i) const
-{
-    if (i + 1 >= picture.count())
-        return;
-    const QRectF from = nextFieldOf(i), to = boxOf(i + 1);
-    const QPointF start(from.center().x(), from.center().y());
-    painter.setPen(QPen(colors_.ink, 1.2));
-    painter.setBrush(colors_.ink);
-    painter.drawEllipse(start, 2.5, 2.5);
-    if (to.top() == from.top()) {
-        const QPointF tip(to.left(), to.center().y());
-        painter.drawLine(start, tip);
-        arrowHead(painter, tip, start);
-        return;
-    }
-    // The link runs down to the gap between the rows, back to the left, and
-    // into the first node of the next row.
-    const qreal gapY = from.bottom() + cells_.tagsHeight + cells_.rowGap / 2;
-    const qreal leftX = cells_.margin / 2;
-    const QPointF tip(to.left(), to.center().y());
-    QPainterPath path(start);
-    path.lineTo(start.x(), gapY);
-    path.lineTo(leftX, gapY);
-    path.lineTo(leftX, tip.y());
-    path.lineTo(tip);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-    arrowHead(painter, tip, QPointF(leftX, tip.y()));
 }
 
 void DiagramPainter::drawTag(QPainter &painter, const QRectF &rect, const ListPicture &picture,
@@ -303,10 +549,11 @@ void DiagramPainter::paintTags(QPainter &painter, const ListPicture &picture, in
     paintTagsUnder(painter, picture, boxOf(i), picture.tags, i);
 }
 
-void DiagramPainter::paintTagsUnder(QPainter &painter, const ListPicture &picture, const QRectF &box,
-                                    const std::array<int, ListSource::PointerCount> &tags, int i) const
+std::vector<std::pair<ListSource::Pointer, QRectF>>
+DiagramPainter::tagsUnder(const ListPicture &picture, const QRectF &box, const std::array<int, ListSource::PointerCount> &tags,
+                          int i) const
 {
-    painter.setFont(small_);
+    std::vector<std::pair<ListSource::Pointer, QRectF>> shown;
     const QFontMetricsF metrics(small_);
     qreal x = box.left();
     for (int k = 0; k < ListSource::PointerCount; ++k) {
@@ -314,9 +561,20 @@ void DiagramPainter::paintTagsUnder(QPainter &painter, const ListPicture &pictur
             continue;
         const auto which = ListSource::Pointer(k);
         const qreal w = metrics.horizontalAdvance(picture.source->name(which)) + 10;
-        const QRectF tag(x, box.bottom() + 5, w, cells_.tagsHeight - 6);
+        shown.emplace_back(which, QRectF(x, box.bottom() + 5, w, cells_.tagsHeight - 6));
+        x += w + 4;
+    }
+    return shown;
+}
+
+void DiagramPainter::paintTagsUnder(QPainter &painter, const ListPicture &picture, const QRectF &box,
+                                    const std::array<int, ListSource::PointerCount> &tags, int i) const
+{
+    painter.setFont(small_);
+    for (const auto &[which, tag] : tagsUnder(picture, box, tags, i)) {
+        const qreal x = tag.left();
         painter.save();
-        painter.translate(shifts_[std::size_t(k)]);
+        painter.translate(shifts_[std::size_t(which)]);
         // A notch that points up at the node.
         painter.setPen(Qt::NoPen);
         painter.setBrush(colors_.tag[which]);
@@ -324,7 +582,6 @@ void DiagramPainter::paintTagsUnder(QPainter &painter, const ListPicture &pictur
                                        QPointF(x + 14, tag.top())}));
         drawTag(painter, tag, picture, which);
         painter.restore();
-        x += w + 4;
     }
 }
 
@@ -332,7 +589,7 @@ std::optional<QPointF> DiagramPainter::tagAnchor(const ListPicture &picture, Lis
 {
     if (const int at = picture.tags[which]; at >= 0)
         return boxOf(at).topLeft();
-    if (const int j = picture.looseTags[which]; j >= 0 && looseRow_)
+    if (const int j = picture.looseTags[which]; j >= 0 && j < looseCount())
         return looseBoxOf(j).topLeft();
     return std::nullopt;
 }
@@ -347,7 +604,7 @@ void DiagramPainter::paintHeader(QPainter &painter, const ListPicture &picture) 
         const auto which = ListSource::Pointer(k);
         const int at = picture.tags[std::size_t(k)];
         // A node outside the list is drawn with its tag, when there is room for it.
-        if (at >= 0 || (at == ListPicture::outside && looseRow_))
+        if (at >= 0 || (at == ListPicture::outside && picture.looseTags[std::size_t(k)] < looseCount()))
             continue;
         const qreal w = metrics.horizontalAdvance(picture.source->name(which)) + 10;
         drawTag(painter, QRectF(x, top, w, height), picture, which);

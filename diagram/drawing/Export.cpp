@@ -151,8 +151,9 @@ Local localOf(const Export::Drawing &drawing)
 {
     Local local{drawing.painter, {}, 0, 0, {}, 0};
     std::tie(local.firstRow, local.lastRow) = local.painter.rowsIn(drawing.part, drawing.picture.count());
+    // Lanes opened above it for nodes outside the list count too.
+    const qreal shift = local.painter.rowTop(local.firstRow) - local.painter.rowTop(0);
     local.painter.setOriginRow(local.firstRow);
-    const qreal shift = local.firstRow * local.painter.cells().height();
     const QRectF &part = drawing.part;
     local.rect = QRectF(QPointF(std::floor(part.left()), std::floor(part.top() - shift)),
                         QPointF(std::ceil(part.right()), std::ceil(part.bottom() - shift)));
@@ -210,9 +211,7 @@ QSizeF roomOn(const QPageLayout &page)
 // list's first row; the next row's top is a row's bottom.
 qreal rowTop(const Local &local, int row)
 {
-    if (row == 0)
-        return 0;
-    return local.painter.header() + local.painter.cells().margin + (row - local.firstRow) * local.painter.cells().height();
+    return row == 0 ? 0 : local.painter.rowTop(row);
 }
 
 // The caption's height laid out at its width, within a page's at `scale`.

@@ -37,6 +37,9 @@ struct ListPicture
     int matched = null; // the node equal to E that the transformation found
     int added = null;   // the node it linked in after that one
     int visited = 0;    // the nodes before this place were passed by a search
+    // The node whose link the step shown stored, in the list or outside it:
+    // its arrow is drawn in the step's colour. Set where a replay builds its picture.
+    ListSource::Node changedLink = nullptr;
 
     // Walks the list from head. `after` says which command just ran.
     static ListPicture of(const ListSource &source, Command after);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 DiagramView::DiagramView(QWidget *parent) : QAbstractScrollArea(parent), painter_(font())
 {
@@ -39,13 +40,17 @@ void DiagramView::setPicture(ListPicture picture, bool glide)
     glide_.stop();
     glideFrom_ = {};
     painter_.setTagShifts({});
-    for (int k = 0; glide && picture.source && picture_.source && k < ListSource::PointerCount; ++k) {
-        const auto which = ListSource::Pointer(k);
-        const auto from = painter_.tagAnchor(picture_, which), to = painter_.tagAnchor(picture, which);
-        if (from && to)
-            glideFrom_[std::size_t(k)] = *from - *to;
-    }
+    // Where the tags were, in the old picture's layout; then the new one's.
+    std::array<std::optional<QPointF>, ListSource::PointerCount> from;
+    for (int k = 0; glide && picture.source && picture_.source && k < ListSource::PointerCount; ++k)
+        from[std::size_t(k)] = painter_.tagAnchor(picture_, ListSource::Pointer(k));
     picture_ = std::move(picture);
+    painter_.setLoose(picture_);
+    for (int k = 0; k < ListSource::PointerCount; ++k) {
+        const auto to = painter_.tagAnchor(picture_, ListSource::Pointer(k));
+        if (from[std::size_t(k)] && to)
+            glideFrom_[std::size_t(k)] = *from[std::size_t(k)] - *to;
+    }
     if (std::any_of(glideFrom_.begin(), glideFrom_.end(), [](QPointF p) { return !p.isNull(); }))
         glide_.start();
     focus_ = picture_.count() ? std::clamp(focus_, 0, picture_.count() - 1) : -1;
@@ -84,8 +89,7 @@ void DiagramView::zoomToFit()
     // with the zoom and the rows get longer, so halve the interval.
     const QSize room = viewport()->size();
     auto fits = [&](qreal z) {
-        DiagramPainter p(font());
-        p.setLooseRow(painter_.looseRow());
+        DiagramPainter p = painter_; // with its nodes outside the list
         p.setColumns(p.columnsFor(room.width() / z));
         return p.size(picture_.count()).height() * z <= room.height();
     };
@@ -101,26 +105,51 @@ void DiagramView::zoomToFit()
     setZoom(lo);
 }
 
-void DiagramView::focusNode(int i)
+void DiagramView::focusNode(int i, bool scroll)
 {
     if (picture_.count() == 0)
         return;
     focus_ = std::clamp(i, 0, picture_.count() - 1);
-    const DiagramPainter::Cells &cells = painter_.cells();
-    const QRectF box = painter_.boxOf(focus_).adjusted(-8, -cells.addressHeight - 8, 8, cells.tagsHeight + 8);
-    const QRectF seen = visiblePart();
-    auto *v = verticalScrollBar();
-    auto *h = horizontalScrollBar();
-    if (box.top() < seen.top())
-        v->setValue(int(box.top() * zoom_));
-    else if (box.bottom() > seen.bottom())
-        v->setValue(int(std::ceil(box.bottom() * zoom_)) - viewport()->height());
-    if (box.left() < seen.left())
-        h->setValue(int(box.left() * zoom_));
-    else if (box.right() > seen.right())
-        h->setValue(int(std::ceil(box.right() * zoom_)) - viewport()->width());
+    if (scroll)
+        reveal({painter_.cellOf(painter_.boxOf(focus_))});
     viewport()->update();
     setAccessibleName(describe(focus_));
+}
+
+void DiagramView::reveal(const std::vector<QRectF> &parts)
+{
+    // As many of the parts as fit together, in their order; the first one
+    // alone when it does not fit, its top left then.
+    constexpr qreal room = 8;
+    const QRectF seen = visiblePart();
+    QRectF wanted;
+    for (const QRectF &part : parts) {
+        if (part.isEmpty())
+            continue;
+        const QRectF both = wanted.isNull() ? part.adjusted(-room, -room, room, room)
+                                            : wanted.united(part.adjusted(-room, -room, room, room));
+        if (wanted.isNull() || (both.width() <= seen.width() && both.height() <= seen.height()))
+            wanted = both;
+    }
+    if (wanted.isNull())
+        return;
+    auto *v = verticalScrollBar();
+    auto *h = horizontalScrollBar();
+    // The least scroll that brings it in: its far edge first, then its near one.
+    qreal top = seen.top(), left = seen.left();
+    if (wanted.bottom() > seen.bottom())
+        top = wanted.bottom() - seen.height();
+    if (wanted.top() < top)
+        top = wanted.top();
+    if (wanted.right() > seen.right())
+        left = wanted.right() - seen.width();
+    if (wanted.left() < left)
+        left = wanted.left();
+    if (top != seen.top())
+        v->setValue(top < seen.top() ? int(std::floor(top * zoom_)) : int(std::ceil(top * zoom_)));
+    if (left != seen.left())
+        h->setValue(left < seen.left() ? int(std::floor(left * zoom_)) : int(std::ceil(left * zoom_)));
+    viewport()->update();
 }
 
 QString DiagramView::describe(int i) const
@@ -165,6 +194,7 @@ void DiagramView::changeEvent(QEvent *event)
     DiagramPainter fresh(font());
     fresh.setColors(Colors::of(palette()));
     fresh.setLooseRow(painter_.looseRow());
+    fresh.setLoose(picture_);
     painter_ = fresh;
     relayout();
     if (focus_ >= 0)
@@ -247,11 +277,10 @@ void DiagramView::mousePressEvent(QMouseEvent *event)
         Application.Guarded([&] { focusNode(i); });
     if (picking_) {
         // Nodes outside the list are picked too.
-        for (int j = 0; j < int(picture_.loose.size()) && i < 0; ++j)
-            if (painter_.looseBoxOf(j).contains(at) && painter_.looseRow()) {
-                emit picked(picture_.loose[std::size_t(j)]);
-                return;
-            }
+        if (const int j = painter_.looseAt(at); j >= 0 && i < 0 && j < int(picture_.loose.size())) {
+            emit picked(picture_.loose[std::size_t(j)]);
+            return;
+        }
         if (i >= 0)
             emit picked(picture_.nodes[std::size_t(i)]);
     }

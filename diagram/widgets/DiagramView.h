@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class DiagramView : public QAbstractScrollArea
 {
@@ -30,8 +31,12 @@ public:
     static constexpr qreal minZoom = 0.1, maxZoom = 4.0, zoomStep = 1.25;
 
     int focusedNode() const { return focus_; }
-    // Focuses place i (clamped to the list) and scrolls it into sight.
-    void focusNode(int i);
+    // Focuses place i (clamped to the list) and, unless told not to, scrolls
+    // it into sight.
+    void focusNode(int i, bool scroll = true);
+    // Scrolls as little as brings `parts` (in the picture's coordinates, zoom
+    // 1) into sight: as many of them as fit together, in their order.
+    void reveal(const std::vector<QRectF> &parts);
 
     const DiagramPainter &painter() const { return painter_; }
     // See DiagramPainter::setLooseRow.

@@ -129,6 +129,10 @@ void ReplayPanel::showStep(int k)
             picture.visited = probe >= 0 ? probe : (probe == ListPicture::null ? picture.count() : 0);
         }
     }
+    // The link the step stored is drawn in the step's colour.
+    if (const Recording::Step *step = replay_->current();
+        step && step->event.kind == Unit1::Step::Kind::Store && step->event.pointer == ListSource::PointerCount)
+        picture.changedLink = step->event.node;
     // A single step glides, unless playing fast or the desktop wants no animation.
     const bool glide = std::abs(k - shown) == 1 && (!stepBar_->playing() || stepBar_->stepsPerSecond() <= 4)
                        && !Motion::reduced();
@@ -165,9 +169,38 @@ void ReplayPanel::bringStepIntoView()
         view_->scrollToTop();
         return;
     }
-    // The node the step touched: the one a pointer or link now points to, the
-    // one compared or listed, the one whose link changed; at the end of a
-    // transformation, the node found.
+    const DiagramPainter &painter = view_->painter();
+    // Each place looked for once: a search of the list.
+    std::vector<std::pair<ListSource::Node, int>> known;
+    auto placeOf = [&](ListSource::Node node) {
+        const auto seen = std::find_if(known.begin(), known.end(), [&](const auto &k) { return k.first == node; });
+        return seen != known.end() ? seen->second : known.emplace_back(node, p.placeOf(node)).second;
+    };
+    // A node's box with its address and tags, in the list or outside it.
+    auto cellOf = [&](ListSource::Node node) -> QRectF {
+        if (!node)
+            return {};
+        if (const int at = placeOf(node); at >= 0)
+            return painter.cellOf(painter.boxOf(at));
+        const auto loose = std::find(p.loose.begin(), p.loose.end(), node);
+        if (loose != p.loose.end() && int(loose - p.loose.begin()) < painter.looseCount())
+            return painter.cellOf(painter.looseBoxOf(int(loose - p.loose.begin())));
+        return {};
+    };
+    // What is brought into sight, the most wanted first, as much as fits:
+    // at the end of a transformation the node found and the one added; the
+    // node the step touched (the one a pointer or link now points to, the one
+    // compared or listed); the node whose link changed, or the tag moved; then
+    // each node outside the list with both ends of its link and the node it
+    // goes beside (at an insertion cursor's node, the new node and
+    // cursor->next's node).
+    std::vector<QRectF> parts;
+    const bool end = replay_->position() == replay_->count() && p.matched >= 0;
+    if (end) {
+        parts.push_back(painter.cellOf(painter.boxOf(p.matched)));
+        if (p.added >= 0)
+            parts.push_back(painter.cellOf(painter.boxOf(p.added)));
+    }
     const Unit1::Step &e = step->event;
     ListSource::Node node = nullptr;
     switch (e.kind) {
@@ -181,13 +214,33 @@ void ReplayPanel::bringStepIntoView()
     default:
         break;
     }
-    if (replay_->position() == replay_->count() && p.matched >= 0) {
-        view_->focusNode(p.matched);
-        return;
+    const int at = placeOf(node);
+    parts.push_back(cellOf(node));
+    if (e.kind == Unit1::Step::Kind::Store) {
+        if (e.pointer == ListSource::PointerCount)
+            parts.push_back(cellOf(e.node));
+        else if (!e.to && p.tags[e.pointer] == ListPicture::null)
+            // A pointer made null: its tag goes to the header.
+            parts.push_back(QRectF(0, 0, painter.size(p.count()).width(), painter.cells().tagLine));
     }
-    const int at = p.placeOf(node);
-    if (at >= 0)
-        view_->focusNode(at);
-    else if (node && std::find(p.loose.begin(), p.loose.end(), node) != p.loose.end())
-        view_->scrollToTop();
+    for (int j = 0; j < int(p.loose.size()) && j < painter.looseCount(); ++j) {
+        parts.push_back(painter.cellOf(painter.looseBoxOf(j)));
+        if (const ListSource::Node next = p.source->next(p.loose[std::size_t(j)]))
+            parts.push_back(cellOf(next));
+        if (const int beside = painter.looseAnchorOf(j); beside >= 0) {
+            // The node it goes after, and the one it will lead to.
+            parts.push_back(painter.cellOf(painter.boxOf(beside)));
+            if (beside + 1 < p.count())
+                parts.push_back(painter.cellOf(painter.boxOf(beside + 1)));
+        } else if (p.count() > 0)
+            parts.push_back(painter.cellOf(painter.boxOf(0)));
+    }
+    // The node whose link was stored leads to the one after it too.
+    if (e.kind == Unit1::Step::Kind::Store && e.pointer == ListSource::PointerCount && e.to)
+        if (const int to = placeOf(e.to); to >= 0 && to + 1 < p.count())
+            parts.push_back(painter.cellOf(painter.boxOf(to + 1)));
+    const int focus = end ? p.matched : at;
+    if (focus >= 0)
+        view_->focusNode(focus, false);
+    view_->reveal(parts);
 }

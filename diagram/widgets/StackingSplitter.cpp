@@ -50,8 +50,10 @@ void StackingSplitter::setSecondExtent(Qt::Orientation way, int extent)
         setSizes({std::max(1, room - extent), extent});
         return;
     }
-    // No less than its least, unless that would crowd the first part; then it folds.
-    const int most = room - leastAlong(0);
+    // No less than its least, unless that would crowd the first part; then it
+    // folds. Under the first, no more than a share of the height: the
+    // diagram is what the window is for.
+    const int most = beside() ? room - leastAlong(0) : std::min(room - leastAlong(0), int(room * mostUnder));
     const int given = std::clamp(extent, std::min(leastAlong(1), most), std::max(most, 0));
     setSizes({room - given, given});
     fold();

@@ -19,6 +19,8 @@ public:
     explicit StackingSplitter(QWidget *parent = nullptr);
 
     static constexpr int band = 48;
+    // The most of the height the second part is given under the first.
+    static constexpr double mostUnder = 0.4;
 
     // The least widths the parts need side by side, more than their own
     // least: the first, a node's width; the second, room for its text.
