@@ -650,6 +650,7 @@ void LayoutTest::aPrependIsDrawnAboveHead()
     DiagramWindow *window = launcher->window();
     window->resize(900, 520);
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(window->size(), QSize(900, 520));
     const Replay *replay = window->replay();
     int prepends = 0;
     for (int k = 1; k <= replay->count(); ++k) {
