@@ -365,7 +365,7 @@ void LayoutTest::arrowsGoAroundNodes()
         // from the left, or the top edge from above, clear of the address.
         const QPointF tip = path.last(), before = path[path.size() - 2];
         const bool left = std::abs(tip.x() - a.to.left()) < 0.01 && tip.y() > a.to.top() && tip.y() < a.to.bottom()
-                          && before.x() < tip.x() - 6 && std::abs(before.y() - tip.y()) < 0.01;
+                          && before.x() <= tip.x() - cells.margin / 2 && std::abs(before.y() - tip.y()) < 0.01;
         const bool top = std::abs(tip.y() - a.to.top()) < 0.01 && tip.x() > a.to.left() + cells.valueWidth
                          && tip.x() < a.to.right() && before.y() < tip.y() - 6 && std::abs(before.x() - tip.x()) < 0.01;
         QVERIFY2(left || top, qPrintable(name));
@@ -650,6 +650,7 @@ void LayoutTest::aPrependIsDrawnAboveHead()
     DiagramWindow *window = launcher->window();
     window->resize(900, 520);
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(window->size(), QSize(900, 520));
     const Replay *replay = window->replay();
     int prepends = 0;
     for (int k = 1; k <= replay->count(); ++k) {

@@ -312,9 +312,10 @@ QPolygonF DiagramPainter::route(const QRectF &from, const QRectF &to, bool loose
         const qreal out = rightChannel(from) + apart, y = aboveTo + apart;
         return QPolygonF({dot, QPointF(out, dot.y()), QPointF(out, y), QPointF(x, y), QPointF(x, to.top())});
     }
-    // Up (or along the same lane) into the left edge, a quarter below its middle.
+    // Up (or along the same lane) into the left edge, below its middle where
+    // the list's own link enters, a head's width and more apart.
     const qreal out = rightChannel(from), in = leftChannel(to);
-    const qreal entry = to.center().y() + to.height() / 4;
+    const qreal entry = to.center().y() + std::min(to.height() / 2 - 3, std::max<qreal>(to.height() / 4, 8));
     if (std::abs(out - in) < 0.5)
         return QPolygonF({dot, QPointF(out, dot.y()), QPointF(out, entry), QPointF(to.left(), entry)});
     const qreal y = (to.bottom() < from.top() ? from.top() - cells_.addressHeight - cells_.rowGap / 2
