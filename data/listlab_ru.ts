@@ -238,6 +238,10 @@
         <source>nodes in the list: %1</source>
         <translation>узлов в списке: %1</translation>
     </message>
+    <message>
+        <source>a node just freed: its memory is no longer the program&apos;s</source>
+        <translation>узел, только что освобождённый: его память больше не принадлежит программе</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

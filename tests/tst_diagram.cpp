@@ -1036,6 +1036,8 @@ void DiagramTest::replaysThePressStepByStep()
     QCOMPARE(window->codePanel()->highlightedText(), QStringLiteral("delete cursor;"));
     QCOMPARE(letting.freed, letting.looseTags[ListSource::Cursor]);
     QCOMPARE(letting.source->value(letting.loose[std::size_t(letting.freed)]), Text("c"));
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel *l) { return l->text().contains("just freed"); }));
     QCOMPARE(stepOn(1).freed, -1);
     // Three such turns and cursor set to null; then lineNo is set, and a node
     // is made, held by cursor outside the list, linked to head's node and

@@ -425,8 +425,10 @@ QString DiagramWindow::legend(const Colors::Scheme &colors) const
         lines << swatch(colors.added, tr("the node linked in, holding E1"));
     if (p.visited > 0)
         lines << swatch(colors.visited, tr("a node the search has passed"));
-    if (!p.loose.empty())
+    if (int(p.loose.size()) > (p.freed >= 0 ? 1 : 0))
         lines << swatch(colors.loose, tr("a node outside the list, held by a pointer"));
+    if (p.freed >= 0)
+        lines << swatch(colors.freed, tr("a node just freed: its memory is no longer the program's"));
     lines << tr("Marks in values: ␣ a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, "
                  "␀–␟ and ␡ control characters, ¤ any other invisible character; (empty) an empty value.")
                   .toHtmlEscaped();
