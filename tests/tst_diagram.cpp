@@ -2,6 +2,7 @@
 // it is opened, found in, saved and read out.
 
 #include "Fixture.h"
+#include "Transformed.h"
 #include "HandMadeList.h"
 #include "diagram/widgets/DiagramLauncher.h"
 #include "diagram/widgets/CodePanel.h"
@@ -36,21 +37,6 @@
 #include <set>
 
 namespace {
-
-// Presses «создание списка» on the lines `memo1`, then «Преобразование
-// списка» with E1 = x and E = `e`, as a user does, and opens the diagram on
-// the second press's replay.
-DiagramWindow *transformedAndOpened(FreshForm &form, const QString &memo1, const QString &e)
-{
-    DiagramLauncher *launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
-    form->Memo1->setPlainText(memo1);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    form->Edit1->setText(QStringLiteral("x"));
-    form->Edit2->setText(e);
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    launcher->open();
-    return launcher->window();
-}
 
 // The diagram window's frame: the size it opens at and the least it can be
 // laid out in (layoutGivesWayOnASmallWindow holds the window to it), with a

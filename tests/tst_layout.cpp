@@ -4,6 +4,7 @@
 // a replay step brings what it touches into sight.
 
 #include "Fixture.h"
+#include "Transformed.h"
 #include "HandMadeList.h"
 #include "diagram/drawing/DiagramPainter.h"
 #include "diagram/widgets/CodePanel.h"
@@ -156,20 +157,6 @@ QString at(const QPolygonF &path)
     for (const QPointF &p : path)
         points << QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
     return points.join(QLatin1Char(' '));
-}
-
-// Presses «создание списка» on `lines`, then «Преобразование списка» with
-// E1 = x and E = `e`, and opens the diagram on the second press's replay.
-DiagramWindow *transformedAndOpened(FreshForm &form, const QStringList &lines, const QString &e)
-{
-    DiagramLauncher *launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
-    form->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    form->Edit1->setText(QStringLiteral("x"));
-    form->Edit2->setText(e);
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    launcher->open();
-    return launcher->window();
 }
 
 // Saves what the view shows, and the saved picture, when LISTLAB_PICTURES
@@ -541,7 +528,7 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight()
         lines << QStringLiteral("v%1").arg(i);
     // The list comes out reversed: place e holds line nodes - 1 - e.
     FreshForm form;
-    DiagramWindow *window = transformedAndOpened(form, lines, lines[nodes - 1 - e]);
+    DiagramWindow *window = transformedAndOpened(form, lines.join(QLatin1Char('\n')), lines[nodes - 1 - e]);
     window->resize(size);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_COMPARE(window->size(), size);
@@ -615,7 +602,7 @@ void LayoutTest::theChangedLinkIsInTheStepsColour()
     QStringList lines;
     for (int i = 0; i < 12; ++i)
         lines << QStringLiteral("v%1").arg(i);
-    DiagramWindow *window = transformedAndOpened(form, lines, QStringLiteral("v8"));
+    DiagramWindow *window = transformedAndOpened(form, lines.join(QLatin1Char('\n')), QStringLiteral("v8"));
     const Replay *replay = window->replay();
     int links = 0;
     for (int k = 1; k <= replay->count(); ++k) {
