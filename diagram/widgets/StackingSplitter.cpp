@@ -45,15 +45,18 @@ void StackingSplitter::setSecondExtent(Qt::Orientation way, int extent)
     }
     folded_ = false;
     const int room = along() - handleWidth();
+    // Under the first, no more than a share of the height: the diagram is
+    // what the window is for.
+    const int share = beside() ? room : int(room * mostUnder);
     if (!isVisible()) {
-        // Not laid out yet: the first part, stretching, takes what the window has over.
+        // Not laid out yet (a splitter being shown has its size, but is not
+        // visible yet): the first part, stretching, takes what is over.
+        extent = std::min(extent, std::max(share, 1));
         setSizes({std::max(1, room - extent), extent});
         return;
     }
-    // No less than its least, unless that would crowd the first part; then it
-    // folds. Under the first, no more than a share of the height: the
-    // diagram is what the window is for.
-    const int most = beside() ? room - leastAlong(0) : std::min(room - leastAlong(0), int(room * mostUnder));
+    // No less than its least, unless that would crowd the first part; then it folds.
+    const int most = std::min(room - leastAlong(0), share);
     const int given = std::clamp(extent, std::min(leastAlong(1), most), std::max(most, 0));
     setSizes({room - given, given});
     fold();
