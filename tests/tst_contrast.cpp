@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include <cmath>
@@ -257,10 +258,17 @@ void ContrastTest::readsOnThePalette()
     window->stepBar()->setPosition(3);
     QVERIFY(code->isVisible() && !code->highlightedText().isEmpty());
     const QImage codeImage = code->viewport()->grab().toImage();
-    const QRect line = code->cursorRect().adjusted(0, 0, 0, 0);
-    const QRect row(0, line.top(), code->viewport()->width(), line.height());
+    // The statement's first row, as far as its text goes: a wrapping edit
+    // marks only that much of a row on some platforms.
+    const QRect line = code->cursorRect();
+    QTextCursor rowEnd = code->textCursor();
+    rowEnd.movePosition(QTextCursor::EndOfLine);
+    const QRect row(0, line.top(), std::max(code->cursorRect(rowEnd).left(), 1), line.height());
     const QRgb highlight = dominant(codeImage, row);
-    QVERIFY(highlight != dominant(codeImage, code->viewport()->rect()));
+    QVERIFY2(highlight != dominant(codeImage, code->viewport()->rect()),
+             qPrintable(QStringLiteral("the statement's row %1x%2 px in a code panel of %3x%4 px, in a window of %5x%6")
+                            .arg(row.width()).arg(row.height()).arg(code->viewport()->width())
+                            .arg(code->viewport()->height()).arg(window->width()).arg(window->height())));
     expect(strongest(codeImage, row, highlight), 4.5, "highlighted statement");
 
     // The step bar's buttons show their pictures.
