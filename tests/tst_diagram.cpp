@@ -129,6 +129,7 @@ private slots:
     void replaysThePressStepByStep();
     void anyOtherHandlerEndsTheReplay();
     void predictTheNextStep();
+    void stepBarStaysPutAsTheLineWraps_data();
     void stepBarStaysPutAsTheLineWraps();
     void theMatchIsMarkedWhenFound();
     void theOutcomeEndsTheLastStepsLine_data();
@@ -1183,16 +1184,28 @@ void DiagramTest::predictTheNextStep()
     QCOMPARE(bar->position(), window->replay()->count());
 }
 
+void DiagramTest::stepBarStaysPutAsTheLineWraps_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("zoomIns");
+    QTest::newRow("narrow") << QSize(400, 500) << 0;
+    QTest::newRow("narrow, zoomed in") << QSize(456, 600) << 5;
+}
+
 void DiagramTest::stepBarStaysPutAsTheLineWraps()
 {
+    QFETCH(QSize, size);
+    QFETCH(int, zoomIns);
     FreshForm form;
     const auto launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
     form->Memo1->setPlainText(QStringLiteral("a\n") + QString(60, u'w') + QStringLiteral("\nc"));
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     launcher->open();
     DiagramWindow *window = launcher->window();
-    window->resize(400, 500);
-    QTRY_COMPARE(window->width(), 400);
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    for (int i = 0; i < zoomIns; ++i)
+        QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
     const QLabel *line = window->findChild<ReplayPanel *>()->stepText();
     StepBar *bar = window->stepBar();
     std::set<int> barTops, lineHeights;
