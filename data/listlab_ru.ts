@@ -33,6 +33,10 @@
         <source>(outside the list)</source>
         <translation>(вне списка)</translation>
     </message>
+    <message>
+        <source>(among the nodes of the old list not kept)</source>
+        <translation>(среди несохранённых узлов старого списка)</translation>
+    </message>
 </context>
 <context>
     <name>DiagramSaving</name>

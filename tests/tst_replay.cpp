@@ -118,7 +118,8 @@ void checkReplay(Replay &r, const std::vector<Text> &before, CodePanel *code = n
         const ListPicture after = ListPicture::of(s, ListPicture::Command::None);
         for (int p = 0; p < ListSource::PointerCount; ++p)
             if (s.pointer(ListSource::Pointer(p)))
-                QVERIFY(after.tags[std::size_t(p)] >= 0 || after.looseTags[std::size_t(p)] >= 0);
+                QVERIFY(after.tags[std::size_t(p)] >= 0 || after.looseTags[std::size_t(p)] >= 0
+                        || after.tags[std::size_t(p)] == ListPicture::notKept);
         if (code) {
             code->highlight(int(e.line));
             QVERIFY2(code->highlightedText().contains(statementOf(step)),
@@ -352,6 +353,10 @@ void ReplayTest::lettingGoOfMoreThanIsKept()
     Application.Dispatch(form->Button1, [&] {
         for (int i = 0; i < nodes; ++i)
             prepend(Text(Recording::valueKept, char('a' + i % 26)));
+        // probe on a node far beyond what a recording keeps of the list.
+        probe = head;
+        for (int i = 0; i < nodes - 20; ++i)
+            probe = probe->next;
     });
     std::vector<Text> before = listValues();
     Application.Dispatch(form->Button1, [] { emptyList(); });
@@ -361,6 +366,12 @@ void ReplayTest::lettingGoOfMoreThanIsKept()
     QVERIFY(r);
     QVERIFY(r->count() < 40);
     checkReplay(*r, before);
+    // Before the press, probe points among the nodes not kept: said so, not
+    // drawn as a node beside the list with a null link.
+    r->seek(0);
+    const ListPicture start = ListPicture::of(r->state(), ListPicture::Command::None);
+    QCOMPARE(start.tags[ListSource::Probe], ListPicture::notKept);
+    QVERIFY(start.loose.empty());
     // The last node let go of is shown with its value, which the recording kept.
     r->seek(r->count() - 1);
     QCOMPARE(r->step(r->count() - 1).event.kind, Unit1::Step::Kind::Freed);

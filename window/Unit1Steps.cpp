@@ -92,6 +92,7 @@ void heardAppend(const TMemo &memo, const Text &line, unsigned sourceLine)
 void listen(void (*to)(const Step &))
 {
     listener = to;
+    lastLine = 0;
     Trace::sink = to ? heard : nullptr;
     TMemoLines::Watcher = to ? heardAppend : nullptr;
 }

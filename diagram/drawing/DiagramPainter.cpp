@@ -610,10 +610,12 @@ void DiagramPainter::paintHeader(QPainter &painter, const ListPicture &picture) 
         const qreal w = metrics.horizontalAdvance(picture.source->name(which)) + 10;
         drawTag(painter, QRectF(x, top, w, height), picture, which);
         x += w + 4;
+        const QString where = at == ListPicture::notKept
+                                  ? QCoreApplication::translate("DiagramPainter", "(among the nodes of the old list not kept)")
+                                  : QCoreApplication::translate("DiagramPainter", "(outside the list)");
         const QString says = at == ListPicture::null
             ? QStringLiteral("= null")
-            : QStringLiteral("→ %1 %2").arg(addressText(picture.source->pointer(which)),
-                                            QCoreApplication::translate("DiagramPainter", "(outside the list)"));
+            : QStringLiteral("→ %1 %2").arg(addressText(picture.source->pointer(which)), where);
         painter.setPen(colors_.ink);
         const qreal sw = metrics.horizontalAdvance(says);
         painter.drawText(QRectF(x, top, sw + 2, height), Qt::AlignLeft | Qt::AlignVCenter, says);

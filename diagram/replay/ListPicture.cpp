@@ -29,6 +29,11 @@ ListPicture ListPicture::of(const ListSource &source, Command after)
         if (p.tags[std::size_t(k)] != outside)
             continue;
         const ListSource::Node node = pointers[std::size_t(k)];
+        // In the list, beyond what a replay kept of it: not a node beside it.
+        if (p.leftOut > 0 && node != source.freed() && source.notKept(node)) {
+            p.tags[std::size_t(k)] = notKept;
+            continue;
+        }
         const auto seen = std::find(p.loose.begin(), p.loose.end(), node);
         p.looseTags[std::size_t(k)] = int(seen - p.loose.begin());
         if (seen == p.loose.end())

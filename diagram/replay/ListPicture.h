@@ -22,6 +22,7 @@ struct ListPicture
     // Where a pointer stands: a node's place in the list, or one of these.
     static constexpr int null = -1;
     static constexpr int outside = -2; // a node that is not in the list
+    static constexpr int notKept = -3; // a node among those after the last one known (leftOut)
 
     const ListSource *source = nullptr;
     std::vector<ListSource::Node> nodes; // from head, in list order

@@ -35,6 +35,15 @@ public:
         return 0;
     }
 
+    // Whether `node`, which a pointer holds, is one of the nodes after the
+    // last one known (see nodesLeftOutAfter): only its address is known of
+    // where it stands.
+    virtual bool notKept(Node node) const
+    {
+        (void)node;
+        return false;
+    }
+
     // The node let go of at this moment, which a pointer may still hold:
     // its memory is no longer the program's. A replay knows; memory does not.
     virtual Node freed() const { return nullptr; }

@@ -25,7 +25,7 @@ void Recording::keepOldList()
     std::size_t bytes = 0;
     ListSource::Node node = live_.pointer(ListSource::Head);
     for (; node && int(old_.size()) < nodesKept && bytes < bytesKept; node = live_.next(node)) {
-        keepOldNode(node);
+        keepOldNode(node, false);
         bytes += std::min(live_.value(node).size(), valueKept);
     }
     oldCutAt_ = node;
@@ -34,10 +34,10 @@ void Recording::keepOldList()
         last[std::size_t(oldLeftOut_++ % std::int64_t(last.size()))] = node;
     for (ListSource::Node n : last)
         if (n)
-            keepOldNode(n);
+            keepOldNode(n, true);
     for (const void *held : startPointers_)
         if (held)
-            keepOldNode(held);
+            keepOldNode(held, true);
     if (!old_.empty()) {
         oldBits_.assign(std::size_t(1) << 14, 0); // 2^20 bits, 128 KiB
         for (const auto &[link, _] : old_)
@@ -45,10 +45,12 @@ void Recording::keepOldList()
     }
 }
 
-void Recording::keepOldNode(ListSource::Node node)
+void Recording::keepOldNode(ListSource::Node node, bool pastCut)
 {
     const Text &value = live_.value(node);
-    old_.emplace(UnitList::linkOf(node), OldNode{live_.next(node), value.substr(0, std::min(value.size(), valueKept))});
+    OldNode old{live_.next(node), value.substr(0, std::min(value.size(), valueKept))};
+    old.pastCut = pastCut;
+    old_.emplace(UnitList::linkOf(node), std::move(old));
 }
 
 std::size_t Recording::bitOf(const void *link)
@@ -123,9 +125,11 @@ void Recording::record(const Unit1::Step &event)
 void Recording::route(Step step)
 {
     // A loop letting a list go takes a turn a node: two pointer stores and
-    // a delete (`cursor = head; head = head->next; delete cursor;`); any
-    // other step ends it. Past the first turns, a turn's steps are held back
-    // until its node is freed, and only the last turns' are kept.
+    // a delete (`cursor = head; head = head->next; delete cursor;`); a step
+    // of another kind, or a third store, ends it. Past the first turns, a
+    // turn's steps are held back until its node is freed, and only the last
+    // turns' are kept; the stores after the last delete wait for the step
+    // that ends the loop, or for finish().
     const Unit1::Step &e = step.event;
     if (e.kind == Kind::Freed) {
         ++freedInRun_;

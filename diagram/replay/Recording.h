@@ -74,6 +74,9 @@ public:
         // the one there; the old node was let go of before that.
         std::int64_t remadeFrom = std::numeric_limits<std::int64_t>::max();
         bool freed = false; // let go of: memory no longer holds it
+        // Kept beyond the list's kept beginning (one of its last nodes, or
+        // one a pointer held): the nodes between are not known.
+        bool pastCut = false;
         bool remade() const { return remadeFrom != std::numeric_limits<std::int64_t>::max(); }
     };
     const OldNode *oldNode(ListSource::Node node) const;
@@ -92,7 +95,7 @@ public:
 
 private:
     void keepOldList();
-    void keepOldNode(ListSource::Node node);
+    void keepOldNode(ListSource::Node node, bool pastCut);
     // Where a step goes: kept, held back, or summed up (see freedKept).
     void route(Step step);
     void sumUp(const std::vector<Step> &turn);

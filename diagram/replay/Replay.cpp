@@ -108,6 +108,12 @@ std::int64_t Replay::State::nodesLeftOutAfter(Node last) const
     return o && replay_.lost(o->next) ? std::max<std::int64_t>(replay_.recording_->oldNodesLeftOut(), 1) : 0;
 }
 
+bool Replay::State::notKept(Node node) const
+{
+    const Recording::OldNode *o = replay_.old(node);
+    return o && o->pastCut;
+}
+
 ListSource::Node Replay::State::freed() const
 {
     const Recording::Step *s = replay_.current();

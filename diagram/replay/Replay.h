@@ -43,6 +43,7 @@ private:
         bool searching() const override;
         std::int64_t nodesLeftOutAfter(Node last) const override;
         Node freed() const override;
+        bool notKept(Node node) const override;
 
     private:
         const Replay &replay_;

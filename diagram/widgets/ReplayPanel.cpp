@@ -126,7 +126,7 @@ void ReplayPanel::showStep(int k)
             picture.visited = std::max(picture.matched, 0);
         } else if (replay_->state().searching()) {
             const int probe = picture.tags[ListSource::Probe];
-            picture.visited = probe >= 0 ? probe : (probe == ListPicture::null ? picture.count() : 0);
+            picture.visited = probe >= 0 ? probe : (probe == ListPicture::null || probe == ListPicture::notKept ? picture.count() : 0);
         }
     }
     // The link the step stored is drawn in the step's colour.
