@@ -117,7 +117,9 @@ void TMemo::contextMenuEvent(QContextMenuEvent *event)
 
 void TMemo::flushPending()
 {
-    if (pending_.isEmpty())
+    // Clearing the box sends it events (an input method update, with the
+    // focus in it) that would flush again, half way through this flush.
+    if (flushing_ || pending_.isEmpty())
         return;
     pending_.ensureRoom();
     const QScopedValueRollback flushing(flushing_, true);
@@ -220,18 +222,31 @@ void TMemo::insertFromMimeData(const QMimeData *source)
 
 void TMemo::pasteText(const QMimeData *source)
 {
-    // Qt pastes plain text by building a document of it and copying that in
-    // piece by piece, twice the work of inserting the text itself: seconds for
-    // a million lines. The same text goes in here as one insert. Markdown,
-    // which Qt would read as such, and an empty text, which it ignores, take
-    // Qt's own way.
-    const bool plain = source && !isReadOnly() && source->hasText()
-                       && source->formats().value(0) != QLatin1String("text/markdown");
-    const QString text = plain ? source->text() : QString();
-    if (text.isEmpty()) {
-        QPlainTextEdit::insertFromMimeData(source);
+    // Every question to the clipboard may wait seconds for a program that
+    // does not answer, and then comes back empty; Qt 6.4's paste takes the
+    // first of no formats and crashes. The clipboard is asked once for its
+    // formats and once for the data pasted, and what did not come is no paste.
+    if (!source || isReadOnly())
+        return;
+    const QStringList formats = source->formats();
+    if (formats.isEmpty())
+        return;
+    // Markdown Qt reads as such: it gets a copy of what came, so that it asks
+    // the clipboard nothing more.
+    static const QString markdown = QStringLiteral("text/markdown");
+    if (formats.first() == markdown) {
+        QMimeData copy;
+        copy.setData(markdown, source->data(markdown));
+        if (!copy.data(markdown).isEmpty())
+            QPlainTextEdit::insertFromMimeData(&copy);
         return;
     }
+    // Qt pastes plain text by building a document of it and copying that in
+    // piece by piece, twice the work of inserting the text itself: seconds for
+    // a million lines. The same text goes in here as one insert.
+    const QString text = source->text();
+    if (text.isEmpty())
+        return;
     // Qt lays out a line with no place to break in time quadratic in its
     // length: seconds for 100,000 characters, minutes for a million, with the
     // window frozen. Such a paste is refused before the freeze, saying why.

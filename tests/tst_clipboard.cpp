@@ -92,6 +92,7 @@ private slots:
     void pasteAsQtDoes_data() { addTexts(); }
     void pasteAsQtDoes();
     void pasteLeavesOtherDataToQt();
+    void pasteOfDataThatNeverCame();
     void pasteOfALineTooLongToLayOut_data();
     void pasteOfALineTooLongToLayOut();
     void copyAsQtDoes_data() { addTexts(); }
@@ -185,6 +186,37 @@ void ClipboardTest::pasteLeavesOtherDataToQt()
     }
 }
 
+void ClipboardTest::pasteOfDataThatNeverCame()
+{
+    // A clipboard whose owner does not answer gives no formats, or names
+    // formats whose data then does not come: nothing is pasted, nothing is
+    // said, and Qt's paste (which takes the first of no formats) is not asked.
+    class Silent : public QMimeData
+    {
+    public:
+        explicit Silent(QStringList formats) : formats_(std::move(formats)) {}
+        QStringList formats() const override { return formats_; }
+        bool hasFormat(const QString &format) const override { return formats_.contains(format); }
+
+    protected:
+        QVariant retrieveData(const QString &, QMetaType) const override { return {}; }
+
+    private:
+        QStringList formats_;
+    };
+    for (const QStringList &formats : {QStringList{}, QStringList{"text/plain"}, QStringList{"text/markdown", "text/plain"}}) {
+        ErrorBoxes boxes;
+        Memo memo(false);
+        memo.setPlainText("abc\ndef");
+        select(memo, 1, 5);
+        const QString before = state(memo);
+        QApplication::clipboard()->setMimeData(new Silent(formats));
+        memo.paste();
+        QCOMPARE(state(memo), before);
+        QCOMPARE(boxes.messages, QStringList());
+    }
+}
+
 void ClipboardTest::pasteOfALineTooLongToLayOut_data()
 {
     QTest::addColumn<QString>("text");
@@ -200,6 +232,20 @@ void ClipboardTest::pasteOfALineTooLongToLayOut_data()
     QTest::newRow("a line one letter longer") << letters(most + 1) << false;
     QTest::newRow("among short lines") << "a\n" + letters(3 * most) + "\nb" << false;
     QTest::newRow("a million characters in words") << QStringLiteral("word ").repeated(200'000) << true;
+    // Lists, the most ordinary paste: each line is a run of its own, whatever
+    // ends it (Qt's own line boundaries miss the end of a line of digits).
+    QString numbers, names, mixed;
+    const QStringList ends = {"\n", "\r", "\r\n", QStringLiteral("\u2028"), QStringLiteral("\u2029")};
+    for (int i = 1; i <= 20'000; ++i) {
+        numbers += QString::number(i) + u'\n';
+        mixed += QString::number(i) + ends[i % ends.size()];
+    }
+    for (int i = 0; i < 100'000; ++i)
+        names += QStringLiteral("n%1\n").arg(i, 6, 10, QChar(u'0'));
+    QTest::newRow("20,000 numbers a line") << numbers << true;
+    QTest::newRow("20,000 numbers, every line end") << mixed << true;
+    QTest::newRow("100,000 names without a blank") << names << true;
+    QTest::newRow("a run among numbers") << numbers + letters(most + 1) + u'\n' + numbers << false;
 }
 
 void ClipboardTest::pasteOfALineTooLongToLayOut()
@@ -208,13 +254,15 @@ void ClipboardTest::pasteOfALineTooLongToLayOut()
     // paste is refused before, saying why, and the box keeps its text.
     QFETCH(QString, text);
     QFETCH(bool, pasted);
+    QCOMPARE(longestUnbrokenRun(text) <= TMemo::longestPastedRun, pasted);
     ErrorBoxes boxes;
     Memo memo(false);
     memo.setPlainText("old");
     memo.moveCursor(QTextCursor::End);
     QApplication::clipboard()->setText(text);
     QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(memo.toPlainText() == "old" + text, pasted);
+    // (A lone CR and U+2028 come back as line feeds.)
+    QCOMPARE(memo.toPlainText().size() == 3 + text.size() - text.count(u"\r\n"), pasted);
     if (pasted)
         return;
     QCOMPARE(memo.toPlainText(), QStringLiteral("old"));

@@ -31,6 +31,8 @@ private slots:
     void withoutDisplaySaysHowToRun();
     void screenReaderNames_data();
     void screenReaderNames();
+    void pressedByAnAssistiveTool_data();
+    void pressedByAnAssistiveTool();
     void busyCursorWhileCommandRuns();
     void errorBox();
 };
@@ -313,6 +315,43 @@ void WindowTest::screenReaderNames()
     QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(w);
     QVERIFY(a11y);
     QCOMPARE(a11y->text(QAccessible::Name), announced);
+}
+
+void WindowTest::pressedByAnAssistiveTool_data()
+{
+    QTest::addColumn<QString>("focused");
+    for (const char *name : {"Edit1", "Edit2", "Button1", "Memo1", "Memo2", "Button2"})
+        QTest::newRow(name) << name;
+}
+
+void WindowTest::pressedByAnAssistiveTool()
+{
+    // A screen reader presses a button through its accessible action, which
+    // leaves the keyboard focus where it was: in a memo being rewritten too.
+    QFETCH(QString, focused);
+    FreshForm form;
+    QWidget *focus = form->findChild<QWidget *>(focused);
+    QVERIFY(focus);
+    form->activateWindow();
+    focus->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focus);
+    form->Memo1->setPlainText("a\nb\nc");
+    form->Edit1->setText("x");
+    form->Edit2->setText("b");
+    auto press = [](TButton *button) {
+        QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(a11y && a11y->actionInterface());
+        QVERIFY(a11y->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        a11y->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    press(form->Button1);
+    QTRY_COMPARE(form->Memo1->toPlainText(), QStringLiteral("c\nb\na\n"));
+    press(form->Button2);
+    QTRY_COMPARE(form->Memo2->toPlainText(), QStringLiteral("c\nb\nx\na\n"));
+    // Again, over the text each press wrote.
+    press(form->Button1);
+    QTRY_COMPARE(form->Memo1->toPlainText(), QStringLiteral("a\nb\nc\n"));
+    QCOMPARE(QApplication::focusWidget(), focus);
 }
 
 void WindowTest::busyCursorWhileCommandRuns()

@@ -13,13 +13,27 @@ qreal breakingWidth(qreal lineWidth)
 }
 } // namespace
 
-qsizetype longestUnbrokenRun(const QString &text)
+qsizetype longestUnbrokenRun(QStringView text)
 {
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    qsizetype longest = 0, from = 0;
-    for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
-        longest = std::max(longest, at - from);
-        from = at;
+    // Each line is measured on its own: Qt 6.4's line boundaries miss the
+    // break after a line end that follows a digit, which would join a list of
+    // numbers into one run. A line no longer than the longest run so far
+    // cannot hold a longer one, so most lines cost a scan for their end.
+    static constexpr QStringView lineEnds = u"\n\r\u2028\u2029\ufdd0\ufdd1";
+    qsizetype longest = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && !lineEnds.contains(text[end]))
+            ++end;
+        if (end - start > longest) {
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.data() + start, end - start);
+            qsizetype from = 0;
+            for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+                longest = std::max(longest, at - from);
+                from = at;
+            }
+        }
+        start = end + 1;
     }
     return longest;
 }

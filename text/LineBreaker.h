@@ -12,9 +12,9 @@
 
 #include <vector>
 
-// The length of the longest stretch of `text` with no place to break a line
-// (paragraph ends included as places).
-qsizetype longestUnbrokenRun(const QString &text);
+// The length of the longest stretch of `text` with no place to break a line;
+// every line end the memo knows is such a place.
+qsizetype longestUnbrokenRun(QStringView text);
 
 class LineBreaker
 {

@@ -10,6 +10,7 @@ Every wait is bounded and polls; every process started here is ended here.
 
 import os
 import random
+import signal
 import subprocess
 import sys
 import time
@@ -235,9 +236,9 @@ class App:
         self.key("ctrl+a")
         self.key("Delete")
 
-    def read_until(self, control, expected):
+    def read_until(self, control, expected, timeout=WAIT):
         """Reads the control until it shows `expected` (the program may still be working)."""
-        deadline = time.monotonic() + WAIT
+        deadline = time.monotonic() + timeout
         while True:
             text = self.read(control)
             if text == expected or time.monotonic() > deadline:
@@ -395,7 +396,39 @@ def scenario(app):
         app.click("Button1")
         check(f"controls in place at {size[0]}x{size[1]}", app.read_until("Memo1", "q\np\n"), "q\np\n")
 
+    bad_clipboard(app)
     check("closing the window ends the program", app.close(), 0)
+
+
+def bad_clipboard(app):
+    """Lists a student pastes, and a clipboard whose owner never answers."""
+    numbers = "".join(f"{i}\n" for i in range(1, 20001))
+    app.paste_into("Memo1", numbers)
+    check("20,000 numbers a line are pasted whole", app.read_until("Memo1", numbers), numbers)
+    names = "".join(f"w{i:06}\n" for i in range(100000))
+    app.paste_into("Memo1", names)
+    check("100,000 lines without a blank are pasted whole", app.read_until("Memo1", names), names)
+
+    # The program offering the clipboard stops (kill -STOP): Qt waits for its
+    # answer and gives up; nothing is pasted and the program goes on.
+    for control in ("Memo1", "Edit1"):
+        app.paste_into(control, "kept")
+        owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet"], stdin=subprocess.PIPE,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=app.x.env)
+        owner.stdin.write(b"never comes")
+        owner.stdin.close()
+        try:
+            wait_for("the silent owner to take the clipboard", lambda: app.clipboard() == "never comes")
+            owner.send_signal(signal.SIGSTOP)
+            app.click(control)
+            app.key("ctrl+v")
+            # Qt asks the owner at most a few times, 5 s each.
+            check(f"{control}: a paste from an owner that never answers pastes nothing",
+                  app.read_until(control, "kept", timeout=40), "kept")
+            check(f"{control}: the program goes on after it", app.process.poll(), None)
+        finally:
+            owner.kill()
+            owner.wait(WAIT)
 
 
 def frame_extents(app, window=None):
