@@ -8,9 +8,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyleHints>
+#include <QValidator>
 #include <QTextBlock>
 
-#include <stdexcept>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
@@ -21,12 +22,74 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
+
+class TEdit::RunValidator : public QValidator
+{
+public:
+    explicit RunValidator(TEdit *edit) : QValidator(edit), edit_(edit) {}
+
+    State validate(QString &input, int &) const override
+    {
+        if (input.size() <= TMemo::longestPastedRun)
+            return Acceptable;
+        const qsizetype run = longestUnbrokenRun(input);
+        if (run <= TMemo::longestPastedRun)
+            return Acceptable;
+        edit_->refuseLongRun(run);
+        return Invalid;
+    }
+
+private:
+    TEdit *edit_;
+};
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(INT_MAX);
+    setValidator(new RunValidator(this));
+    connect(this, &QLineEdit::textChanged, this, &TEdit::steadyCursorIfLong);
+}
+
+void TEdit::refuseLongRun(qsizetype run)
+{
+    // Said once Qt has put the text back, outside its editing code.
+    if (std::exchange(refusing_, true))
+        return;
+    const QString message =
+        tr("The text was not taken: it would hold %L1 characters with no space or other place to break a line, "
+           "and a box listing it would take minutes to show them. Such a run can be at most %L2 characters long.")
+            .arg(run)
+            .arg(TMemo::longestPastedRun);
+    QMetaObject::invokeMethod(
+        this,
+        [this, message] {
+            refusing_ = false;
+            Application.ShowException(std::make_exception_ptr(std::runtime_error(message.toStdString())));
+        },
+        Qt::QueuedConnection);
+}
+
+void TEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    steadyCursorIfLong();
+}
+
+void TEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    steadyCursorIfLong();
+}
+
+void TEdit::steadyCursorIfLong()
+{
+    // The flash time is the application's; only the focused control blinks.
+    static const int desktops = QGuiApplication::styleHints()->cursorFlashTime();
+    const auto *focused = qobject_cast<const TEdit *>(QApplication::focusWidget());
+    QGuiApplication::styleHints()->setCursorFlashTime(focused && focused->text().size() > longText ? 0 : desktops);
 }
 
 System::Text TEdit::Text() const
@@ -371,6 +434,15 @@ const TMemo::Display &TMemo::display()
 
 void TMemo::append(const QString &line)
 {
+    // Such a line would freeze the window for minutes as the box laid it out.
+    if (line.size() > longestPastedRun)
+        if (const qsizetype run = longestUnbrokenRun(line); run > longestPastedRun)
+            throw std::runtime_error(
+                tr("The line was not added: it holds %L1 characters with no space or other place to break it, "
+                   "and the box would take minutes to show it. Such a line can be at most %L2 characters long.")
+                    .arg(run)
+                    .arg(longestPastedRun)
+                    .toStdString());
     if (appendedFrom_ < 0) {
         // The first new line goes into the empty line after a final line
         // break, or starts a line of its own, or is the first of a

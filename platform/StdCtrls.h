@@ -36,6 +36,20 @@ public:
 protected:
     // The standard context menu, in the edit's font.
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    // Qt shapes an edit's whole text again at every blink of its cursor: with
+    // a long text focused, an idle window would keep a core busy. The focused
+    // edit's cursor stands still while its text is this long.
+    static constexpr qsizetype longText = 20'000;
+    static void steadyCursorIfLong();
+    // A text that a memo listing it could not lay out in time (see
+    // TMemo::longestPastedRun) is refused as it is typed, pasted or dropped.
+    class RunValidator;
+    void refuseLongRun(qsizetype run);
+    bool refusing_ = false;
 };
 
 class TButton : public QPushButton
@@ -95,9 +109,9 @@ public:
     // width and font.
     LineBreaker lineBreaker();
 
-    // The longest line with no place to break it that a paste may bring:
-    // Qt lays such a line out in about half a second (a line twice as long
-    // takes four times as long).
+    // The longest line with no place to break it that a paste may bring, or
+    // Lines.Add: Qt lays such a line out in about half a second (a line twice
+    // as long takes four times as long).
     static constexpr qsizetype longestPastedRun = 50'000;
 
     // The memo's context menu: the standard entries in the memo's font, then

@@ -5,6 +5,9 @@
 #include "diagram/widgets/DiagramWindow.h"
 
 #include <QClipboard>
+#include <QStyleHints>
+
+#include <functional>
 #include <QLabel>
 
 namespace {
@@ -31,6 +34,7 @@ private slots:
     void millionCharacterLine();
     void loneSurrogatesBecomeReplacementCharacters();
     void lineBreakInsideNewElement();
+    void longNewElement();
     void nulInsideSearchedElement();
     void invisibleCharactersAtTheEnds_data();
     void invisibleCharactersAtTheEnds();
@@ -105,6 +109,72 @@ void BadInputTest::lineBreakInsideNewElement()
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     QCOMPARE(listValues(), texts({"b", "x\ny", "a"}));
     QCOMPARE(form->Memo2->toPlainText(), QStringLiteral("b\nx\ny\na\n"));
+}
+
+void BadInputTest::longNewElement()
+{
+    // A box would freeze for minutes laying out a line with a long unbroken
+    // run: the edits refuse such a text as it comes, saying why, and a
+    // listing never brings one.
+    const qsizetype most = TMemo::longestPastedRun;
+    const QString letters = QString(u'x').repeated(most), words = QStringLiteral("word ").repeated(200'000);
+    const int desktops = QGuiApplication::styleHints()->cursorFlashTime();
+    FreshForm form;
+    form->Memo1->setPlainText("a\nb");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    form->Edit2->setText("b");
+    form->activateWindow();
+    form->Edit1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), form->Edit1);
+
+    struct Case
+    {
+        const char *name;
+        std::function<void()> act;
+        QString left; // in Edit1
+    };
+    const Case cases[] = {
+        {"a paste of a million letters", [] { QGuiApplication::clipboard()->setText(QString(u'y').repeated(1'000'000)); QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); }, letters},
+        {"one more letter typed", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z); }, letters},
+        {"a run pasted into the middle", [] { QGuiApplication::clipboard()->setText("q"); QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home); QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); }, letters},
+    };
+    for (const Case &c : cases) {
+        ErrorBoxes boxes;
+        form->Edit1->setText(letters);
+        c.act();
+        QCOMPARE(form->Edit1->text(), c.left);
+        QTRY_COMPARE(boxes.messages.size(), 1);
+        QVERIFY2(boxes.messages.first().contains(QLocale().toString(most)), c.name);
+    }
+    // As long as may be: taken, and listed. A long text keeps its cursor
+    // still while focused, as Qt shapes all of it at every blink.
+    {
+        ErrorBoxes boxes;
+        form->Edit1->setText(letters.first(most - 1));
+        QTest::keyClick(form->Edit1, Qt::Key_End);
+        QTest::keyClick(form->Edit1, Qt::Key_Z);
+        QCOMPARE(form->Edit1->text().size(), most);
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QCOMPARE(form->Memo2->Lines.Count() > 3, true);
+        QGuiApplication::clipboard()->setText(words);
+        form->Edit1->selectAll();
+        QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->Edit1->text(), words);
+        QCOMPARE(boxes.messages, QStringList());
+        form->Edit2->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), form->Edit2);
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), desktops);
+    }
+    // Put there by code, past the edit's check: the listing is refused
+    // before the box freezes, and the box keeps its text.
+    ErrorBoxes boxes;
+    const QString before = form->Memo2->toPlainText();
+    form->Edit1->setText(QString(u'y').repeated(1'000'000));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(form->Memo2->toPlainText(), before);
+    QCOMPARE(boxes.messages.size(), 1);
+    QVERIFY2(boxes.messages.first().contains(QLocale().toString(1'000'000)), qPrintable(boxes.messages.first()));
 }
 
 void BadInputTest::nulInsideSearchedElement()
