@@ -13,6 +13,8 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QAbstractItemView>
+#include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
@@ -116,6 +118,47 @@ struct DialogCloser
     }
 };
 
+// Types a name into the save dialog once its folder shows a file whose
+// name starts so, with the address space capped `headroom` bytes above what
+// the process holds, then closes it. Qt's name completion would open a window
+// of its own then, with no room asked for (under X, it dies there).
+struct DialogTyper
+{
+    QTimer timer;
+    QString typed;
+    bool popup = false;
+    int ticks = 0;
+    DialogTyper(const QString &folder, long headroom)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, folder, headroom] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (dialog->directory().absolutePath() != QDir(folder).absolutePath()) {
+                dialog->setDirectory(folder);
+                return;
+            }
+            auto *files = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            // (Given up after a while, so that the test says so rather than hangs.)
+            if ((!files || !name || files->model()->rowCount(files->rootIndex()) == 0) && ++ticks < 500)
+                return;
+            name->clear();
+            capAddressSpace(headroom, true);
+            QTest::keyClicks(name, QStringLiteral("list"));
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            capAddressSpace(0, false);
+            typed = name->text();
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            popup = std::any_of(windows.begin(), windows.end(),
+                                [](const QWidget *w) { return w->isVisible() && w->windowType() == Qt::Popup; });
+            dialog->reject();
+        });
+        timer.start(20);
+    }
+};
+
 // Keeps closing the message boxes that open while it lives, saying it saw one.
 struct BoxCloser
 {
@@ -142,7 +185,8 @@ bool runDiagram(const QString &scenario, FreshForm &form, DiagramLauncher *&laun
 {
     static const QStringList scenarios{QStringLiteral("diagram"), QStringLiteral("diagram again"),
                                        QStringLiteral("replay step"), QStringLiteral("find"),
-                                       QStringLiteral("save dialog"), QStringLiteral("save"),
+                                       QStringLiteral("save dialog"), QStringLiteral("typing a name"),
+                                       QStringLiteral("save"),
                                        QStringLiteral("help"), QStringLiteral("about")};
     if (!scenarios.contains(scenario))
         return false;
@@ -216,6 +260,19 @@ bool runDiagram(const QString &scenario, FreshForm &form, DiagramLauncher *&laun
         }
         settle();
     };
+    if (scenario == QLatin1String("typing a name")) {
+        // The dialog opens with room; the cap comes as the name is typed.
+        for (const char *type : {"png", "svg", "pdf"}) {
+            QFile old(folder.filePath(QStringLiteral("list-old.") + QLatin1String(type)));
+            old.open(QIODevice::WriteOnly);
+        }
+        DialogTyper typer(folder.path(), headroom);
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        expect(typer.typed == QLatin1String("list") || boxShownNow(), "the name typed, or the box");
+        expect(!typer.popup, "no window opened as the name was typed");
+        again = [] {};
+        return true;
+    }
     capAddressSpace(headroom, true);
     step();
     capAddressSpace(0, false);
@@ -400,6 +457,7 @@ void OutOfMemoryTest::sweep_data()
         {"replay step", {-1024, 0, 1024, 4096, 16384, 65536}},
         {"find", {-1024, 0, 1024, 4096, 16384, 65536}},
         {"save dialog", {-1024, 0, 1024, 4096, 8192, 16384, 32768, 49152, 65536, 98304}},
+        {"typing a name", {-1024, 0, 256, 1024, 4096, 16384, 65536}},
         // A PNG of the whole list is 32 megapixels: about 270 MiB asked for.
         {"save", {-1024, 0, 4096, 16384, 65536, 131072, 262144, 393216}},
         {"help", {-1024, 0, 1024, 4096, 16384, 32768, 65536}},
@@ -423,7 +481,9 @@ void OutOfMemoryTest::sweep()
     const auto boxes = std::count_if(endings.begin(), endings.end(), [](auto &e) { return e.first == "box"; });
     qInfo("%s: %lld runs, %lld in the box, %lld whole, none by a signal", qPrintable(scenario), endings.size(),
           qint64(boxes), endings.size() - boxes);
-    QCOMPARE(endings.first().first, QStringLiteral("box"));
+    // (Typing a name needs too little to fail: it only must not crash.)
+    if (scenario != QLatin1String("typing a name"))
+        QCOMPARE(endings.first().first, QStringLiteral("box"));
     QCOMPARE(endings.last().first, QStringLiteral("whole"));
     // Creation ran out while reading the lines or making the nodes too, not
     // only while writing the list back.

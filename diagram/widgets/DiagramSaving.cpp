@@ -102,14 +102,18 @@ std::optional<DiagramSaving::Choice> DiagramSaving::ask(QWidget *parent, bool wh
             [&](const QString &filter) { dialog.setDefaultSuffix(Export::suffix(chosen(filter).format)); });
     dialog.selectFile(QStringLiteral("list.") + Export::suffix(offered.front().format));
     // Qt's own dialog greys out Save for a name longer than a file's name
-    // may be, without a word: the status line says why.
-    if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+    // may be, without a word: the status line says why. Its name completion
+    // goes: it opens a window of its own as a name is typed, without asking
+    // for room first, and dies where there is none.
+    if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+        name->setCompleter(nullptr);
         QObject::connect(name, &QLineEdit::textChanged, &dialog, [&say](const QString &typed) {
             const QString last = typed.section(u'/', -1);
             if (last.size() > 255 || QFile::encodeName(last).size() > 255)
                 say(tr("A file's name can be at most 255 bytes long; this one is %1.")
                         .arg(QFile::encodeName(last).size()));
         });
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const Offer choice = chosen(dialog.selectedNameFilter());
