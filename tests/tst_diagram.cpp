@@ -17,12 +17,15 @@
 #include "platform/Forms.h"
 #include "platform/Motion.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
@@ -32,6 +35,7 @@
 #include <QTextBrowser>
 #include <QTextLayout>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <set>
@@ -135,6 +139,7 @@ private slots:
     void theOutcomeEndsTheLastStepsLine_data();
     void theOutcomeEndsTheLastStepsLine();
     void helpOpensByF1InBothWindows();
+    void helpTakesTheKeysEveryWindowTakes();
 };
 
 void DiagramTest::pictureFollowsTheLinks()
@@ -1303,6 +1308,67 @@ void DiagramTest::helpOpensByF1InBothWindows()
     QTest::keyClick(form->Memo1, Qt::Key_F1);
     QVERIFY(help->isVisible());
     QCOMPARE(help->frameGeometry().topLeft(), form->frameGeometry().topLeft() + QPoint(40, 40));
+}
+
+void DiagramTest::helpTakesTheKeysEveryWindowTakes()
+{
+    // Tab reaches the guide and each button, Return presses the focused
+    // button, Escape closes the window; the guide says what this build saves.
+    FreshForm form;
+    [[maybe_unused]] const auto launcher = attachDiagram(form.form.get());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.form.get()));
+    QTest::keyClick(form->Memo1, Qt::Key_F1);
+    HelpWindow *help = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *shown = qobject_cast<HelpWindow *>(w); shown && shown->isVisible())
+            help = shown;
+    QVERIFY(help);
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    const QString guide = help->guide()->toPlainText();
+    QCOMPARE(guide.contains(QStringLiteral("SVG")), Export::formats().contains(Export::Format::Svg));
+    QVERIFY(guide.contains(QStringLiteral("PDF")) && guide.contains(QStringLiteral("PNG")));
+
+    auto *buttons = help->findChild<QDialogButtonBox *>();
+    QAbstractButton *close = buttons->button(QDialogButtonBox::Close), *about = nullptr;
+    for (QAbstractButton *b : buttons->buttons())
+        if (buttons->buttonRole(b) == QDialogButtonBox::ActionRole)
+            about = b;
+    QVERIFY(close && about);
+    QSet<QWidget *> reached;
+    help->guide()->setFocus();
+    for (int i = 0; i < 4; ++i) {
+        reached << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(reached, (QSet<QWidget *>{help->guide(), close, about}));
+
+    // Return on «About» opens its box; Return on «Close» closes the window.
+    QString aboutSaid;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            aboutSaid = box->text();
+            box->accept();
+        }
+    });
+    about->setFocus();
+    QTest::keyClick(about, Qt::Key_Return);
+    QVERIFY2(aboutSaid.contains(QStringLiteral("listlab")), qPrintable(aboutSaid));
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Return);
+    QVERIFY(!help->isVisible());
+
+    // Escape, from the guide as from a button.
+    for (QWidget *from : {static_cast<QWidget *>(help->guide()), static_cast<QWidget *>(about)}) {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.form.get()));
+        QTest::keyClick(form->Memo1, Qt::Key_F1);
+        QVERIFY(help->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+    }
 }
 
 LISTLAB_TEST_MAIN(DiagramTest)

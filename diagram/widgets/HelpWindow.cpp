@@ -1,9 +1,12 @@
 #include "diagram/widgets/HelpWindow.h"
 
+#include "diagram/drawing/Export.h"
+
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/Memory.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -11,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -40,13 +44,19 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
             tr("The diagram shows them as blue marks: ␣ a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a "
                "no-break space, ␀–␟ and ␡ control characters, ¤ any other invisible character; an empty "
                "value shows «(empty)»."));
+    // What Ctrl+S saves is what this build can write.
+    const QString saves = Export::formats().contains(Export::Format::Svg)
+                              ? tr("Ctrl+S saves the picture with its legend, as SVG, PDF (on A4 pages, for print), "
+                                   "or PNG at one, two or three times the size.")
+                              : tr("Ctrl+S saves the picture with its legend, as PDF (on A4 pages, for print), or "
+                                   "PNG at one, two or three times the size.");
     section(tr("The diagram (F2)"),
             tr("F2, or «List diagram» at the end of a box's context menu, opens the diagram of the program's "
                "own nodes. Arrows, Home, End, PgUp and PgDn move between nodes; Ctrl++ (or Ctrl+=), Ctrl+− "
                "and Ctrl with the mouse wheel make the diagram and the texts beside it larger or smaller "
                "together, Ctrl+0 brings back the usual size, Ctrl+L shows the whole list; Alt+H, Alt+P and "
-               "Alt+N jump to head, probe and newNode; Ctrl+F finds a node; Ctrl+S saves the picture with its "
-               "legend, as SVG, PDF (on A4 pages, for print), or PNG at one, two or three times the size."));
+               "Alt+N jump to head, probe and newNode; Ctrl+F finds a node.")
+                + QLatin1Char(' ') + saves);
     section(tr("The replay"),
             tr("Every press is recorded. Under the diagram, with the step slider focused (Tab from the "
                "diagram), Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. "
@@ -56,13 +66,26 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                "click the node, or press N for null."));
     guide_->setHtml(parts.join(QString()));
 
+    // The keys a dialog takes: Tab from the guide to each button (not from
+    // link to link), Return on the focused button, Escape to close.
+    guide_->setTabChangesFocus(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QPushButton *about = buttons->addButton(tr("About"), QDialogButtonBox::ActionRole);
+    for (QAbstractButton *button : buttons->buttons())
+        if (auto *push = qobject_cast<QPushButton *>(button))
+            push->setAutoDefault(true);
     connect(about, &QPushButton::clicked, this, &HelpWindow::showAbout);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(guide_, 1);
     layout->addWidget(buttons);
+    // The button box's own order, through its focus proxy, skips a button
+    // (Qt 6.4): the guide, then the buttons as they stand.
+    QWidget::setTabOrder(guide_, about);
+    QWidget::setTabOrder(about, buttons->button(QDialogButtonBox::Close));
     resize(560, 480);
 }
 
