@@ -7,10 +7,21 @@
 #include "window/Unit1.h"
 
 #include <QApplication>
+#include <QOperatingSystemVersion>
 #include <QTest>
 
 #include <memory>
 #include <vector>
+
+// A check this machine cannot run is skipped, saying so; on Linux CI, whose
+// machine the test command sets up for every check, it fails instead.
+#define LISTLAB_SKIP_OFF_CI(reason)                                                                 \
+    do {                                                                                            \
+        if (qEnvironmentVariableIsSet("CI")                                                         \
+            && QOperatingSystemVersion::currentType() != QOperatingSystemVersion::Windows)           \
+            QFAIL(reason " (CI's machine must run this check)");                                    \
+        QSKIP(reason);                                                                              \
+    } while (false)
 
 // Starts the application object the way the program does, then runs the tests.
 #define LISTLAB_TEST_MAIN(TestClass)                                                                \

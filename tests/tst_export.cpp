@@ -277,7 +277,7 @@ void ExportTest::replacesAFileOnlyWhenWrittenWhole()
     if (place == QLatin1String("full") || place == QLatin1String("filled") || place == QLatin1String("read-only")) {
         disk = std::make_unique<Tmpfs>(folder);
         if (!disk->mounted && place != QLatin1String("read-only"))
-            QSKIP("a full disk needs a tmpfs mount (run as root)");
+            LISTLAB_SKIP_OFF_CI("a full disk needs a tmpfs mount (run as root)");
     }
 
     // An old file, and for "filled" no room left beside it. A name longer
@@ -485,7 +485,7 @@ void ExportTest::pdfIsPagesOfA4()
 
     const std::vector<PdfPage> pages = readPdf(file);
     if (pages.empty() && QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("needs pdftotext (poppler-utils)");
+        LISTLAB_SKIP_OFF_CI("needs pdftotext (poppler-utils)");
     QVERIFY(!pages.empty());
     QCOMPARE(pages.size() > 1, severalPages);
     // 210×297 mm in points; margins of 15 mm (42.5 points), less a point for
@@ -578,7 +578,7 @@ void ExportTest::aPdfOfMorePagesThanItHoldsSaysSo()
     QVERIFY(window.save(file));
     const std::vector<PdfPage> pages = readPdf(file);
     if (pages.empty() && QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("needs pdftotext (poppler-utils)");
+        LISTLAB_SKIP_OFF_CI("needs pdftotext (poppler-utils)");
     QCOMPARE(int(pages.size()), Export::maxPages);
     const auto onLast = [&](const QString &text) {
         const std::vector<PdfWord> &words = pages.back().words;
