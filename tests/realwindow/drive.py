@@ -10,6 +10,7 @@ Every wait is bounded and polls; every process started here is ended here.
 
 import os
 import random
+import re
 import signal
 import subprocess
 import sys
@@ -802,14 +803,17 @@ def wine_replay(app, diagram):
     check("Windows program: the replay leaves the program running", app.process.poll(), None)
     saved = wine_save(app, diagram)
     if saved:
-        # Compared without spaces: how pdftotext spaces the letters depends on
-        # the fonts Wine has.
-        said = "".join(subprocess.run(["pdftotext", saved, "-"], capture_output=True,
-                                      timeout=WAIT).stdout.decode().split())
-        print(f"Windows program: the saved PDF says (without spaces) {said[:400]!r}")
+        text = subprocess.run(["pdftotext", saved, "-"], capture_output=True, timeout=WAIT).stdout.decode()
+        said = "".join(text.split())
+        print(f"Windows program: the saved PDF says {' '.join(text.split())[:400]!r}")
         check("Windows program: a predict question answered by N, and the PDF says so",
               "Step1of" in said and ":Right.newNode=null." in said
               or "Шаг1из" in said and ":Верно.newNode=null." in said, True)
+        # Words whole, as a search finds them: letters spaced by rounded
+        # advances come apart ("h ead", "nul l").
+        words = set(re.findall(r"\w+", text))
+        check("Windows program: the PDF's words are whole (head, null, the step)",
+              {"head", "null"} <= words and bool(re.search(r"\b(Step 1 of|Шаг 1 из)\b", text)), True)
 
     # The whole list at the last step: head's tag, small, whole; then twice
     # zoomed in. Letters cut at their tops lose the ascenders of h and d.
