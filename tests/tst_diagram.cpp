@@ -1183,8 +1183,19 @@ void DiagramTest::predictTheNextStep()
     const QString b = addressText(window->view()->picture().nodes[1]);
     QVERIFY2(line->text().startsWith(QStringLiteral("Not so: you picked null; it points to node «b» (%1).").arg(b)),
              qPrintable(line->text()));
+    // Turned off with a question waiting: the question goes, unanswered and
+    // unscored, and the line says the step shown.
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(window->asking(), 8);
+    const int answered = window->answers();
+    QTest::keyClick(slider, Qt::Key_P);
+    QVERIFY(!bar->predicting());
+    QCOMPARE(window->asking(), 0);
+    QVERIFY2(!line->text().startsWith(QStringLiteral("Predict")), qPrintable(line->text()));
+    QTest::keyClick(window->view(), Qt::Key_N);
+    QCOMPARE(window->answers(), answered);
+    QCOMPARE(bar->position(), 7);
     // Off, it steps as before.
-    bar->setPredicting(false);
     QTest::keyClick(slider, Qt::Key_End);
     QCOMPARE(bar->position(), window->replay()->count());
 }

@@ -32,6 +32,11 @@ ReplayPanel::ReplayPanel(DiagramView *view, CodePanel *code, QWidget *parent)
         if (!view_->runGuarded([&] { stepTo(k); }) && replay_)
             stepBar_->holdAt(replay_->position());
     });
+    // Turned off with a question waiting, the question goes unanswered.
+    connect(stepBar_, &StepBar::predictingChanged, this, [this](bool on) {
+        if (!on && replay_ && quiz_.asking())
+            view_->runGuarded([&] { stepTo(replay_->position()); });
+    });
     connect(view_, &DiagramView::picked, this,
             [this](ListSource::Node node) { view_->runGuarded([&] { answer(node); }); });
 }

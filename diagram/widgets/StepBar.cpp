@@ -122,6 +122,7 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     predict_->setToolTip(tr("Before each pointer or link moves, pick the node it will point to (N: null). "
                             "P on the slider turns it on and off."));
     predict_->setFocusPolicy(Qt::NoFocus);
+    connect(predict_, &QCheckBox::toggled, this, &StepBar::predictingChanged);
     score_ = new QLabel;
 
     // The steps and the slider on one row, the speed and Predict after them,

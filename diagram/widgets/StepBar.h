@@ -47,6 +47,7 @@ public:
 
 signals:
     void positionChanged(int k);
+    void predictingChanged(bool on);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
