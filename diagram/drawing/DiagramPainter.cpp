@@ -53,13 +53,6 @@ void drawValue(QPainter &painter, const QRectF &rect, const Text &value, const C
 
 DiagramPainter::DiagramPainter(const QFont &font) : font_(font), small_(font), colors_(Colors::paper())
 {
-    // Advances as the font designs them, hinted up and down only (what
-    // fontconfig gives on Linux): FreeType on Windows rounds each glyph's
-    // advance to whole pixels at the screen's size, and a picture scaled up
-    // for print, a larger PNG or a scaled screen shows the rounding as gaps
-    // inside words ("h ead"), which also split them for a PDF's search.
-    font_.setHintingPreference(QFont::PreferVerticalHinting);
-    small_.setHintingPreference(QFont::PreferVerticalHinting);
     small_.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 0.85 : 8);
     if (font.pointSizeF() <= 0)
         small_.setPixelSize(std::max(8, qRound(font.pixelSize() * 0.85)));

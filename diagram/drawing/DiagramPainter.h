@@ -38,6 +38,18 @@ public:
     explicit DiagramPainter(const QFont &font);
     const Cells &cells() const { return cells_; }
     const QFont &font() const { return font_; }
+    // `font` with advances as the font designs them, hinted up and down only
+    // (what fontconfig gives on Linux), for a picture drawn larger than the
+    // screen's pixels: FreeType on Windows rounds each glyph's advance to
+    // whole pixels at the font's size, and print, a larger PNG or a scaled
+    // screen shows the rounding as gaps inside words ("h ead"), which also
+    // split them for a PDF's search. (At the screen's own size the rounded
+    // glyphs are the crisper.)
+    static QFont scalable(QFont font)
+    {
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+        return font;
+    }
     void setColors(const Colors::Scheme &colors) { colors_ = colors; }
     const Colors::Scheme &colors() const { return colors_; }
 

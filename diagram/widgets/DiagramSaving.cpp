@@ -127,7 +127,7 @@ DiagramSaving::Outcome DiagramSaving::save(const DiagramView &view, int wholeUpT
                                            const QString &fileName, int pixelRatio)
 {
     const ListPicture &picture = view.picture();
-    DiagramPainter painter(view.font());
+    DiagramPainter painter(DiagramPainter::scalable(view.font()));
     painter.setLooseRow(view.painter().looseRow());
     painter.setLoose(picture);
     const Export::Format format = Export::formatOf(fileName).value_or(Export::Format::Png);

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <optional>
 
-DiagramView::DiagramView(QWidget *parent) : QAbstractScrollArea(parent), painter_(font())
+DiagramView::DiagramView(QWidget *parent) : QAbstractScrollArea(parent), painter_(paintedFont())
 {
     glide_.setStartValue(1.0);
     glide_.setEndValue(0.0);
@@ -185,13 +185,18 @@ void DiagramView::paintEvent(QPaintEvent *)
     render(painter, visiblePart());
 }
 
+QFont DiagramView::paintedFont() const
+{
+    return devicePixelRatioF() != 1 ? DiagramPainter::scalable(font()) : font();
+}
+
 void DiagramView::changeEvent(QEvent *event)
 {
     QAbstractScrollArea::changeEvent(event);
     // Cells follow the font and colours the palette: a new painter for either.
     if (event->type() != QEvent::FontChange && event->type() != QEvent::PaletteChange)
         return;
-    DiagramPainter fresh(font());
+    DiagramPainter fresh(paintedFont());
     fresh.setColors(Colors::of(palette()));
     fresh.setLooseRow(painter_.looseRow());
     fresh.setLoose(picture_);

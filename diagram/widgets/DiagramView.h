@@ -70,6 +70,8 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
+    // The font the diagram is painted in: scalable on a scaled screen.
+    QFont paintedFont() const;
     void relayout();
     void updateScrollBars();
     QPointF toPicture(QPointF viewportPoint) const;
