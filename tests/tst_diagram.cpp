@@ -13,6 +13,7 @@
 #include "diagram/widgets/ReplayPanel.h"
 #include "diagram/widgets/StackingSplitter.h"
 #include "diagram/widgets/StepBar.h"
+#include "diagram/replay/Recording.h"
 #include "diagram/replay/StepText.h"
 #include "platform/Forms.h"
 #include "platform/Motion.h"
@@ -140,6 +141,7 @@ private slots:
     void theOutcomeEndsTheLastStepsLine();
     void helpOpensByF1InBothWindows();
     void helpTakesTheKeysEveryWindowTakes();
+    void aListLongerThanIsKeptSaysOneTruth();
 };
 
 void DiagramTest::pictureFollowsTheLinks()
@@ -1380,6 +1382,40 @@ void DiagramTest::helpTakesTheKeysEveryWindowTakes()
         QTest::keyClick(from, Qt::Key_Escape);
         QVERIFY(!help->isVisible());
     }
+}
+
+void DiagramTest::aListLongerThanIsKeptSaysOneTruth()
+{
+    // A replay draws the first nodes of the list a press started from; what
+    // lies beyond them is said alike everywhere.
+    const int lines = Recording::nodesKept + 10'000;
+    QStringList typed;
+    for (int i = 0; i < lines; ++i)
+        typed << QStringLiteral("n%1").arg(i);
+    FreshForm form;
+    DiagramWindow *window = transformedAndOpened(form, typed.join(u'\n'), QStringLiteral("n5"));
+    auto said = [&](const QString &start) {
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            if (label->text().startsWith(start))
+                return label->text();
+        return QString();
+    };
+    // A creation lets that list go: at its first step probe holds the node
+    // found, beyond those drawn.
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    window->stepBar()->setPosition(0);
+    const ListPicture *p = &window->view()->picture();
+    QCOMPARE(p->count(), Recording::nodesKept);
+    QCOMPARE(p->tags[ListSource::Probe], ListPicture::notKept);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->view(), Qt::Key_P, Qt::AltModifier);
+    const QString drawn = QLocale().toString(Recording::nodesKept);
+    QCOMPARE(said(QStringLiteral("probe ")), QStringLiteral("probe points to a node of the old list beyond the %1 drawn.").arg(drawn));
+    const QString counted = said(QStringLiteral("<b>E</b>"));
+    QVERIFY2(counted.contains(QStringLiteral("nodes in the list: %1, of which %2 are drawn")
+                                  .arg(QLocale().toString(lines + 1), drawn)),
+             qPrintable(counted));
 }
 
 LISTLAB_TEST_MAIN(DiagramTest)

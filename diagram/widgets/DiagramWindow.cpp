@@ -404,7 +404,11 @@ void DiagramWindow::refreshPanel()
     variables_->setText(variable(Unit1::VariableE, quoted(e)) + variable(Unit1::VariableE1, quoted(e1))
                         + variable(Unit1::VariableLineNo, QString::number(s.lineNo()))
                         + variable(Unit1::VariableSearching, s.searching() ? QStringLiteral("true") : QStringLiteral("false"))
-                        + QStringLiteral("<br>") + tr("nodes in the list: %1").arg(p.count()));
+                        + QStringLiteral("<br>")
+                        + (p.leftOut > 0 ? tr("nodes in the list: %L1, of which %L2 are drawn")
+                                               .arg(qint64(p.count()) + p.leftOut)
+                                               .arg(p.count())
+                                         : tr("nodes in the list: %1").arg(p.count())));
     const QString eTip = shortenedValue(s.E(), tipUpTo), e1Tip = shortenedValue(s.E1(), tipUpTo);
     variables_->setToolTip(
         e == eTip && e1 == e1Tip
@@ -442,6 +446,12 @@ void DiagramWindow::jumpTo(ListSource::Pointer which)
         view_->focusNode(at);
         view_->setFocus();
         status_->clear();
+    } else if (at == ListPicture::null) {
+        status_->setText(tr("%1 is null.").arg(ListSource::name(which)));
+    } else if (at == ListPicture::notKept) {
+        status_->setText(tr("%1 points to a node of the old list beyond the %L2 drawn.")
+                             .arg(ListSource::name(which))
+                             .arg(view_->picture().count()));
     } else {
         status_->setText(tr("%1 points to no node of the list.").arg(ListSource::name(which)));
     }

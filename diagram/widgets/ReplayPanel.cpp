@@ -128,7 +128,8 @@ void ReplayPanel::showStep(int k)
     if (replayed_ == ListPicture::Command::Transformation && k > 0) {
         if (found_ && k >= found_) {
             picture.matched = picture.placeOf(replay_->step(found_).event.node);
-            picture.visited = std::max(picture.matched, 0);
+            // Found beyond the nodes drawn: every node drawn was passed.
+            picture.visited = picture.matched >= 0 ? picture.matched : picture.count();
         } else if (replay_->state().searching()) {
             const int probe = picture.tags[ListSource::Probe];
             picture.visited = probe >= 0 ? probe : (probe == ListPicture::null || probe == ListPicture::notKept ? picture.count() : 0);
