@@ -246,6 +246,18 @@
         <source>a node just freed: its memory is no longer the program&apos;s</source>
         <translation>узел, только что освобождённый: его память больше не принадлежит программе</translation>
     </message>
+    <message>
+        <source>nodes in the list: %L1, of which %L2 are drawn</source>
+        <translation>узлов в списке: %L1, из них нарисовано %L2</translation>
+    </message>
+    <message>
+        <source>%1 is null.</source>
+        <translation>%1 равен null.</translation>
+    </message>
+    <message>
+        <source>%1 points to a node of the old list beyond the %L2 drawn.</source>
+        <translation>%1 указывает на узел старого списка за пределами %L2 нарисованных.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -298,8 +310,16 @@
         <translation>Каждое нажатие записывается. Под схемой, когда в фокусе ползунок шагов (Tab со схемы), стрелки влево и вправо проходят его по шагам, Home и End переходят к началу и концу, пробел запускает и останавливает воспроизведение; код рядом выделяет оператор каждого шага. «создание списка» сначала освобождает старый список, узел за узлом; узел серый на том шаге, где он освобождается. С включённым «Угадать» (P включает и выключает его) перед перемещением указателя программа спрашивает, куда он будет указывать: щёлкните узел или нажмите N, если null.</translation>
     </message>
     <message>
-        <source>F2, or «List diagram» at the end of a box&apos;s context menu, opens the diagram of the program&apos;s own nodes. Arrows, Home, End, PgUp and PgDn move between nodes; Ctrl++ (or Ctrl+=), Ctrl+− and Ctrl with the mouse wheel make the diagram and the texts beside it larger or smaller together, Ctrl+0 brings back the usual size, Ctrl+L shows the whole list; Alt+H, Alt+P and Alt+N jump to head, probe and newNode; Ctrl+F finds a node; Ctrl+S saves the picture with its legend, as SVG, PDF (on A4 pages, for print), or PNG at one, two or three times the size.</source>
-        <translation>F2 или пункт «Схема списка» в конце контекстного меню поля открывает схему узлов самой программы. Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу; Ctrl++ (или Ctrl+=), Ctrl+− и колесо мыши с Ctrl вместе увеличивают или уменьшают схему и тексты рядом с ней, Ctrl+0 возвращает обычный размер, Ctrl+L показывает весь список; Alt+H, Alt+P и Alt+N переходят к head, probe и newNode; Ctrl+F ищет узел; Ctrl+S сохраняет рисунок с пояснениями в SVG, PDF (на листах A4, для печати) или PNG в натуральную величину, вдвое или втрое крупнее.</translation>
+        <source>Ctrl+S saves the picture with its legend, as SVG, PDF (on A4 pages, for print), or PNG at one, two or three times the size.</source>
+        <translation>Ctrl+S сохраняет рисунок с пояснениями в SVG, PDF (на листах A4, для печати) или PNG в натуральную величину, вдвое или втрое крупнее.</translation>
+    </message>
+    <message>
+        <source>Ctrl+S saves the picture with its legend, as PDF (on A4 pages, for print), or PNG at one, two or three times the size.</source>
+        <translation>Ctrl+S сохраняет рисунок с пояснениями в PDF (на листах A4, для печати) или PNG в натуральную величину, вдвое или втрое крупнее.</translation>
+    </message>
+    <message>
+        <source>F2, or «List diagram» at the end of a box&apos;s context menu, opens the diagram of the program&apos;s own nodes. Arrows, Home, End, PgUp and PgDn move between nodes; Ctrl++ (or Ctrl+=), Ctrl+− and Ctrl with the mouse wheel make the diagram and the texts beside it larger or smaller together, Ctrl+0 brings back the usual size, Ctrl+L shows the whole list; Alt+H, Alt+P and Alt+N jump to head, probe and newNode; Ctrl+F finds a node.</source>
+        <translation>F2 или пункт «Схема списка» в конце контекстного меню поля открывает схему узлов самой программы. Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу; Ctrl++ (или Ctrl+=), Ctrl+− и колесо мыши с Ctrl вместе увеличивают или уменьшают схему и тексты рядом с ней, Ctrl+0 возвращает обычный размер, Ctrl+L показывает весь список; Alt+H, Alt+P и Alt+N переходят к head, probe и newNode; Ctrl+F ищет узел.</translation>
     </message>
 </context>
 <context>
@@ -482,10 +502,21 @@
     </message>
 </context>
 <context>
+    <name>TEdit</name>
+    <message>
+        <source>The text was not taken: it would hold %L1 characters with no space or other place to break a line, and a box listing it would take minutes to show them. Such a run can be at most %L2 characters long.</source>
+        <translation>Текст не принят: в нём было бы %L1 символов подряд без пробела или другого места для переноса строки, и поле, в которое его выведут, показывало бы их несколько минут. Такой отрезок может быть длиной не больше %L2 символов.</translation>
+    </message>
+</context>
+<context>
     <name>TMemo</name>
     <message>
         <source>The text was not pasted: it has a line of %L1 characters with no space or other place to break it, and the box would take minutes to show it. Such a line can be at most %L2 characters long.</source>
         <translation>Текст не вставлен: в нём есть строка из %L1 символов без пробела или другого места для переноса, и поле показывало бы её минуты. Такая строка может быть не длиннее %L2 символов.</translation>
+    </message>
+    <message>
+        <source>The line was not added: it holds %L1 characters with no space or other place to break it, and the box would take minutes to show it. Such a line can be at most %L2 characters long.</source>
+        <translation>Строка не добавлена: в ней %L1 символов подряд без пробела или другого места для переноса, и поле показывало бы её несколько минут. Такая строка может быть длиной не больше %L2 символов.</translation>
     </message>
 </context>
 </TS>
