@@ -3,7 +3,9 @@
 #include "platform/Application.h"
 #include "platform/Memory.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -101,7 +103,31 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
     menu->setFont(font());
+    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        paste->disconnect(this);
+        connect(paste, &QAction::triggered, this, &TEdit::pasteText);
+    }
     menu->exec(event->globalPos());
+}
+
+void TEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event == QKeySequence::Paste) {
+        pasteText();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::pasteText()
+{
+    const QMimeData *source = QGuiApplication::clipboard()->mimeData();
+    if (isReadOnly() || !source || source->formats().isEmpty())
+        return;
+    const QString text = source->text();
+    if (!text.isEmpty() || hasSelectedText())
+        insert(text);
 }
 
 TButton::TButton(QWidget *parent) : QPushButton(parent)

@@ -36,6 +36,7 @@ public:
 protected:
     // The standard context menu, in the edit's font.
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -45,6 +46,11 @@ private:
     // edit's cursor stands still while its text is this long.
     static constexpr qsizetype longText = 20'000;
     static void steadyCursorIfLong();
+    // Pastes as the memo does: the clipboard is asked once for its formats
+    // and once for the text, and what did not come is no paste (Qt's own
+    // paste asks it format after format, seconds each when its owner does
+    // not answer).
+    void pasteText();
     // A text that a memo listing it could not lay out in time (see
     // TMemo::longestPastedRun) is refused as it is typed, pasted or dropped.
     class RunValidator;

@@ -213,6 +213,13 @@ void ClipboardTest::pasteOfDataThatNeverCame()
         QApplication::clipboard()->setMimeData(new Silent(formats));
         memo.paste();
         QCOMPARE(state(memo), before);
+        // An edit likewise, by Ctrl+V.
+        TEdit edit;
+        edit.setText("abc");
+        edit.setCursorPosition(1);
+        QApplication::clipboard()->setMimeData(new Silent(formats));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit.text(), QStringLiteral("abc"));
         QCOMPARE(boxes.messages, QStringList());
     }
 }
