@@ -601,12 +601,6 @@ void DiagramPainter::paintHeader(QPainter &painter, const ListPicture &picture) 
     const QFontMetricsF metrics(small_);
     qreal x = cells_.margin;
     const qreal top = cells_.margin / 2, height = cells_.tagsHeight - 4;
-    // The line stays within the picture (and so within a narrow window's,
-    // a PNG's and a PDF's): what does not fit is cut, with an ellipsis.
-    const qreal right = size(picture.count()).width() - cells_.margin / 2;
-    auto fitted = [&](const QString &text, qreal from) {
-        return metrics.elidedText(text, Qt::ElideRight, std::max<qreal>(0, right - from));
-    };
     for (int k = 0; k < ListSource::PointerCount; ++k) {
         const auto which = ListSource::Pointer(k);
         const int at = picture.tags[std::size_t(k)];
@@ -623,9 +617,8 @@ void DiagramPainter::paintHeader(QPainter &painter, const ListPicture &picture) 
             ? QStringLiteral("= null")
             : QStringLiteral("→ %1 %2").arg(addressText(picture.source->pointer(which)), where);
         painter.setPen(colors_.ink);
-        const QString shown = fitted(says, x);
-        const qreal sw = metrics.horizontalAdvance(shown);
-        painter.drawText(QRectF(x, top, sw + 2, height), Qt::AlignLeft | Qt::AlignVCenter, shown);
+        const qreal sw = metrics.horizontalAdvance(says);
+        painter.drawText(QRectF(x, top, sw + 2, height), Qt::AlignLeft | Qt::AlignVCenter, says);
         x += sw + 16;
     }
     if (picture.leftOut > 0) {
@@ -634,8 +627,7 @@ void DiagramPainter::paintHeader(QPainter &painter, const ListPicture &picture) 
         const int more = int(std::min<std::int64_t>(picture.leftOut, INT_MAX));
         painter.setPen(colors_.ink);
         painter.drawText(QPointF(x, top + height / 2 + metrics.ascent() / 2),
-                         fitted(QCoreApplication::translate("DiagramPainter", "(%n more nodes of the old list not kept)",
-                                                            nullptr, more),
-                                x));
+                         QCoreApplication::translate("DiagramPainter", "(%n more nodes of the old list not kept)", nullptr,
+                                                     more));
     }
 }
