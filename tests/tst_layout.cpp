@@ -187,6 +187,7 @@ private slots:
     void aStepBringsWhatItTouchesIntoSight();
     void theChangedLinkIsInTheStepsColour();
     void aPrependIsDrawnAboveHead();
+    void theHeaderStaysWithinThePicture();
 };
 
 void LayoutTest::arrowsGoAroundNodes_data()
@@ -663,6 +664,46 @@ void LayoutTest::aPrependIsDrawnAboveHead()
             keepPictures(window, QStringLiteral("prepend"));
     }
     QCOMPARE(prepends, 11); // the first node is linked to a null head
+}
+
+void LayoutTest::theHeaderStaysWithinThePicture()
+{
+    // Pointers on nodes not drawn say where they point in the header: in a
+    // picture one column wide the header takes more lines, its ink within
+    // the picture's width and above the first node.
+    HandMadeList list(numbered(3));
+    HandMadeList elsewhere(numbered(2));
+    list.probe = elsewhere.at(0);
+    list.newNode = elsewhere.at(1);
+    const ListPicture picture = ListPicture::of(list.source, ListPicture::Command::None);
+    QCOMPARE(picture.tags[ListSource::NewNode], ListPicture::outside);
+    for (const int columns : {1, 4}) {
+        DiagramPainter painter(QFont{});
+        painter.setColumns(columns);
+        painter.setLoose(picture);
+        const QSizeF size = painter.size(picture.count());
+        QImage image(size.toSize() + QSize(800, 0), QImage::Format_RGB32);
+        image.fill(painter.colors().base);
+        {
+            QPainter p(&image);
+            painter.paint(p, picture, 0, picture.count(), -1, 1.0);
+        }
+        auto inked = [&](const QRect &area) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (Colors::contrast(image.pixelColor(x, y), painter.colors().base) > 1.5)
+                        return true;
+            return false;
+        };
+        if (const QString folder = qEnvironmentVariable("LISTLAB_PICTURES"); !folder.isEmpty())
+            image.save(QDir(folder).filePath(QStringLiteral("header-%1-columns.png").arg(columns)));
+        const int width = int(std::ceil(size.width()));
+        QVERIFY2(!inked(QRect(width, 0, image.width() - width, image.height())), qPrintable(QString::number(columns)));
+        const qreal firstNode = painter.cellOf(painter.boxOf(0)).top();
+        QVERIFY(painter.tagLine() <= firstNode);
+        QVERIFY(inked(QRect(0, 0, width, int(painter.tagLine()))));
+        QCOMPARE(painter.tagLine() > painter.cells().tagLine, columns == 1);
+    }
 }
 
 LISTLAB_TEST_MAIN(LayoutTest)

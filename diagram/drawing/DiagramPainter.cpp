@@ -120,6 +120,10 @@ void DiagramPainter::setLoose(const ListPicture &picture)
         targets_.emplace_back(place, loose);
     }
     layOut();
+    // What the header holds depends on which nodes outside the list have room.
+    headerWidths_.clear();
+    for (const HeaderItem &item : headerItems(picture))
+        headerWidths_.push_back(item.width);
 }
 
 void DiagramPainter::layOut()
@@ -216,7 +220,7 @@ QRectF DiagramPainter::looseBoxOf(int j) const
     if (j < 0 || j >= int(slots_.size()))
         return {};
     const Slot &s = slots_[std::size_t(j)];
-    const qreal top = s.row < 0 ? cells_.tagLine : rowTop(s.row) + cells_.height();
+    const qreal top = s.row < 0 ? tagLine() : rowTop(s.row) + cells_.height();
     return {cells_.margin + s.column * cells_.width(), top + s.level * cells_.height() + cells_.addressHeight,
             cells_.valueWidth + cells_.nextWidth, cells_.boxHeight};
 }
@@ -595,39 +599,94 @@ std::optional<QPointF> DiagramPainter::tagAnchor(const ListPicture &picture, Lis
     return std::nullopt;
 }
 
-void DiagramPainter::paintHeader(QPainter &painter, const ListPicture &picture) const
+std::vector<DiagramPainter::HeaderItem> DiagramPainter::headerItems(const ListPicture &picture) const
 {
-    painter.setFont(small_);
+    std::vector<HeaderItem> items;
+    if (!picture.source)
+        return items;
     const QFontMetricsF metrics(small_);
-    qreal x = cells_.margin;
-    const qreal top = cells_.margin / 2, height = cells_.tagsHeight - 4;
     for (int k = 0; k < ListSource::PointerCount; ++k) {
         const auto which = ListSource::Pointer(k);
         const int at = picture.tags[std::size_t(k)];
         // A node outside the list is drawn with its tag, when there is room for it.
         if (at >= 0 || (at == ListPicture::outside && picture.looseTags[std::size_t(k)] < looseCount()))
             continue;
-        const qreal w = metrics.horizontalAdvance(picture.source->name(which)) + 10;
-        drawTag(painter, QRectF(x, top, w, height), picture, which);
-        x += w + 4;
         const QString where = at == ListPicture::notKept
                                   ? QCoreApplication::translate("DiagramPainter", "(among the nodes of the old list not kept)")
                                   : QCoreApplication::translate("DiagramPainter", "(outside the list)");
-        const QString says = at == ListPicture::null
-            ? QStringLiteral("= null")
-            : QStringLiteral("→ %1 %2").arg(addressText(picture.source->pointer(which)), where);
-        painter.setPen(colors_.ink);
-        const qreal sw = metrics.horizontalAdvance(says);
-        painter.drawText(QRectF(x, top, sw + 2, height), Qt::AlignLeft | Qt::AlignVCenter, says);
-        x += sw + 16;
+        const qreal tag = metrics.horizontalAdvance(picture.source->name(which)) + 10;
+        if (at == ListPicture::null) {
+            items.push_back({k, tag, QStringLiteral("= null")});
+        } else {
+            // The address beside the tag; why it is not drawn may go on the next line.
+            items.push_back({k, tag, QStringLiteral("→ ") + addressText(picture.source->pointer(which)),
+                             0, metrics.horizontalAdvance(u' ')});
+            items.push_back({-1, 0, where});
+        }
     }
     if (picture.leftOut > 0) {
         // Counted outside the call: lupdate's parser stalls on a template's
         // angle brackets among translate()'s arguments.
         const int more = int(std::min<std::int64_t>(picture.leftOut, INT_MAX));
-        painter.setPen(colors_.ink);
-        painter.drawText(QPointF(x, top + height / 2 + metrics.ascent() / 2),
-                         QCoreApplication::translate("DiagramPainter", "(%n more nodes of the old list not kept)", nullptr,
-                                                     more));
+        items.push_back({-1, 0, QCoreApplication::translate("DiagramPainter", "(%n more nodes of the old list not kept)",
+                                                            nullptr, more)});
     }
+    for (HeaderItem &item : items)
+        item.width = (item.pointer >= 0 ? item.tagWidth + 4 : 0) + metrics.horizontalAdvance(item.text);
+    return items;
+}
+
+// The header's items, one after another, on as many lines as the picture's
+// width takes: a line never runs off the picture (a narrow window, a PNG, a
+// PDF's page). Calls `place` with each item's top left and the room to the
+// line's end.
+template<typename Place>
+int DiagramPainter::flowHeader(const std::vector<HeaderItem> &items, Place &&place) const
+{
+    const qreal right = 2 * cells_.margin + columns_ * cells_.width() - cells_.arrowGap - cells_.margin / 2;
+    qreal x = cells_.margin, top = cells_.margin / 2;
+    int lines = 1;
+    for (const HeaderItem &item : items) {
+        if (x > cells_.margin && x + item.width > right) {
+            x = cells_.margin;
+            top += cells_.tagsHeight;
+            ++lines;
+        }
+        place(item, QPointF(x, top), right - x);
+        x += item.width + item.gap;
+    }
+    return lines;
+}
+
+qreal DiagramPainter::tagLine() const
+{
+    return cells_.tagLine + (headerLines(headerWidths_) - 1) * cells_.tagsHeight;
+}
+
+int DiagramPainter::headerLines(const std::vector<qreal> &widths) const
+{
+    std::vector<HeaderItem> items;
+    for (const qreal w : widths)
+        items.push_back({0, 0, QString(), w});
+    return flowHeader(items, [](const HeaderItem &, QPointF, qreal) {});
+}
+
+void DiagramPainter::paintHeader(QPainter &painter, const ListPicture &picture) const
+{
+    painter.setFont(small_);
+    const QFontMetricsF metrics(small_);
+    const qreal height = cells_.tagsHeight - 4;
+    flowHeader(headerItems(picture), [&](const HeaderItem &item, QPointF at, qreal room) {
+        qreal x = at.x();
+        if (item.pointer >= 0) {
+            drawTag(painter, QRectF(x, at.y(), item.tagWidth, height), picture, ListSource::Pointer(item.pointer));
+            x += item.tagWidth + 4;
+            room -= item.tagWidth + 4;
+        }
+        // A text wider than a whole line is cut there, with an ellipsis.
+        const QString text = metrics.elidedText(item.text, Qt::ElideRight, std::max<qreal>(room, 0));
+        painter.setPen(colors_.ink);
+        painter.drawText(QRectF(x, at.y(), metrics.horizontalAdvance(text) + 2, height),
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
+    });
 }

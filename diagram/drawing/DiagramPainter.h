@@ -76,7 +76,10 @@ public:
     // node's box, or none when it is in the header.
     std::optional<QPointF> tagAnchor(const ListPicture &picture, ListSource::Pointer which) const;
     // What lies above the list's first row.
-    qreal header() const { return cells_.tagLine + (looseRow_ ? headerLevels_ * cells_.height() : 0); }
+    qreal header() const { return tagLine() + (looseRow_ ? headerLevels_ * cells_.height() : 0); }
+    // The bottom of the header's lines of tags of pointers that point at no
+    // node drawn (one line, or more where the picture is narrow).
+    qreal tagLine() const;
 
     // Where a node outside the list goes: beside the node of the list it
     // will be linked to or from. A node whose next is place t > 0 goes after
@@ -166,6 +169,19 @@ private:
                         const std::array<int, ListSource::PointerCount> &tags, int i) const;
     void paintTags(QPainter &painter, const ListPicture &picture, int i) const;
     void paintHeader(QPainter &painter, const ListPicture &picture) const;
+    // A pointer's tag and what it says, or (pointer -1) a line's own text.
+    struct HeaderItem
+    {
+        int pointer;
+        qreal tagWidth;
+        QString text;
+        qreal width = 0;
+        qreal gap = 16; // to the next item on its line
+    };
+    std::vector<HeaderItem> headerItems(const ListPicture &picture) const;
+    template<typename Place>
+    int flowHeader(const std::vector<HeaderItem> &items, Place &&place) const;
+    int headerLines(const std::vector<qreal> &widths) const;
     void drawTag(QPainter &painter, const QRectF &rect, const ListPicture &picture, ListSource::Pointer which) const;
 
     QFont font_;
@@ -185,5 +201,6 @@ private:
     // The lanes opened under rows: each row's and how many levels, by row.
     std::vector<std::pair<int, int>> lanes_;
     int headerLevels_ = 1;
+    std::vector<qreal> headerWidths_; // of the items of the picture laid out
     std::array<QPointF, ListSource::PointerCount> shifts_{};
 };

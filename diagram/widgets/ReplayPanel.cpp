@@ -227,7 +227,7 @@ void ReplayPanel::bringStepIntoView()
             parts.push_back(cellOf(e.node));
         else if (!e.to && p.tags[e.pointer] == ListPicture::null)
             // A pointer made null: its tag goes to the header.
-            parts.push_back(QRectF(0, 0, painter.size(p.count()).width(), painter.cells().tagLine));
+            parts.push_back(QRectF(0, 0, painter.size(p.count()).width(), painter.tagLine()));
     }
     for (int j = 0; j < int(p.loose.size()) && j < painter.looseCount(); ++j) {
         parts.push_back(painter.cellOf(painter.looseBoxOf(j)));
