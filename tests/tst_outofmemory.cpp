@@ -85,6 +85,8 @@ void capAddressSpace(long headroom, bool on)
 }
 
 std::function<bool()> boxShownNow;
+// Called as a box shows, with what it says.
+std::function<void()> atBox;
 
 HelpWindow *helpWindow()
 {
@@ -273,9 +275,20 @@ bool runDiagram(const QString &scenario, FreshForm &form, DiagramLauncher *&laun
         again = [] {};
         return true;
     }
+    // While a box says a step was refused, the bar says the step drawn.
+    QString barAtBox, drawnAtBox;
+    if (scenario == QLatin1String("replay step"))
+        atBox = [&] {
+            for (const QLabel *label : window->stepBar()->findChildren<QLabel *>())
+                if (label->text().startsWith(QLatin1String("step ")))
+                    barAtBox = label->text();
+            drawnAtBox = QStringLiteral("step %1 of %2").arg(window->replay()->position()).arg(window->replay()->count());
+        };
     capAddressSpace(headroom, true);
     step();
     capAddressSpace(0, false);
+    atBox = nullptr;
+    expect(barAtBox == drawnAtBox, "the bar says the step drawn while the box shows");
 
     window = launcher->window();
     const bool box = boxShownNow();
@@ -325,6 +338,8 @@ int runChild(const QString &scenario, long headroom)
     bool boxShown = false;
     Application.OnException = [&](const QString &, const QString &message) {
         boxShown = true;
+        if (atBox)
+            atBox();
         std::printf("box: %s\n", qPrintable(message));
         std::fflush(stdout);
     };

@@ -157,9 +157,11 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     connect(next_, &QToolButton::clicked, this, [this] { setPosition(position() + 1); });
     connect(last_, &QToolButton::clicked, this, [this] { setPosition(slider_->maximum()); });
     connect(play_, &QToolButton::clicked, this, [this] { setPlaying(!playing()); });
+    // The position is said once the step is shown: a step refused (for want
+    // of memory, with a box meanwhile) holds the bar where the diagram is.
     connect(slider_, &QSlider::valueChanged, this, [this](int k) {
-        showPosition();
         emit positionChanged(k);
+        showPosition();
     });
     slider_->installEventFilter(this);
 
