@@ -104,7 +104,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
     menu->setFont(font());
     if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
         paste->disconnect(this);
-        connect(paste, &QAction::triggered, this, &TEdit::pasteText);
+        connect(paste, &QAction::triggered, this, [this] { pasteText(); });
     }
     menu->exec(event->globalPos());
 }
@@ -119,9 +119,22 @@ void TEdit::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-void TEdit::pasteText()
+void TEdit::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QMimeData *source = QGuiApplication::clipboard()->mimeData();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        if (!isReadOnly())
+            deselect();
+        pasteText(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TEdit::pasteText(QClipboard::Mode mode)
+{
+    const QMimeData *source = QGuiApplication::clipboard()->mimeData(mode);
     if (isReadOnly() || !source || source->formats().isEmpty())
         return;
     const QString text = source->text();

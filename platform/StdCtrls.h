@@ -5,6 +5,7 @@
 #include "platform/System.h"
 #include "text/LineBreaker.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,6 +40,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // Qt shapes an edit's whole text again at every blink of its cursor: with
@@ -49,8 +51,8 @@ private:
     // Pastes as the memo does: the clipboard is asked once for its formats
     // and once for the text, and what did not come is no paste (Qt's own
     // paste asks it format after format, seconds each when its owner does
-    // not answer).
-    void pasteText();
+    // not answer). The middle button pastes the window system's selection.
+    void pasteText(QClipboard::Mode mode = QClipboard::Clipboard);
     // A text that a memo listing it could not lay out in time (see
     // TMemo::longestPastedRun) is refused as it is typed, pasted or dropped.
     class RunValidator;

@@ -142,6 +142,7 @@ private slots:
     void helpOpensByF1InBothWindows();
     void helpTakesTheKeysEveryWindowTakes();
     void aListLongerThanIsKeptSaysOneTruth();
+    void opensWithANodeInSight();
 };
 
 void DiagramTest::pictureFollowsTheLinks()
@@ -1420,3 +1421,31 @@ void DiagramTest::aListLongerThanIsKeptSaysOneTruth()
 
 LISTLAB_TEST_MAIN(DiagramTest)
 #include "tst_diagram.moc"
+
+// Opened beside the main window, where the main window leaves it room or
+// where it fills the screen (the test runs again with fonts three times as
+// large, as a screen of 427x341), the diagram shows a node whole and stays on
+// the screen, whether it was opened before the press or after it (the
+// replay's controls make its least size larger).
+void DiagramTest::opensWithANodeInSight()
+{
+    for (const bool openedFirst : {false, true}) {
+        FreshForm form;
+        const auto launcher = attachDiagram(form.form.get());
+        const QRect area = TForm::KeptArea(*form->screen());
+        QTRY_VERIFY(area.contains(form->frameGeometry()));
+        form->Memo1->setPlainText("a");
+        if (openedFirst)
+            launcher->open();
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        launcher->open();
+        DiagramWindow *window = launcher->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const DiagramView *view = window->view();
+        const QString at = QStringLiteral("opened %1 the press: a view of %2x%3 in a window at %4,%5 %6x%7")
+                               .arg(openedFirst ? "before" : "after").arg(view->width()).arg(view->height())
+                               .arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height());
+        QTRY_VERIFY2(area.contains(window->frameGeometry()), qPrintable(at));
+        QVERIFY2(view->visiblePart().contains(view->painter().boxOf(0)), qPrintable(at));
+    }
+}

@@ -84,8 +84,10 @@ void DiagramLauncher::open()
     // Brought up to date first: a replay adds its controls, and so to the
     // least size the window can be laid out in.
     refresh();
-    if (fresh)
+    if (fresh) {
+        wanted_ = window_->size(); // as it was made: placing it again starts from that
         place(*screen, QMargins());
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -113,6 +115,18 @@ void DiagramLauncher::keepPlaced()
     });
 }
 
+void DiagramLauncher::askLeastAfresh()
+{
+    // The window is laid out only as it shows, or as its layout is next run:
+    // its least size is asked of every control afresh, as the style and the
+    // replay have made them.
+    window_->ensurePolished();
+    for (QWidget *w : window_->findChildren<QWidget *>())
+        w->updateGeometry();
+    for (QLayout *l : window_->findChildren<QLayout *>())
+        l->invalidate();
+}
+
 void DiagramLauncher::place(const QScreen &screen, const QMargins &ownFrame)
 {
     // Placed by its frame; before it is shown, taken to be as wide as the
@@ -121,16 +135,18 @@ void DiagramLauncher::place(const QScreen &screen, const QMargins &ownFrame)
     const QMargins mainFrame = main_->windowHandle() ? main_->windowHandle()->frameMargins() : QMargins();
     const QMargins frame = ownFrame.isNull() ? mainFrame : ownFrame;
     const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
-    // The window is laid out only as it shows: its least size is asked of
-    // every control afresh, as the style and the replay have made them.
-    window_->ensurePolished();
-    for (QWidget *w : window_->findChildren<QWidget *>())
-        w->updateGeometry();
-    for (QLayout *l : window_->findChildren<QLayout *>())
-        l->invalidate();
+    askLeastAfresh();
     const QSize least = window_->minimumSizeHint().expandedTo(window_->minimumSize());
-    const QRect place = placeBeside(main_->geometry().marginsAdded(mainFrame), TForm::KeptArea(screen),
-                                    window_->size() + framing, least + framing);
+    const QRect mainPlace = main_->geometry().marginsAdded(mainFrame), area = TForm::KeptArea(screen);
+    QRect place = placeBeside(mainPlace, area, wanted_ + framing, least + framing);
+    // Where that leaves the diagram no room for a node (a small screen, or
+    // large fonts), it takes what shows the first row whole, as far as the
+    // area lets it, covering more of the main window.
+    const int readable = least.height() + window_->shortOfFirstRow(place.width() - framing.width());
+    if (place.height() - framing.height() < readable) {
+        const QSize readableLeast(least.width(), std::min(readable, area.height() - framing.height()));
+        place = placeBeside(mainPlace, area, wanted_ + framing, readableLeast.expandedTo(least) + framing);
+    }
     TForm::SetFrameGeometry(window_.get(), frame, place);
 }
 
@@ -189,6 +205,14 @@ void DiagramLauncher::refresh()
         return;
     }
     // Reopened, or raised by F2: the replay goes on where it was.
-    if (window_->replay() != replay_.get())
-        window_->setReplay(replay_.get(), replayed_->kind, sourceLines_, replayed_->handler);
+    if (window_->replay() == replay_.get())
+        return;
+    window_->setReplay(replay_.get(), replayed_->kind, sourceLines_, replayed_->handler);
+    // The replay's controls may make an open window's least size larger than
+    // the room to its right (large fonts): it grows now, and stays on the screen.
+    if (window_->isVisible() && window_->windowHandle()) {
+        askLeastAfresh();
+        window_->layout()->activate();
+        TForm::KeepOnScreen(window_.get(), window_->windowHandle()->frameMargins());
+    }
 }

@@ -54,6 +54,8 @@ private:
     // Gives a new diagram window its place and size on `screen`, by its
     // frame `ownFrame` once the window system has framed it.
     void place(const QScreen &screen, const QMargins &ownFrame);
+    // Makes the window's least size the one its controls now need.
+    void askLeastAfresh();
     // Keeps it there while the window system settles it.
     void keepPlaced();
     // The main window's screen, where the diagram opens.
@@ -64,6 +66,7 @@ private:
     UnitList source_;
     std::vector<Command> commands_;
     std::unique_ptr<DiagramWindow> window_;
+    QSize wanted_;
     bool commandRunning_ = false;
     std::unique_ptr<Recording> recording_;
     std::unique_ptr<Replay> replay_;

@@ -123,13 +123,17 @@ void DiagramView::reveal(const std::vector<QRectF> &parts)
     constexpr qreal room = 8;
     const QRectF seen = visiblePart();
     QRectF wanted;
+    // A part that fits only without the room around it comes in without it.
     for (const QRectF &part : parts) {
         if (part.isEmpty())
             continue;
-        const QRectF both = wanted.isNull() ? part.adjusted(-room, -room, room, room)
-                                            : wanted.united(part.adjusted(-room, -room, room, room));
-        if (wanted.isNull() || (both.width() <= seen.width() && both.height() <= seen.height()))
-            wanted = both;
+        for (const QRectF &taken : {part.adjusted(-room, -room, room, room), part}) {
+            const QRectF both = wanted.isNull() ? taken : wanted.united(taken);
+            if (wanted.isNull() || (both.width() <= seen.width() && both.height() <= seen.height())) {
+                wanted = both;
+                break;
+            }
+        }
     }
     if (wanted.isNull())
         return;
@@ -217,6 +221,15 @@ void DiagramView::relayout()
     painter_.setColumns(painter_.columnsFor(viewport()->width() / zoom_));
     updateScrollBars();
     viewport()->update();
+}
+
+int DiagramView::heightShowingFirstRow(int width) const
+{
+    const int frame = 2 * frameWidth();
+    DiagramPainter laidOut = painter_;
+    laidOut.setColumns(laidOut.columnsFor(width - frame));
+    const int firstRow = std::clamp(picture_.count(), 1, laidOut.columns());
+    return int(std::ceil(laidOut.size(firstRow).height())) + frame + horizontalScrollBar()->sizeHint().height();
 }
 
 void DiagramView::updateScrollBars()

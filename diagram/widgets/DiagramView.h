@@ -46,6 +46,10 @@ public:
     void render(QPainter &painter, const QRectF &rect) const;
     // The part of the picture in sight, at zoom 1.
     QRectF visiblePart() const;
+    // The height that shows the header and the list's first row whole in a
+    // view `width` wide, its frame and a scroll bar under the picture
+    // included, at zoom 1: zoomed in, the rest of the window keeps its room.
+    int heightShowingFirstRow(int width) const;
 
     // Runs a step, a find, a zoom or an answer with the room for it asked
     // for first; running short shows the error box. Whether it ran to its end.

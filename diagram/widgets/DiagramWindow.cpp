@@ -87,6 +87,9 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     split_->addWidget(column_);
     split_->setStretchFactor(0, 1);
     split_->setCollapsible(0, false);
+    // The code comes under the diagram only where a node is left in sight;
+    // zoomed in, the code keeps its room, and the larger diagram scrolls.
+    split_->setFirstShortUnder([this](int width) { return level_ > 1 ? 0 : shortOfFirstRow(width); });
     split_->setSecondExtent(Qt::Horizontal, columnExtent_[1][0]);
     split_->setSecondExtent(Qt::Vertical, columnExtent_[0][0]);
     fitColumn();
@@ -306,6 +309,9 @@ void DiagramWindow::setReplay(Replay *replay, ListPicture::Command command, cons
     showCode(code_->showFunction(lines, handler));
     view_->setLooseRow(true);
     replayPanel_->setReplay(replay, command);
+    // The replay's controls and the row kept above the list take height the
+    // column under the diagram may then have to give back.
+    fitColumn();
 }
 
 void DiagramWindow::showCode(bool shown)
@@ -328,6 +334,12 @@ int DiagramWindow::codeWidth(int characters) const
 {
     return QFontMetrics(code_->font()).horizontalAdvance(QString(characters, u'0'))
            + code_->verticalScrollBar()->sizeHint().width() + 2 * code_->frameWidth();
+}
+
+int DiagramWindow::shortOfFirstRow(int width) const
+{
+    const QSize least = view_->minimumSizeHint().expandedTo(view_->minimumSize());
+    return std::max(0, view_->heightShowingFirstRow(width) - least.height());
 }
 
 void DiagramWindow::fitColumn()

@@ -41,6 +41,9 @@ public:
     CodePanel *codePanel() const { return code_; }
 
     DiagramView *view() const { return view_; }
+    // How much taller than its least the diagram must be to show the header
+    // and the list's first row whole, `width` wide.
+    int shortOfFirstRow(int width) const;
 
     // The one zoom: the diagram and the texts beside it, together (Ctrl++,
     // Ctrl+=, Ctrl+-, Ctrl+0, Ctrl+wheel). The diagram's own zoom may differ

@@ -26,7 +26,7 @@ int StackingSplitter::leastAlong(int i) const
 {
     const QSize least = QWidgetItem(widget(i)).minimumSize();
     if (!beside())
-        return least.height();
+        return least.height() + (i == 0 && firstShortUnder_ ? firstShortUnder_(width()) : 0);
     return i == 0 ? std::max(firstNeeds_, least.width()) : std::max(secondNeeds_, least.width());
 }
 
@@ -52,6 +52,12 @@ void StackingSplitter::setSecondExtent(Qt::Orientation way, int extent)
         // Not laid out yet (a splitter being shown has its size, but is not
         // visible yet): the first part, stretching, takes what is over.
         extent = std::min(extent, std::max(share, 1));
+        if (extent > 0 && room < leastAlong(0) + leastAlong(1)) {
+            // Folded already, as it would be shown.
+            unfolded_ = extent;
+            folded_ = true;
+            extent = 0;
+        }
         setSizes({std::max(1, room - extent), extent});
         return;
     }

@@ -4,6 +4,8 @@
 
 #include <QSplitter>
 
+#include <functional>
+
 // A splitter of two parts that lays the second beside the first where both
 // fit across, and under it where they do not. Under it, the second part
 // folds away when there is not room for both down the window either, and
@@ -25,6 +27,9 @@ public:
     // The least widths the parts need side by side, more than their own
     // least: the first, a node's width; the second, room for its text.
     void setNeeds(int first, int second);
+    // How much taller than its least the first part must be under the second,
+    // at a width, for the second to unfold.
+    void setFirstShortUnder(std::function<int(int width)> shortBy) { firstShortUnder_ = std::move(shortBy); }
     bool beside() const { return orientation() == Qt::Horizontal; }
     // The second part's extent beside the first (Qt::Horizontal) or under it:
     // the present one, or the one it comes back to when turned that way.
@@ -44,6 +49,7 @@ private:
     int leastAlong(int i) const;
 
     int firstNeeds_ = 0, secondNeeds_ = 0;
+    std::function<int(int width)> firstShortUnder_;
     int kept_[2] = {0, 0}; // the second part's extent under and beside the first, while turned the other way
     int unfolded_ = 0;
     bool folded_ = false; // by the room, not by the user

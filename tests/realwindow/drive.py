@@ -190,14 +190,14 @@ class App:
             if line:
                 self.x.run("xdotool", "type", "--delay", "15", line)
 
-    def click_at(self, x, y):
-        self.x.run("xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1")
+    def click_at(self, x, y, button=1):
+        self.x.run("xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", str(button))
 
-    def click(self, control):
+    def click(self, control, button=1):
         # The layout's places are in the program's pixels; the screen's are
         # larger by the scale factor.
         left, top, width, height = CONTROLS[control]
-        self.click_at(round((left + width / 2) * self.scale), round((top + height / 2) * self.scale))
+        self.click_at(round((left + width / 2) * self.scale), round((top + height / 2) * self.scale), button)
 
     # The clipboard.
     def set_clipboard(self, text):
@@ -206,8 +206,8 @@ class App:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        env=self.x.env, timeout=WAIT, check=True)
 
-    def clipboard(self):
-        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+    def clipboard(self, selection="clipboard"):
+        return subprocess.run(["xclip", "-selection", selection, "-o"], capture_output=True,
                               env=self.x.env, timeout=WAIT).stdout.decode()
 
     def paste_into(self, control, text):
@@ -410,26 +410,42 @@ def bad_clipboard(app):
     app.paste_into("Memo1", names)
     check("100,000 lines without a blank are pasted whole", app.read_until("Memo1", names), names)
 
-    # The program offering the clipboard stops (kill -STOP): Qt waits for its
-    # answer and gives up; nothing is pasted and the program goes on.
-    for control in ("Memo1", "Edit1"):
+    # The program offering the clipboard, or the selection the middle button
+    # pastes, stops (kill -STOP): Qt waits for its answer and gives up;
+    # nothing is pasted and the program goes on.
+    for control, selection in (("Memo1", "clipboard"), ("Edit1", "clipboard"),
+                               ("Memo1", "primary"), ("Edit1", "primary")):
         app.paste_into(control, "kept")
-        owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet"], stdin=subprocess.PIPE,
+        owner = subprocess.Popen(["xclip", "-selection", selection, "-i", "-quiet"], stdin=subprocess.PIPE,
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=app.x.env)
         owner.stdin.write(b"never comes")
         owner.stdin.close()
         try:
-            wait_for("the silent owner to take the clipboard", lambda: app.clipboard() == "never comes")
+            wait_for(f"the silent owner to take the {selection} selection",
+                     lambda: app.clipboard(selection) == "never comes")
             owner.send_signal(signal.SIGSTOP)
-            app.click(control)
-            app.key("ctrl+v")
+            if selection == "clipboard":
+                app.click(control)
+                app.key("ctrl+v")
+            else:
+                app.click(control, button=2)
             # Qt asks the owner at most a few times, 5 s each.
-            check(f"{control}: a paste from an owner that never answers pastes nothing",
+            check(f"{control}, {selection}: a paste from an owner that never answers pastes nothing",
                   app.read_until(control, "kept", timeout=40), "kept")
-            check(f"{control}: the program goes on after it", app.process.poll(), None)
+            check(f"{control}, {selection}: the program goes on after it", app.process.poll(), None)
         finally:
             owner.kill()
             owner.wait(WAIT)
+    # And one that answers: the middle button pastes the selection where it
+    # is pressed, past the end of the text.
+    for control in ("Memo1", "Edit1"):
+        app.paste_into(control, "kept")
+        subprocess.run(["xclip", "-selection", "primary", "-i"], input=b" and selected", env=app.x.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=WAIT, check=True)
+        wait_for("the selection to be taken", lambda: app.clipboard("primary") == " and selected")
+        app.click(control, button=2)
+        check(f"{control}: the middle button pastes the selection",
+              app.read_until(control, "kept and selected"), "kept and selected")
 
 
 def frame_extents(app, window=None):
