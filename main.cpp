@@ -1,6 +1,7 @@
 // listlab: builds a singly linked list from the lines of a text box and transforms it.
 
 #include "diagram/widgets/UnitDiagram.h"
+#include "lab/CommandLine.h"
 #include "platform/Application.h"
 #include "window/Unit1.h"
 
@@ -9,12 +10,13 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(LISTLAB_VERSION));
-    // --help and --version answer without a window.
+    // --help, --version and --run answer without a window.
     TApplication::AnswerCommandLine(
         argc, argv,
         QT_TRANSLATE_NOOP("TApplication", "Teaches singly linked lists: builds a list from the lines of a text box, "
                                           "links a new node in after the first node equal to a given text, and "
-                                          "shows the list's nodes and each step of a command (F2)."));
+                                          "shows the list's nodes and each step of a command (F2)."),
+        {Lab::addRunOptions, Lab::answerRun});
     Application.Initialize(argc, argv);
     Application.CreateForm(Form1);
     // The diagram of the list, opened from the window by F2 or a context menu.

@@ -10,8 +10,12 @@
 
 #include "DiagramBench.h"
 #include "Median.h"
+#include "tests/OwnFunctions.h"
 #include "diagram/widgets/UnitDiagram.h"
 #include "diagram/widgets/DiagramWindow.h"
+#include "lab/Checker.h"
+#include "lab/Parser.h"
+#include "lab/Run.h"
 #include "platform/Application.h"
 #include "window/Unit1.h"
 
@@ -293,6 +297,89 @@ void measureLongValues(Bench &b)
 
 } // namespace
 
+// The lab: a student's source text to a complete run, and the program's own
+// Button2Click interpreted against its native, recorded press of the same list.
+void measureLab(Bench &b)
+{
+    const std::string student = R"(using namespace std;
+// Deletes every node equal to E, then counts what is left.
+int removeAll(zveno *&head, const string &E)
+{
+    while (head != nullptr && head->value == E) {
+        zveno *dead = head;
+        head = head->next;
+        delete dead;
+    }
+    int n = 0;
+    for (zveno *p = head; p != nullptr; p = p->next) {
+        while (p->next != nullptr && p->next->value == E) {
+            zveno *dead = p->next;
+            p->next = dead->next;
+            delete dead;
+        }
+        ++n;
+    }
+    return n;
+})";
+    auto checked = [](const std::string &source) {
+        Lab::Diagnostics diagnostics;
+        Lab::Program program = Lab::parse(source, diagnostics);
+        Lab::check(program, diagnostics);
+        if (Lab::hasErrors(diagnostics))
+            std::fprintf(stderr, "the benchmark's lab source does not compile\n");
+        return program;
+    };
+    auto ms = [](const std::function<void()> &op, int runs) {
+        std::vector<double> t;
+        for (int r = 0; r < runs; ++r) {
+            QElapsedTimer timer;
+            timer.start();
+            op();
+            t.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        return median(t);
+    };
+    std::printf("%-34s %9s %10s\n", "lab (ms, median)", "nodes", "time");
+    std::printf("%-34s %9d %10.3f\n", "parse and check, a function", 0, ms([&] { checked(student); }, 101));
+    for (const int n : {10, 1'000, 100'000}) {
+        Lab::State start;
+        for (int i = 0; i < n; ++i)
+            start.list.push_back(i % 10 == 0 ? "E" : "v" + std::to_string(i));
+        start.edit2 = "E";
+        const double t = ms([&] {
+            const Lab::Program program = checked(student);
+            Lab::run(program, Lab::findCall(program, "removeAll"), start);
+        }, n >= 100'000 ? 5 : 21);
+        std::printf("%-34s %9d %10.3f\n", "source to run, removeAll", n, t);
+    }
+    // The press as the window runs it, recorded; and as the lab runs the
+    // same functions on the same list, taken in turns.
+    const int n = 100'000;
+    b.form.Memo1->setPlainText(makeText(n, Kind::Short));
+    settle();
+    b.form.Button1->click();
+    settle();
+    b.form.Edit1->setText(QStringLiteral("new"));
+    b.form.Edit2->setText(QStringLiteral("no such line"));
+    Lab::State start;
+    for (Unit1::zveno *node = Unit1::head; node; node = node->next)
+        start.list.push_back(node->value);
+    start.edit1 = b.form.Edit1->Text();
+    start.edit2 = b.form.Edit2->Text();
+    const Lab::Program own = checked(ownFunctions(QStringLiteral(LISTLAB_UNIT_SOURCE)));
+    const Lab::Call press = Lab::findCall(own, "Button2Click");
+    std::vector<double> native, interpreted;
+    for (int r = 0; r < 5; ++r) {
+        b.form.Memo2->Clear();
+        settle();
+        native.push_back(ms([&] { b.form.Button2->click(); settle(); }, 1));
+        interpreted.push_back(ms([&] { Lab::run(own, press, start); }, 1));
+    }
+    std::printf("%-34s %9d %10.3f\n", "Button2Click, native and recorded", n, median(native));
+    std::printf("%-34s %9d %10.3f %7.2f\n", "Button2Click, interpreted", n, median(interpreted),
+                median(interpreted) / median(native));
+}
+
 int main(int argc, char *argv[])
 {
     Application.Initialize(argc, argv);
@@ -306,6 +393,14 @@ int main(int argc, char *argv[])
         {
             Bench b;
             measureUnbrokenPaste(b);
+        }
+        Application.Finalize();
+        return 0;
+    }
+    if (args.size() == 2 && args[1] == QLatin1String("lab")) {
+        {
+            Bench b;
+            measureLab(b);
         }
         Application.Finalize();
         return 0;

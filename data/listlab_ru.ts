@@ -323,6 +323,905 @@
     </message>
 </context>
 <context>
+    <name>Lab</name>
+    <message>
+        <source>%1 is the unit&apos;s own variable, declared for you: use it without declaring it.</source>
+        <translation>%1 — собственная переменная модуля, она уже объявлена: используйте её без объявления.</translation>
+    </message>
+    <message>
+        <source>%1 is declared twice: give the second its own name.</source>
+        <translation>Переменная %1 объявлена дважды: дайте второй своё имя.</translation>
+    </message>
+    <message>
+        <source>A reference must refer to a variable: declare %1 without &amp;.</source>
+        <translation>Ссылка должна ссылаться на переменную: объявите %1 без &amp;.</translation>
+    </message>
+    <message>
+        <source>TForm1 has no member %1: its handlers are Button1Click and Button2Click. Write a helper as a function of its own, outside the form.</source>
+        <translation>У TForm1 нет члена %1: обработчики формы — Button1Click и Button2Click. Вспомогательную функцию напишите отдельно, вне формы.</translation>
+    </message>
+    <message>
+        <source>A handler is declared as void TForm1::%1(TObject *Sender).</source>
+        <translation>Обработчик объявляется так: void TForm1::%1(TObject *Sender).</translation>
+    </message>
+    <message>
+        <source>%1 is the form&apos;s handler: write void TForm1::%1(TObject *Sender).</source>
+        <translation>%1 — обработчик формы: напишите void TForm1::%1(TObject *Sender).</translation>
+    </message>
+    <message>
+        <source>Two parameters are named %1.</source>
+        <translation>У двух параметров одно имя: %1.</translation>
+    </message>
+    <message>
+        <source>A second function named %1, with other parameters: give it its own name.</source>
+        <translation>Вторая функция с именем %1, но с другими параметрами: дайте ей своё имя.</translation>
+    </message>
+    <message>
+        <source>%1 is defined twice: keep one of the two.</source>
+        <translation>Функция %1 определена дважды: оставьте одно из двух определений.</translation>
+    </message>
+    <message>
+        <source>%1 does not return a value on every path: end each path with return.</source>
+        <translation>Функция %1 возвращает значение не на каждом пути: закончите каждый путь оператором return.</translation>
+    </message>
+    <message>
+        <source>This compares and drops the result: to assign, write =.</source>
+        <translation>Здесь сравнение, и его результат теряется: чтобы присвоить, пишите =.</translation>
+    </message>
+    <message>
+        <source>break is only for leaving a loop.</source>
+        <translation>break служит только для выхода из цикла.</translation>
+    </message>
+    <message>
+        <source>continue is only for going on with a loop.</source>
+        <translation>continue служит только для продолжения цикла.</translation>
+    </message>
+    <message>
+        <source>%1 returns %2: return a value.</source>
+        <translation>Функция %1 возвращает %2: верните значение.</translation>
+    </message>
+    <message>
+        <source>%1 is void and returns nothing: write return; alone.</source>
+        <translation>Функция %1 имеет тип void и ничего не возвращает: напишите return; без значения.</translation>
+    </message>
+    <message>
+        <source>delete frees a node: its pointer is a zveno *, not %1.</source>
+        <translation>delete освобождает узел: указатель на него имеет тип zveno *, а не %1.</translation>
+    </message>
+    <message>
+        <source>%1 is declared twice here: give the second its own name, or assign to the first.</source>
+        <translation>Переменная %1 объявлена здесь дважды: дайте второй своё имя или присвойте значение первой.</translation>
+    </message>
+    <message>
+        <source>%1 is a parameter: assign to it, or give the local its own name.</source>
+        <translation>%1 — параметр: присвойте значение ему или дайте локальной переменной своё имя.</translation>
+    </message>
+    <message>
+        <source>A reference must refer to a variable: give %1 one with =.</source>
+        <translation>Ссылка должна ссылаться на переменную: укажите её для %1 через =.</translation>
+    </message>
+    <message>
+        <source>This assigns: to compare, write ==.</source>
+        <translation>Здесь присваивание: чтобы сравнить, пишите ==.</translation>
+    </message>
+    <message>
+        <source> A number becomes a text with std::to_string(n).</source>
+        <translation> Число превращается в строку с помощью std::to_string(n).</translation>
+    </message>
+    <message>
+        <source> The node&apos;s text is p-&gt;value.</source>
+        <translation> Текст узла — это p-&gt;value.</translation>
+    </message>
+    <message>
+        <source> A pointer to no node is nullptr.</source>
+        <translation> Указатель, не указывающий ни на какой узел, — это nullptr.</translation>
+    </message>
+    <message>
+        <source>%1 is called with a value: %1(x).</source>
+        <translation>%1 вызывается со значением: %1(x).</translation>
+    </message>
+    <message>
+        <source>%1 is the form&apos;s handler: it is called by its button.</source>
+        <translation>%1 — обработчик формы: его вызывает нажатие кнопки.</translation>
+    </message>
+    <message>
+        <source>%1 is declared further down: declare it above this function, as %2 %1(…);, or move it up.</source>
+        <translation>Функция %1 объявлена ниже: объявите её выше этой функции, как %2 %1(…);, или перенесите её наверх.</translation>
+    </message>
+    <message>
+        <source>%1 is a function: call it, %1(…).</source>
+        <translation>%1 — функция: вызовите её, %1(…).</translation>
+    </message>
+    <message>
+        <source>%1 is not declared: write std::%1, or using namespace std; at the top of the file.</source>
+        <translation>Имя %1 не объявлено: напишите std::%1 или using namespace std; в начале файла.</translation>
+    </message>
+    <message>
+        <source>%1 is not declared: did you mean %2?</source>
+        <translation>Имя %1 не объявлено: может быть, вы имели в виду %2?</translation>
+    </message>
+    <message>
+        <source>%1 is not declared: declare it before it is used, as int %1 = 0;.</source>
+        <translation>Имя %1 не объявлено: объявите его до использования, например int %1 = 0;.</translation>
+    </message>
+    <message>
+        <source>A zveno has no member %1: its members are value and next.</source>
+        <translation>У zveno нет члена %1: его члены — value и next.</translation>
+    </message>
+    <message>
+        <source>A zveno has no member %1: did you mean %2?</source>
+        <translation>У zveno нет члена %1: может быть, вы имели в виду %2?</translation>
+    </message>
+    <message>
+        <source>This is a pointer to a node: its %1 is reached with -&gt;, as in p-&gt;%1.</source>
+        <translation>Это указатель на узел: к его %1 обращаются через -&gt;, например p-&gt;%1.</translation>
+    </message>
+    <message>
+        <source>This is a node, not a pointer: its %1 is reached with ., as in (*p).%1.</source>
+        <translation>Это узел, а не указатель: к его %1 обращаются через ., например (*p).%1.</translation>
+    </message>
+    <message>
+        <source>This is a pointer to a control: its members are reached with -&gt;, as in Memo1-&gt;%1.</source>
+        <translation>Это указатель на компонент: к его членам обращаются через -&gt;, например Memo1-&gt;%1.</translation>
+    </message>
+    <message>
+        <source>%1 is called: %1().</source>
+        <translation>%1 нужно вызвать: %1().</translation>
+    </message>
+    <message>
+        <source>A memo has no member %1 in the lab: it has Lines and Clear().</source>
+        <translation>У поля Memo в лабораторной нет члена %1: есть Lines и Clear().</translation>
+    </message>
+    <message>
+        <source>An edit has no member %1 in the lab: it has Text().</source>
+        <translation>У поля ввода в лабораторной нет члена %1: есть Text().</translation>
+    </message>
+    <message>
+        <source>%1 is called: %1(…).</source>
+        <translation>%1 нужно вызвать: %1(…).</translation>
+    </message>
+    <message>
+        <source>Lines has no member %1 in the lab: it has Add(text), Count() and [i].</source>
+        <translation>У Lines в лабораторной нет члена %1: есть Add(text), Count() и [i].</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 takes %n argument(s).</source>
+        <translation>
+            <numerusform>%1 принимает %n аргумент.</numerusform>
+            <numerusform>%1 принимает %n аргумента.</numerusform>
+            <numerusform>%1 принимает %n аргументов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The argument of %1</source>
+        <translation>Аргумент %1</translation>
+    </message>
+    <message>
+        <source>%1 is declared but has no body: write the function itself.</source>
+        <translation>Функция %1 объявлена, но у неё нет тела: напишите саму функцию.</translation>
+    </message>
+    <message>
+        <source>Argument %1 of %2</source>
+        <translation>Аргумент %1 функции %2</translation>
+    </message>
+    <message>
+        <source>A line&apos;s number</source>
+        <translation>Номер строки</translation>
+    </message>
+    <message>
+        <source>Only a memo&apos;s Lines are numbered with [i]: arrays are not part of the lab&apos;s C++.</source>
+        <translation>Через [i] нумеруются только строки Lines поля Memo: массивы не входят в C++ лабораторной.</translation>
+    </message>
+    <message>
+        <source>Pointer arithmetic is not part of the lab&apos;s C++: the next node is p-&gt;next.</source>
+        <translation>Арифметика указателей не входит в C++ лабораторной: следующий узел — это p-&gt;next.</translation>
+    </message>
+    <message>
+        <source>%1 changes a variable: this is a value.</source>
+        <translation>%1 изменяет переменную, а это просто значение.</translation>
+    </message>
+    <message>
+        <source>%1 changes a variable that may not change (const).</source>
+        <translation>%1 изменяет переменную, которую нельзя менять (const).</translation>
+    </message>
+    <message>
+        <source>Two texts in quotes are not compared in C++: put one in a string variable.</source>
+        <translation>Две строки в кавычках в C++ не сравнивают: поместите одну из них в переменную типа string.</translation>
+    </message>
+    <message>
+        <source>This compares a pointer to a node with a text: did you mean %1-&gt;value %2 %3?</source>
+        <translation>Здесь указатель на узел сравнивается со строкой: может быть, вы имели в виду %1-&gt;value %2 %3?</translation>
+    </message>
+    <message>
+        <source>Two texts in quotes are not added in C++: write them as one, or put one in a string variable.</source>
+        <translation>Две строки в кавычках в C++ не складывают: напишите их одной строкой или поместите одну из них в переменную типа string.</translation>
+    </message>
+    <message>
+        <source>A number is added to a text as one: text + std::to_string(n).</source>
+        <translation>Число прибавляют к строке, превратив его в строку: text + std::to_string(n).</translation>
+    </message>
+    <message>
+        <source>A memo&apos;s line is read with Lines[i]; a line is added with Lines.Add(text).</source>
+        <translation>Строку поля Memo читают через Lines[i], а добавляют через Lines.Add(text).</translation>
+    </message>
+    <message>
+        <source>Only a variable or a node&apos;s member is assigned to: this is a value.</source>
+        <translation>Присваивать можно только переменной или члену узла, а это просто значение.</translation>
+    </message>
+    <message>
+        <source>This variable may not change (const).</source>
+        <translation>Эту переменную нельзя менять (const).</translation>
+    </message>
+    <message>
+        <source>What is assigned</source>
+        <translation>Присваиваемое значение</translation>
+    </message>
+    <message>
+        <source>A zveno has two members: new zveno{value, next}.</source>
+        <translation>У zveno два члена: new zveno{value, next}.</translation>
+    </message>
+    <message>
+        <source>A new node&apos;s value</source>
+        <translation>Значение value нового узла</translation>
+    </message>
+    <message>
+        <source>A new node&apos;s next</source>
+        <translation>Указатель next нового узла</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 bytes.</source>
+        <translation>он больше %L1 байт.</translation>
+    </message>
+    <message>
+        <source>Runs a lab file&apos;s function on a state given below, without a window.</source>
+        <translation>Выполняет функцию из файла лабораторной на состоянии, заданном параметрами ниже, без окна.</translation>
+    </message>
+    <message>
+        <source>file.cpp</source>
+        <translation>файл.cpp</translation>
+    </message>
+    <message>
+        <source>The function --run calls (Button2Click when not given).</source>
+        <translation>Функция, которую вызывает --run (если не задана — Button2Click).</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>The list --run starts from: one value a line, from head.</source>
+        <translation>Список, с которого начинает --run: по одному значению в строке, начиная с head.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>Memo1&apos;s lines for --run.</source>
+        <translation>Строки Memo1 для --run.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>--run prints what it came to as one JSON object.</source>
+        <translation>--run выводит результат одним объектом JSON.</translation>
+    </message>
+    <message>
+        <source>--run needs a file.</source>
+        <translation>Для --run нужен файл.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n node(s) lost without delete.</source>
+        <translation>
+            <numerusform>%n узел потерян без delete.</numerusform>
+            <numerusform>%n узла потеряны без delete.</numerusform>
+            <numerusform>%n узлов потеряны без delete.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>предупреждение</translation>
+    </message>
+    <message>
+        <source>This comment is not closed: end it with */.</source>
+        <translation>Комментарий не закрыт: закончите его символами */.</translation>
+    </message>
+    <message>
+        <source>«%1» is not a whole number in decimal: the lab&apos;s numbers are ints, such as 0, 1 or 42.</source>
+        <translation>«%1» — не целое десятичное число: числа в лабораторной — это int, например 0, 1 или 42.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for an int, which holds at most 2147483647.</source>
+        <translation>Число %1 слишком велико для int: int вмещает не больше 2147483647.</translation>
+    </message>
+    <message>
+        <source>This text is not closed: end it with &quot; on the same line.</source>
+        <translation>Текст в кавычках не закрыт: закончите его знаком &quot; в той же строке.</translation>
+    </message>
+    <message>
+        <source>This character is not closed: end it with &apos; on the same line.</source>
+        <translation>Символьная константа не закрыта: закончите её знаком &apos; в той же строке.</translation>
+    </message>
+    <message>
+        <source>\%1 is not an escape the lab knows: use \n, \t, \\, \&quot; or \&apos;.</source>
+        <translation>Лабораторная не знает управляющей последовательности \%1: используйте \n, \t, \\, \&quot; или \&apos;.</translation>
+    </message>
+    <message>
+        <source>Expected %1 at the end of this line.</source>
+        <translation>Ожидается %1 в конце этой строки.</translation>
+    </message>
+    <message>
+        <source>Expected %1 before the end of the file.</source>
+        <translation>Ожидается %1 до конца файла.</translation>
+    </message>
+    <message>
+        <source>Expected %1 before %2.</source>
+        <translation>Ожидается %1 перед %2.</translation>
+    </message>
+    <message>
+        <source>This is nested too deeply: more than %1 levels of statements or parentheses. Split it into functions.</source>
+        <translation>Слишком глубокая вложенность: больше %1 уровней операторов или скобок. Разбейте код на функции.</translation>
+    </message>
+    <message>
+        <source>%1 is not part of the lab&apos;s C++: %2</source>
+        <translation>%1 не входит в C++ лабораторной: %2</translation>
+    </message>
+    <message>
+        <source>A template</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>write the function for the type it is used with.</source>
+        <translation>напишите функцию для того типа, с которым она используется.</translation>
+    </message>
+    <message>
+        <source>A type of your own</source>
+        <translation>Собственный тип</translation>
+    </message>
+    <message>
+        <source>the lab has one struct, zveno, declared for you.</source>
+        <translation>в лабораторной одна структура, zveno, и она уже объявлена.</translation>
+    </message>
+    <message>
+        <source>typedef</source>
+        <translation>typedef</translation>
+    </message>
+    <message>
+        <source>write the type itself, such as zveno *.</source>
+        <translation>пишите сам тип, например zveno *.</translation>
+    </message>
+    <message>
+        <source>switch</source>
+        <translation>switch</translation>
+    </message>
+    <message>
+        <source>use if and else.</source>
+        <translation>используйте if и else.</translation>
+    </message>
+    <message>
+        <source>goto</source>
+        <translation>goto</translation>
+    </message>
+    <message>
+        <source>use a loop with break or continue.</source>
+        <translation>используйте цикл с break или continue.</translation>
+    </message>
+    <message>
+        <source>An exception</source>
+        <translation>Исключение</translation>
+    </message>
+    <message>
+        <source>return a value that says what happened.</source>
+        <translation>верните значение, которое сообщает, что произошло.</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>write the type: int, bool, string or zveno *.</source>
+        <translation>напишите тип: int, bool, string или zveno *.</translation>
+    </message>
+    <message>
+        <source>the lab&apos;s types are int, bool, string and zveno *.</source>
+        <translation>типы лабораторной — int, bool, string и zveno *.</translation>
+    </message>
+    <message>
+        <source>sizeof</source>
+        <translation>sizeof</translation>
+    </message>
+    <message>
+        <source>count the nodes by walking the list.</source>
+        <translation>посчитайте узлы, пройдя по списку.</translation>
+    </message>
+    <message>
+        <source>A cast</source>
+        <translation>Приведение типа</translation>
+    </message>
+    <message>
+        <source>the lab&apos;s values are used as the types they are.</source>
+        <translation>значения в лабораторной используются с теми типами, которые у них есть.</translation>
+    </message>
+    <message>
+        <source>a line is shown with Memo2-&gt;Lines.Add(text) and read with Memo1-&gt;Lines[i].</source>
+        <translation>строку выводят через Memo2-&gt;Lines.Add(text), а читают через Memo1-&gt;Lines[i].</translation>
+    </message>
+    <message>
+        <source>make a node with new zveno{value} and free it with delete p.</source>
+        <translation>создавайте узел через new zveno{value}, а освобождайте через delete p.</translation>
+    </message>
+    <message>
+        <source>this</source>
+        <translation>this</translation>
+    </message>
+    <message>
+        <source>name the form&apos;s controls directly: Memo1, Edit1.</source>
+        <translation>называйте компоненты формы прямо по имени: Memo1, Edit1.</translation>
+    </message>
+    <message>
+        <source>%1 is in the namespace std: write std::%1, or using namespace std; at the top of the file.</source>
+        <translation>%1 находится в пространстве имён std: напишите std::%1 или using namespace std; в начале файла.</translation>
+    </message>
+    <message>
+        <source>std::%1</source>
+        <translation>std::%1</translation>
+    </message>
+    <message>
+        <source>of the standard library the lab has string, to_string and move.</source>
+        <translation>из стандартной библиотеки в лабораторной есть string, to_string и move.</translation>
+    </message>
+    <message>
+        <source>A struct of your own</source>
+        <translation>Собственная структура</translation>
+    </message>
+    <message>
+        <source>Expected a type: int, bool, string or zveno *.</source>
+        <translation>Ожидается тип: int, bool, string или zveno *.</translation>
+    </message>
+    <message>
+        <source>A pointer to a pointer</source>
+        <translation>Указатель на указатель</translation>
+    </message>
+    <message>
+        <source>pass the pointer by reference: zveno *&amp;p.</source>
+        <translation>передайте указатель по ссылке: zveno *&amp;p.</translation>
+    </message>
+    <message>
+        <source>An rvalue reference</source>
+        <translation>Rvalue-ссылка</translation>
+    </message>
+    <message>
+        <source>take the value, or a const reference: const string &amp;s.</source>
+        <translation>принимайте значение или константную ссылку: const string &amp;s.</translation>
+    </message>
+    <message>
+        <source>A zveno is reached by a pointer: write zveno *.</source>
+        <translation>К zveno обращаются через указатель: пишите zveno *.</translation>
+    </message>
+    <message>
+        <source>A control is reached by a pointer: write TMemo *, TEdit * or TObject *.</source>
+        <translation>К компоненту обращаются через указатель: пишите TMemo *, TEdit * или TObject *.</translation>
+    </message>
+    <message>
+        <source>A pointer to an int, bool or string</source>
+        <translation>Указатель на int, bool или string</translation>
+    </message>
+    <message>
+        <source>pointers in the lab point to nodes: zveno *.</source>
+        <translation>указатели в лабораторной указывают на узлы: zveno *.</translation>
+    </message>
+    <message>
+        <source>A variable cannot be void: give it a type such as int.</source>
+        <translation>Переменная не может иметь тип void: дайте ей тип, например int.</translation>
+    </message>
+    <message>
+        <source>A preprocessor line</source>
+        <translation>Строка препроцессора</translation>
+    </message>
+    <message>
+        <source>the lab reads #include lines and nothing else.</source>
+        <translation>лабораторная понимает только строки #include.</translation>
+    </message>
+    <message>
+        <source>A namespace other than std</source>
+        <translation>Пространство имён, отличное от std,</translation>
+    </message>
+    <message>
+        <source>write using namespace std; or nothing.</source>
+        <translation>напишите using namespace std; или ничего.</translation>
+    </message>
+    <message>
+        <source>This using declaration</source>
+        <translation>Такое объявление using</translation>
+    </message>
+    <message>
+        <source>write using namespace std;.</source>
+        <translation>напишите using namespace std;.</translation>
+    </message>
+    <message>
+        <source>A namespace of your own</source>
+        <translation>Собственное пространство имён</translation>
+    </message>
+    <message>
+        <source>write the functions at the top of the file.</source>
+        <translation>пишите функции прямо в файле, вне пространств имён.</translation>
+    </message>
+    <message>
+        <source>Declaring zveno again</source>
+        <translation>Повторное объявление zveno</translation>
+    </message>
+    <message>
+        <source>it is declared for you: struct zveno { string value; zveno *next; };</source>
+        <translation>структура уже объявлена: struct zveno { string value; zveno *next; };</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>Returning a reference</source>
+        <translation>Возврат ссылки</translation>
+    </message>
+    <message>
+        <source>return the value, or change a reference parameter.</source>
+        <translation>верните значение или измените параметр-ссылку.</translation>
+    </message>
+    <message>
+        <source>A default argument</source>
+        <translation>Аргумент по умолчанию</translation>
+    </message>
+    <message>
+        <source>pass every argument in the call.</source>
+        <translation>передавайте все аргументы при вызове.</translation>
+    </message>
+    <message>
+        <source>An array</source>
+        <translation>Массив</translation>
+    </message>
+    <message>
+        <source>keep the values in a list of nodes.</source>
+        <translation>храните значения в списке узлов.</translation>
+    </message>
+    <message>
+        <source>This part of a function&apos;s head</source>
+        <translation>Эта часть заголовка функции</translation>
+    </message>
+    <message>
+        <source>write the function as void name(parameters) { … }.</source>
+        <translation>пишите функцию так: void name(parameters) { … }.</translation>
+    </message>
+    <message>
+        <source>Give a variable its value with =: int n = 0;</source>
+        <translation>Значение переменной задают через =: int n = 0;</translation>
+    </message>
+    <message>
+        <source>A range for</source>
+        <translation>Цикл for по диапазону</translation>
+    </message>
+    <message>
+        <source>walk the list with a pointer: for (zveno *p = head; p; p = p-&gt;next).</source>
+        <translation>проходите по списку указателем: for (zveno *p = head; p; p = p-&gt;next).</translation>
+    </message>
+    <message>
+        <source>delete[]</source>
+        <translation>delete[]</translation>
+    </message>
+    <message>
+        <source>the lab has no arrays: free a node with delete p.</source>
+        <translation>в лабораторной нет массивов: освобождайте узел через delete p.</translation>
+    </message>
+    <message>
+        <source>This else has no if before it: check the braces and semicolons above.</source>
+        <translation>Перед этим else нет if: проверьте фигурные скобки и точки с запятой выше.</translation>
+    </message>
+    <message>
+        <source>declare the local as int n = 0;.</source>
+        <translation>объявляйте локальную переменную так: int n = 0;.</translation>
+    </message>
+    <message>
+        <source>A function cannot be declared inside another: declare it at the top of the file.</source>
+        <translation>Функцию нельзя объявить внутри другой функции: объявите её вне функций, на уровне файла.</translation>
+    </message>
+    <message>
+        <source>A declaration in a condition</source>
+        <translation>Объявление в условии</translation>
+    </message>
+    <message>
+        <source>declare the variable before it.</source>
+        <translation>объявите переменную перед ним.</translation>
+    </message>
+    <message>
+        <source>The comma operator</source>
+        <translation>Оператор «запятая»</translation>
+    </message>
+    <message>
+        <source>write each step as a statement of its own.</source>
+        <translation>запишите каждое действие отдельным оператором.</translation>
+    </message>
+    <message>
+        <source>The ?: operator</source>
+        <translation>Оператор ?:</translation>
+    </message>
+    <message>
+        <source>the lab&apos;s ints are added, subtracted, multiplied and divided.</source>
+        <translation>числа int в лабораторной только складывают, вычитают, умножают и делят.</translation>
+    </message>
+    <message>
+        <source>a line is shown with Memo2-&gt;Lines.Add(text).</source>
+        <translation>строку выводят через Memo2-&gt;Lines.Add(text).</translation>
+    </message>
+    <message>
+        <source>Taking an address with &amp;</source>
+        <translation>Взятие адреса через &amp;</translation>
+    </message>
+    <message>
+        <source>pass the variable by reference: zveno *&amp;p.</source>
+        <translation>передайте переменную по ссылке: zveno *&amp;p.</translation>
+    </message>
+    <message>
+        <source>delete is a statement of its own: delete p;</source>
+        <translation>delete — отдельный оператор: delete p;</translation>
+    </message>
+    <message>
+        <source>new of anything but a node</source>
+        <translation>new для чего-либо, кроме узла,</translation>
+    </message>
+    <message>
+        <source>make a node with new zveno{value}.</source>
+        <translation>создавайте узел через new zveno{value}.</translation>
+    </message>
+    <message>
+        <source>Expected zveno after new: new zveno{value, next}.</source>
+        <translation>После new ожидается zveno: new zveno{value, next}.</translation>
+    </message>
+    <message>
+        <source>An array of nodes</source>
+        <translation>Массив узлов</translation>
+    </message>
+    <message>
+        <source>make one node at a time with new zveno{value}.</source>
+        <translation>создавайте узлы по одному через new zveno{value}.</translation>
+    </message>
+    <message>
+        <source>a member&apos;s name</source>
+        <translation>имя члена</translation>
+    </message>
+    <message>
+        <source>A character</source>
+        <translation>Символьная константа</translation>
+    </message>
+    <message>
+        <source>write a text in double quotes: &quot;a&quot;.</source>
+        <translation>пишите текст в двойных кавычках: &quot;a&quot;.</translation>
+    </message>
+    <message>
+        <source>A name with ::</source>
+        <translation>Имя с ::</translation>
+    </message>
+    <message>
+        <source>name the function or variable itself.</source>
+        <translation>пишите само имя функции или переменной.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of an expression.</source>
+        <translation>Файл заканчивается посреди выражения.</translation>
+    </message>
+    <message>
+        <source>This line ends in the middle of an expression.</source>
+        <translation>Эта строка заканчивается посреди выражения.</translation>
+    </message>
+    <message>
+        <source>Expected a value, a name or ( before %1.</source>
+        <translation>Ожидается значение, имя или ( перед %1.</translation>
+    </message>
+    <message>
+        <source>When the run ends, head points to the node deleted at line %1.</source>
+        <translation>В конце выполнения head указывает на узел, удалённый в строке %1.</translation>
+    </message>
+    <message>
+        <source>When the run ends, the list&apos;s node %1 links to the node deleted at line %2.</source>
+        <translation>В конце выполнения узел %1 списка ссылается на узел, удалённый в строке %2.</translation>
+    </message>
+    <message>
+        <source>When the run ends, the list&apos;s last node, made at line %1, has a next never given a value: make it with new zveno{value, nullptr}.</source>
+        <translation>В конце выполнения у последнего узла списка, созданного в строке %1, next так и не получил значения: создавайте узел через new zveno{value, nullptr}.</translation>
+    </message>
+    <message>
+        <source>The loop at line %1 ran %L2 times and did not end: the run stops after %L3 steps. Check that each time round it comes nearer to its end (p = p-&gt;next).</source>
+        <translation>Цикл в строке %1 не закончился (повторений: %L2): выполнение останавливается после %L3 шагов. Проверьте, что каждый проход цикла приближает его к концу (p = p-&gt;next).</translation>
+    </message>
+    <message>
+        <source>The run did not end within %L1 steps.</source>
+        <translation>Выполнение не закончилось за %L1 шагов.</translation>
+    </message>
+    <message>
+        <source>Calls are nested %L1 deep, and %2 is called again: a recursion that does not end, or a list too long to walk by recursion. Check that it stops (if (p == nullptr) return ...).</source>
+        <translation>Глубина вложенных вызовов — %L1, а %2 вызывается снова: либо рекурсия не заканчивается, либо список слишком длинный для обхода рекурсией. Проверьте, что она останавливается (if (p == nullptr) return ...).</translation>
+    </message>
+    <message>
+        <source>%1 points to a node deleted already, at line %2: a node is deleted once.</source>
+        <translation>%1 указывает на узел, уже удалённый в строке %2: узел удаляют только один раз.</translation>
+    </message>
+    <message>
+        <source>%1 is read before it is given a value: the node made at line %2 by new zveno has none. Make it with new zveno{value, nullptr}, or give its next a value first.</source>
+        <translation>%1 читается до того, как получил значение: у узла, созданного в строке %2 через new zveno, его нет. Создавайте узел через new zveno{value, nullptr} или сначала задайте значение его next.</translation>
+    </message>
+    <message>
+        <source>%1 is read before it is given a value (it is declared at line %2): give it one where it is declared.</source>
+        <translation>Переменная %1 читается до того, как получила значение (она объявлена в строке %2): задайте ей значение там, где она объявлена.</translation>
+    </message>
+    <message>
+        <source>Division by zero: the divisor is 0 here.</source>
+        <translation>Деление на ноль: здесь делитель равен 0.</translation>
+    </message>
+    <message>
+        <source>The remainder of a division by zero: the divisor is 0 here.</source>
+        <translation>Остаток от деления на ноль: здесь делитель равен 0.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n line(s), numbered from 0: there is no line %2.</source>
+        <translation>
+            <numerusform>В %1 %n строка, нумерация с 0: строки %2 нет.</numerusform>
+            <numerusform>В %1 %n строки, нумерация с 0: строки %2 нет.</numerusform>
+            <numerusform>В %1 %n строк, нумерация с 0: строки %2 нет.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%L1 nodes are made, and another here: a loop that makes nodes without end?</source>
+        <translation>Создано узлов: %L1, и здесь создаётся ещё один: может быть, цикл создаёт узлы без конца?</translation>
+    </message>
+    <message>
+        <source>%1 is nullptr here: it points to no control.</source>
+        <translation>%1 здесь равен nullptr: он не указывает ни на какой компонент.</translation>
+    </message>
+    <message>
+        <source>%1 holds %L2 lines, and one more is added here: a loop that adds lines without end?</source>
+        <translation>В %1 уже строк: %L2, и здесь добавляется ещё одна: может быть, цикл добавляет строки без конца?</translation>
+    </message>
+    <message>
+        <source>%1 is nullptr here: it points to no node, so %2 has none to reach. Test it first: if (%1 != nullptr).</source>
+        <translation>%1 здесь равен nullptr: он не указывает ни на какой узел, так что для %2 нет узла. Сначала проверьте его: if (%1 != nullptr).</translation>
+    </message>
+    <message>
+        <source>%1 points to a node deleted at line %2: %3 is not there any more. Take what you need from a node before deleting it.</source>
+        <translation>%1 указывает на узел, удалённый в строке %2: %3 больше не существует. Берите из узла всё нужное до того, как удалить его.</translation>
+    </message>
+    <message>
+        <source>%1 comes to %L2, past what an int holds (%L3 to %L4).</source>
+        <translation>%1 даёт %L2 — это за пределами int (от %L3 до %L4).</translation>
+    </message>
+    <message>
+        <source>A text grows past %L1 bytes here: the run stops before it takes the memory.</source>
+        <translation>Здесь строка становится длиннее %L1 байт: выполнение останавливается раньше, чем она займёт эту память.</translation>
+    </message>
+    <message>
+        <source>%1 is the form&apos;s: it is seen in the form&apos;s handlers. Pass it to this function as a parameter (TMemo *memo), or write Form1-&gt;%1.</source>
+        <translation>%1 принадлежит форме: он виден в обработчиках формы. Передайте его в эту функцию параметром (TMemo *memo) или напишите Form1-&gt;%1.</translation>
+    </message>
+    <message>
+        <source>Form1 is a pointer to the form: its controls are reached with -&gt;, as in Form1-&gt;%1.</source>
+        <translation>Form1 — указатель на форму: к её компонентам обращаются через -&gt;, как в Form1-&gt;%1.</translation>
+    </message>
+    <message>
+        <source>The form has no control %1 in the lab: it has Memo1, Memo2, Edit1 and Edit2.</source>
+        <translation>В лабораторной у формы нет компонента %1: у неё есть Memo1, Memo2, Edit1 и Edit2.</translation>
+    </message>
+    <message>
+        <source>When the run ends, the list does not end: its node %1 links back to its node %2, and a walk along it would never stop.</source>
+        <translation>В конце выполнения список не кончается: его узел %1 ссылается назад, на узел %2, и обход списка никогда бы не остановился.</translation>
+    </message>
+    <message>
+        <source>The initial value of %1</source>
+        <translation>Начальное значение %1</translation>
+    </message>
+    <message>
+        <source>The value %1 returns</source>
+        <translation>Значение, которое возвращает %1,</translation>
+    </message>
+    <message>
+        <source>A value of type %1 is not true or false: compare it, as in s != &quot;&quot;.</source>
+        <translation>Значение типа %1 не бывает истинным или ложным: сравните его, например s != &quot;&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 is to be of type %2, and this is of type %3.%4</source>
+        <translation>%1: нужен тип %2, а здесь тип %3.%4</translation>
+    </message>
+    <message>
+        <source>%1 is a reference: it needs a variable of type %2 to refer to, and this is not one.</source>
+        <translation>%1 — ссылка: ей нужна переменная типа %2, а здесь не такая переменная.</translation>
+    </message>
+    <message>
+        <source>%1 is a reference: it needs a variable that may change, and this one is const.</source>
+        <translation>%1 — ссылка: ей нужна изменяемая переменная, а эта объявлена const.</translation>
+    </message>
+    <message>
+        <source>The members of Lines are reached with ., as in Memo1-&gt;Lines.%1.</source>
+        <translation>К членам Lines обращаются через ., как в Memo1-&gt;Lines.%1.</translation>
+    </message>
+    <message>
+        <source>A value of type %1 has no members: only nodes, the form and its controls do.</source>
+        <translation>У значения типа %1 нет членов: они есть только у узлов, формы и её компонентов.</translation>
+    </message>
+    <message>
+        <source>Only a function is called: this is of type %1.</source>
+        <translation>Вызвать можно только функцию, а здесь значение типа %1.</translation>
+    </message>
+    <message>
+        <source>The parameter %1 of %2</source>
+        <translation>Параметр %1 функции %2</translation>
+    </message>
+    <message>
+        <source>Only a pointer to a node is followed with *: this is of type %1.</source>
+        <translation>Через * переходят только по указателю на узел, а здесь значение типа %1.</translation>
+    </message>
+    <message>
+        <source>%1 is for numbers: this is of type %2.</source>
+        <translation>%1 применяется к числам, а здесь значение типа %2.</translation>
+    </message>
+    <message>
+        <source>%1 is for int variables: this is of type %2.</source>
+        <translation>%1 применяется к переменным типа int, а здесь значение типа %2.</translation>
+    </message>
+    <message>
+        <source>Values of type %1 and %2 are not compared.</source>
+        <translation>Значения типов %1 и %2 не сравнивают.</translation>
+    </message>
+    <message>
+        <source>%1 is not for values of type %2 and %3.</source>
+        <translation>%1 не применяется к значениям типов %2 и %3.</translation>
+    </message>
+    <message>
+        <source>Edit1&apos;s text for --run; E1 starts as it.</source>
+        <translation>Текст Edit1 для --run; с него же начинается E1.</translation>
+    </message>
+    <message>
+        <source>Edit2&apos;s text for --run; E starts as it.</source>
+        <translation>Текст Edit2 для --run; с него же начинается E.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 takes %n argument(s), and the call gives %2.</source>
+        <translation>
+            <numerusform>%1 принимает %n аргумент, а в вызове их %2.</numerusform>
+            <numerusform>%1 принимает %n аргумента, а в вызове их %2.</numerusform>
+            <numerusform>%1 принимает %n аргументов, а в вызове их %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file has no function %1 to run.</source>
+        <translation>В файле нет функции %1, которую можно запустить.</translation>
+    </message>
+    <message>
+        <source>The call %1 has no closing parenthesis.</source>
+        <translation>В вызове %1 нет закрывающей скобки.</translation>
+    </message>
+    <message>
+        <source>The argument %1 is none of the unit&apos;s variables or controls, nor an int, a text in quotes, true, false or nullptr.</source>
+        <translation>Аргумент %1 — не переменная модуля, не компонент, не число int, не текст в кавычках и не true, false или nullptr.</translation>
+    </message>
+    <message>
+        <source>The parameter %1 is a reference: give it one of the unit&apos;s variables.</source>
+        <translation>Параметр %1 — ссылка: передайте ему одну из переменных модуля.</translation>
+    </message>
+    <message>
+        <source>The argument %1 is not of the type of the parameter %2.</source>
+        <translation>Тип аргумента %1 не совпадает с типом параметра %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be run by its name alone: its parameter %2 is none of the unit&apos;s variables (head, cursor, probe, newNode, E, E1, lineNo, searching) or controls. Write the call out, as in %1(head, &quot;b&quot;).</source>
+        <translation>%1 нельзя запустить по одному имени: её параметр %2 — не переменная модуля (head, cursor, probe, newNode, E, E1, lineNo, searching) и не компонент. Напишите вызов полностью, например %1(head, &quot;b&quot;).</translation>
+    </message>
+</context>
+<context>
     <name>ListPicture</name>
     <message>
         <source>The list is empty: there was nowhere to look for E.</source>

@@ -110,7 +110,7 @@ void installTranslations(QCoreApplication &app)
 }
 } // namespace
 
-void TApplication::AnswerCommandLine(int &argc, char **argv, const char *description)
+void TApplication::AnswerCommandLine(int &argc, char **argv, const char *description, const CommandLineTool &tool)
 {
     // Asked before any display is looked for: the answer needs none.
     QCoreApplication app(argc, argv);
@@ -119,12 +119,18 @@ void TApplication::AnswerCommandLine(int &argc, char **argv, const char *descrip
     parser.setApplicationDescription(QCoreApplication::translate("TApplication", description));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    if (tool.addOptions)
+        tool.addOptions(parser);
     // Any other argument is left alone, as the program always has.
-    parser.parse(QCoreApplication::arguments());
+    const bool understood = parser.parse(QCoreApplication::arguments());
     if (parser.isSet(help))
         parser.showHelp(0);
     if (parser.isSet(version))
         parser.showVersion();
+    if (!tool.answer)
+        return;
+    if (const std::optional<int> status = tool.answer(parser, understood ? QString() : parser.errorText()))
+        std::exit(*status);
 }
 
 void TApplication::Initialize(int &argc, char **argv)

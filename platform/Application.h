@@ -6,12 +6,14 @@
 #include "platform/System.h"
 
 #include <QObject>
+#include <QCommandLineParser>
 #include <QPointer>
 #include <QString>
 
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QApplication;
@@ -38,8 +40,16 @@ public:
     void Initialize(int &argc, char **argv);
     // Answers --help (with `description`, marked by QT_TRANSLATE_NOOP in the
     // context "TApplication") and --version on the terminal, as Qt programs
-    // do, and exits; returns for any other command line.
-    static void AnswerCommandLine(int &argc, char **argv, const char *description);
+    // do, and exits; so too a tool without a window, which adds its options
+    // and returns an exit status when the command line asked for it (told
+    // what the parser could not read, if anything). Returns for any other
+    // command line.
+    struct CommandLineTool
+    {
+        std::function<void(QCommandLineParser &)> addOptions;
+        std::function<std::optional<int>(const QCommandLineParser &, const QString &unread)> answer;
+    };
+    static void AnswerCommandLine(int &argc, char **argv, const char *description, const CommandLineTool &tool = {});
 
     // Creates a form, stores it in `ref` and keeps it until exit. The first form
     // created is the main window.

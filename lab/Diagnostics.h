@@ -1,0 +1,38 @@
+#pragma once
+// What the lab says of a student's program: where, and what, in the user's
+// language.
+
+#include "lab/Ast.h"
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Lab {
+
+struct Diagnostic
+{
+    enum class Severity : std::uint8_t { Error, Warning };
+    Severity severity = Severity::Error;
+    Pos pos;
+    QString message;
+};
+
+using Diagnostics = std::vector<Diagnostic>;
+
+bool hasErrors(const Diagnostics &diagnostics);
+
+// As a compiler reports it: "line:column: error: message", the source line,
+// and a caret under the column.
+QString formatted(const Diagnostic &diagnostic, std::string_view source);
+
+// The column of a byte offset into `line`, in characters (UTF-8), from 1.
+int columnOf(std::string_view line, std::size_t offset);
+
+// The names of `candidates` nearest `name`, as a compiler's "did you mean":
+// at most two letters apart, and fewer than half of it; empty when none is.
+std::string nearestName(const std::string &name, const std::vector<std::string> &candidates);
+
+} // namespace Lab

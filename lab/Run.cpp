@@ -1,0 +1,980 @@
+#include "lab/Run.h"
+
+#include "lab/Checker.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace Lab {
+
+namespace {
+
+// A pointer: 0 is nullptr, otherwise a node's index + 1.
+struct NodeRef
+{
+    std::uint32_t id = 0;
+    bool operator==(const NodeRef &) const = default;
+};
+struct ControlRef
+{
+    int control = -1; // -1: nullptr
+};
+using Value = std::variant<std::monostate, std::int32_t, bool, std::string, NodeRef, ControlRef>;
+
+// Where a variable or a node's member lives.
+struct Place
+{
+    enum class Kind : std::uint8_t { Cell, Value, Next } kind = Kind::Cell;
+    std::uint32_t index = 0; // the cell's, or the node's index
+};
+
+struct Cell
+{
+    Value value;
+    bool given = false;       // a value was given
+    bool alias = false;       // a reference: `to` is what it refers to
+    Place to;
+    int declaredLine = 0;
+};
+
+struct Node
+{
+    std::string value;
+    NodeRef next;
+    bool nextGiven = true;
+    bool live = true;
+    int madeLine = 0, deletedLine = 0; // 0: the list the run started with
+};
+
+enum class Flow : std::uint8_t { Normal, Break, Continue, Return };
+
+// Thrown to the top of the run, the state kept as the fault left it.
+struct Stop
+{
+    Fault fault;
+};
+
+// A short source text of an expression, to name the pointer a fault is about.
+std::string sourceOf(const Expr &e)
+{
+    switch (e.kind) {
+    case Expr::Kind::Name: return e.name;
+    case Expr::Kind::Member: return sourceOf(*e.operands[0]) + (e.arrow ? "->" : ".") + e.name;
+    case Expr::Kind::Unary: return e.name + sourceOf(*e.operands[0]);
+    case Expr::Kind::Null: return "nullptr";
+    case Expr::Kind::Call: return sourceOf(*e.operands[0]) + "(…)";
+    default: return "…";
+    }
+}
+
+class Runner
+{
+    Q_DECLARE_TR_FUNCTIONS(Lab)
+public:
+    Runner(const Program &program, const Limits &limits) : program_(program), limits_(limits) {}
+
+    Outcome run(const Call &call, const State &start)
+    {
+        Outcome outcome;
+        state_ = start;
+        try {
+            begin(start);
+            const Function &entry = program_.functions[std::size_t(call.function)];
+            entryEnd_ = {entry.body->endLine, 1};
+            outcome.returned = callEntry(entry, call.arguments);
+            checkListAtEnd();
+        } catch (const Stop &stop) {
+            outcome.fault = stop.fault;
+        }
+        outcome.state = std::move(state_);
+        outcome.state.list = listFromHead();
+        outcome.leaks = leaks(outcome.returned);
+        outcome.steps = steps_;
+        return outcome;
+    }
+
+private:
+    [[noreturn]] void fault(Fault::Kind kind, Pos pos, const QString &message) { throw Stop{{kind, pos, message}}; }
+
+    // The state.
+    void begin(const State &start)
+    {
+        const std::size_t globals = UnitGlobalCount + program_.globals.size();
+        cells_.resize(globals);
+        for (std::size_t g = 0; g < globals; ++g)
+            cells_[g].given = true;
+        cells_[LineNo].value = std::int32_t(0);
+        cells_[Searching].value = false;
+        // E and E1 hold the edits' texts, as after a press of the transformation
+        // button: a function that takes them is run on what the edits say.
+        cells_[E].value = start.edit2;
+        cells_[E1].value = start.edit1;
+        for (const int p : {Head, Cursor, Probe, NewNode})
+            cells_[std::size_t(p)].value = NodeRef{};
+        // The list, made as the program made it: its nodes are not the run's to count.
+        for (std::size_t i = 0; i < start.list.size(); ++i)
+            nodes_.push_back({start.list[i], NodeRef{i + 1 < start.list.size() ? std::uint32_t(i + 2) : 0}, true, true, 0, 0});
+        cells_[Head].value = NodeRef{start.list.empty() ? 0 : 1u};
+        // The file's own globals: zero, then their initial values in order.
+        for (std::size_t i = 0; i < program_.globals.size(); ++i) {
+            const Declarator &d = program_.globals[i];
+            Cell &c = cells_[std::size_t(d.slot)];
+            c.value = zero(d.type.type);
+            c.declaredLine = d.pos.line;
+            if (d.init)
+                cells_[std::size_t(d.slot)].value = convert(evaluate(*d.init), d.type.type);
+        }
+    }
+    static Value zero(Type t)
+    {
+        switch (t) {
+        case Type::Int: return std::int32_t(0);
+        case Type::Bool: return false;
+        case Type::Text: return std::string();
+        case Type::Node:
+        case Type::Null: return NodeRef{};
+        case Type::Memo:
+        case Type::Edit:
+        case Type::Object: return ControlRef{};
+        default: return std::monostate{};
+        }
+    }
+
+    std::vector<std::string> listFromHead() const
+    {
+        // As far as the nodes go: a cycle is walked once, a deleted node ends it.
+        std::vector<std::string> values;
+        std::vector<bool> seen(nodes_.size());
+        for (NodeRef p = headNow(); p.id != 0 && !seen[p.id - 1] && nodes_[p.id - 1].live;
+             p = nodes_[p.id - 1].nextGiven ? nodes_[p.id - 1].next : NodeRef{}) {
+            seen[p.id - 1] = true;
+            values.push_back(nodes_[p.id - 1].value);
+        }
+        return values;
+    }
+    NodeRef headNow() const
+    {
+        const Value &v = cells_[Head].value;
+        return std::holds_alternative<NodeRef>(v) ? std::get<NodeRef>(v) : NodeRef{};
+    }
+    void checkListAtEnd()
+    {
+        std::vector<int> placeOf(nodes_.size(), -1);
+        int place = 0;
+        for (NodeRef p = headNow(); p.id != 0; ++place) {
+            if (placeOf[p.id - 1] >= 0)
+                fault(Fault::Kind::Cycle, entryEnd_,
+                      tr("When the run ends, the list does not end: its node %1 links back to its node %2, and a walk "
+                         "along it would never stop.")
+                          .arg(place - 1).arg(placeOf[p.id - 1]));
+            const Node &n = nodes_[p.id - 1];
+            if (!n.live)
+                fault(Fault::Kind::Freed, {n.deletedLine, 1},
+                      place == 0 ? tr("When the run ends, head points to the node deleted at line %1.").arg(n.deletedLine)
+                                 : tr("When the run ends, the list's node %1 links to the node deleted at line %2.")
+                                       .arg(place).arg(n.deletedLine));
+            placeOf[p.id - 1] = place;
+            if (!n.nextGiven)
+                fault(Fault::Kind::Uninitialised, {n.madeLine, 1},
+                      tr("When the run ends, the list's last node, made at line %1, has a next never given a value: "
+                         "make it with new zveno{value, nullptr}.")
+                          .arg(n.madeLine));
+            p = n.next;
+        }
+    }
+    std::vector<std::string> leaks(const Returned &returned) const
+    {
+        // Reached from the unit's pointers, the file's own and a pointer returned.
+        std::vector<bool> reached(nodes_.size());
+        std::vector<NodeRef> roots;
+        for (std::size_t g = 0; g < UnitGlobalCount + program_.globals.size() && g < cells_.size(); ++g)
+            if (const NodeRef *p = std::get_if<NodeRef>(&cells_[g].value))
+                roots.push_back(*p);
+        (void)returned;
+        if (returnedNode_.id != 0)
+            roots.push_back(returnedNode_);
+        for (NodeRef p : roots)
+            while (p.id != 0 && p.id <= nodes_.size() && !reached[p.id - 1]) {
+                reached[p.id - 1] = true;
+                const Node &n = nodes_[p.id - 1];
+                if (!n.live || !n.nextGiven)
+                    break;
+                p = n.next;
+            }
+        std::vector<std::string> lost;
+        for (std::size_t i = 0; i < nodes_.size(); ++i)
+            if (nodes_[i].live && !reached[i])
+                lost.push_back(nodes_[i].value);
+        return lost;
+    }
+
+    // Steps: each statement run and each condition tested is one.
+    void step(Pos pos)
+    {
+        if (++steps_ <= limits_.steps)
+            return;
+        if (loop_)
+            fault(Fault::Kind::Endless, loop_->pos,
+                  tr("The loop at line %1 ran %L2 times and did not end: the run stops after %L3 steps. "
+                     "Check that each time round it comes nearer to its end (p = p->next).")
+                      .arg(loop_->pos.line).arg(loopRounds_).arg(limits_.steps));
+        fault(Fault::Kind::Endless, pos, tr("The run did not end within %L1 steps.").arg(limits_.steps));
+    }
+
+    // Functions.
+    Returned callEntry(const Function &f, const std::vector<Argument> &arguments)
+    {
+        std::vector<Value> args;
+        std::vector<std::optional<Place>> aliases;
+        for (std::size_t i = 0; i < f.params.size(); ++i) {
+            const Argument &a = arguments[i];
+            const Param &p = f.params[i];
+            aliases.emplace_back();
+            switch (a.kind) {
+            case Argument::Kind::Global:
+                if (p.type.isRef)
+                    aliases.back() = Place{Place::Kind::Cell, std::uint32_t(a.index)};
+                args.push_back(convert(cells_[std::size_t(a.index)].value, p.type.type));
+                break;
+            case Argument::Kind::Control: args.emplace_back(ControlRef{a.index}); break;
+            case Argument::Kind::Int: args.push_back(convert(a.number, p.type.type)); break;
+            case Argument::Kind::Bool: args.push_back(convert(a.number != 0, p.type.type)); break;
+            case Argument::Kind::Text: args.emplace_back(a.text); break;
+            case Argument::Kind::Null: args.push_back(zero(p.type.type)); break;
+            }
+        }
+        const Value result = invoke(f, args, aliases, f.pos);
+        if (const auto *i = std::get_if<std::int32_t>(&result))
+            return f.result.type == Type::Bool ? Returned(*i != 0) : Returned(*i);
+        if (const auto *b = std::get_if<bool>(&result))
+            return f.result.type == Type::Int ? Returned(std::int32_t(*b)) : Returned(*b);
+        if (const auto *t = std::get_if<std::string>(&result))
+            return *t;
+        if (const auto *n = std::get_if<NodeRef>(&result)) {
+            returnedNode_ = *n;
+            if (n->id == 0)
+                return std::optional<std::string>();
+            return std::optional<std::string>(nodes_[n->id - 1].value);
+        }
+        return {};
+    }
+    Value invoke(const Function &f, const std::vector<Value> &args, const std::vector<std::optional<Place>> &aliases, Pos at)
+    {
+        if (depth_ >= limits_.depth)
+            fault(Fault::Kind::Depth, at,
+                  tr("Calls are nested %L1 deep, and %2 is called again: a recursion that does not end, or a list "
+                     "too long to walk by recursion. Check that it stops (if (p == nullptr) return ...).")
+                      .arg(depth_).arg(QString::fromStdString(f.name)));
+        const std::size_t base = cells_.size();
+        cells_.resize(base + std::size_t(f.frameSize));
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            Cell &c = cells_[base + i];
+            c.declaredLine = f.params[i].pos.line;
+            c.given = true;
+            if (aliases[i]) {
+                c.alias = true;
+                c.to = *aliases[i];
+            } else {
+                c.value = convert(args[i], f.params[i].type.type);
+            }
+        }
+        const std::size_t savedBase = base_;
+        const Function *savedFunction = function_;
+        base_ = base;
+        function_ = &f;
+        ++depth_;
+        returnValue_ = std::monostate{};
+        const Flow flow = execute(*f.body);
+        (void)flow;
+        --depth_;
+        Value result = std::move(returnValue_);
+        returnValue_ = std::monostate{};
+        base_ = savedBase;
+        function_ = savedFunction;
+        cells_.resize(base);
+        return result;
+    }
+
+    // Statements.
+    Flow execute(const Stmt &s)
+    {
+        switch (s.kind) {
+        case Stmt::Kind::Block:
+            for (const StmtPtr &c : s.children) {
+                const Flow flow = execute(*c);
+                if (flow != Flow::Normal)
+                    return flow;
+            }
+            return Flow::Normal;
+        case Stmt::Kind::Decl:
+            step(s.pos);
+            for (const Declarator &d : s.declarators) {
+                const std::size_t index = base_ + std::size_t(d.slot);
+                Cell fresh;
+                fresh.declaredLine = d.pos.line;
+                if (d.type.isRef) {
+                    fresh.alias = true;
+                    fresh.given = true;
+                    fresh.to = placeOf(*d.init);
+                } else if (d.init) {
+                    fresh.value = convert(evaluate(*d.init), d.type.type);
+                    fresh.given = true;
+                } else {
+                    // A string starts empty; an int, a bool and a pointer hold nothing yet.
+                    fresh.value = zero(d.type.type);
+                    fresh.given = d.type.type == Type::Text;
+                }
+                cells_[index] = std::move(fresh);
+            }
+            return Flow::Normal;
+        case Stmt::Kind::Expr:
+            step(s.pos);
+            evaluate(*s.expr);
+            return Flow::Normal;
+        case Stmt::Kind::If:
+            step(s.pos);
+            if (test(*s.expr))
+                return execute(*s.children[0]);
+            return s.children.size() > 1 ? execute(*s.children[1]) : Flow::Normal;
+        case Stmt::Kind::While:
+        case Stmt::Kind::Do:
+        case Stmt::Kind::For:
+            return loop(s);
+        case Stmt::Kind::Break:
+            step(s.pos);
+            return Flow::Break;
+        case Stmt::Kind::Continue:
+            step(s.pos);
+            return Flow::Continue;
+        case Stmt::Kind::Return:
+            step(s.pos);
+            if (s.expr)
+                returnValue_ = convert(evaluate(*s.expr), function_->result.type);
+            return Flow::Return;
+        case Stmt::Kind::Delete:
+            step(s.pos);
+            deleteNode(*s.expr);
+            return Flow::Normal;
+        case Stmt::Kind::Empty:
+            return Flow::Normal;
+        }
+        return Flow::Normal;
+    }
+
+    Flow loop(const Stmt &s)
+    {
+        const Stmt *outer = loop_;
+        const std::int64_t outerRounds = loopRounds_;
+        loop_ = &s;
+        loopRounds_ = 0;
+        Flow result = Flow::Normal;
+        if (s.kind == Stmt::Kind::For) {
+            execute(*s.children[0]);
+        }
+        const Stmt &body = *s.children.back();
+        while (true) {
+            if (s.kind != Stmt::Kind::Do || loopRounds_ > 0) {
+                if (s.kind == Stmt::Kind::For && loopRounds_ > 0 && s.step) {
+                    evaluate(*s.step);
+                }
+                if (s.expr) {
+                    step(s.expr->pos);
+                    if (!test(*s.expr))
+                        break;
+                } else {
+                    step(s.pos);
+                }
+            }
+            ++loopRounds_;
+            const Flow flow = execute(body);
+            if (flow == Flow::Break)
+                break;
+            if (flow == Flow::Return) {
+                result = Flow::Return;
+                break;
+            }
+            if (s.kind == Stmt::Kind::Do) {
+                step(s.expr->pos);
+                if (!test(*s.expr))
+                    break;
+            }
+        }
+        loop_ = outer;
+        loopRounds_ = outerRounds;
+        return result;
+    }
+
+    void deleteNode(const Expr &e)
+    {
+        const NodeRef p = asNode(evaluate(e));
+        if (p.id == 0)
+            return; // delete nullptr does nothing
+        Node &n = nodes_[p.id - 1];
+        if (!n.live)
+            fault(Fault::Kind::DoubleDelete, e.pos,
+                  tr("%1 points to a node deleted already, at line %2: a node is deleted once.")
+                      .arg(QString::fromStdString(sourceOf(e))).arg(n.deletedLine));
+        n.live = false;
+        n.deletedLine = e.pos.line;
+    }
+
+    // Expressions.
+    bool test(const Expr &e) { return truth(evaluate(e)); }
+    static bool truth(const Value &v)
+    {
+        if (const auto *i = std::get_if<std::int32_t>(&v))
+            return *i != 0;
+        if (const auto *b = std::get_if<bool>(&v))
+            return *b;
+        if (const auto *n = std::get_if<NodeRef>(&v))
+            return n->id != 0;
+        if (const auto *c = std::get_if<ControlRef>(&v))
+            return c->control >= 0;
+        return false;
+    }
+    static Value convert(Value v, Type to)
+    {
+        switch (to) {
+        case Type::Int:
+            if (const auto *b = std::get_if<bool>(&v))
+                return std::int32_t(*b);
+            return v;
+        case Type::Bool:
+            return truth(v);
+        case Type::Node:
+            if (std::holds_alternative<std::int32_t>(v))
+                return NodeRef{}; // the literal 0
+            return v;
+        case Type::Memo:
+        case Type::Edit:
+        case Type::Object:
+            if (!std::holds_alternative<ControlRef>(v))
+                return ControlRef{};
+            return v;
+        default:
+            return v;
+        }
+    }
+    static std::int32_t asInt(const Value &v)
+    {
+        if (const auto *b = std::get_if<bool>(&v))
+            return *b;
+        return std::get<std::int32_t>(v);
+    }
+    static NodeRef asNode(const Value &v)
+    {
+        if (const auto *n = std::get_if<NodeRef>(&v))
+            return *n;
+        return {};
+    }
+
+    // The place an lvalue names, its node checked when it is a member.
+    Place placeOf(const Expr &e)
+    {
+        switch (e.kind) {
+        case Expr::Kind::Name: {
+            std::size_t index = e.binding.kind == Binding::Kind::Global ? std::size_t(e.binding.index)
+                                                                         : base_ + std::size_t(e.binding.index);
+            const Cell &c = cells_[index];
+            if (c.alias)
+                return c.to;
+            return {Place::Kind::Cell, std::uint32_t(index)};
+        }
+        case Expr::Kind::Member: {
+            const Expr &object = *e.operands[0];
+            const NodeRef p = e.arrow ? asNode(evaluate(object)) : placeOfNode(object);
+            const std::uint32_t node = liveNode(p, e.arrow ? object : *object.operands[0], e);
+            return {e.binding.index == ValueField ? Place::Kind::Value : Place::Kind::Next, node};
+        }
+        case Expr::Kind::Assign:
+            evaluate(e);
+            return placeOf(*e.operands[0]);
+        case Expr::Kind::Unary: // ++x
+            evaluate(e);
+            return placeOf(*e.operands[0]);
+        default:
+            return {};
+        }
+    }
+    // *p, as the object of a member.
+    NodeRef placeOfNode(const Expr &deref) { return asNode(evaluate(*deref.operands[0])); }
+
+    // The node a pointer points to, which must be there.
+    std::uint32_t liveNode(NodeRef p, const Expr &pointer, const Expr &use)
+    {
+        const QString name = QString::fromStdString(sourceOf(pointer));
+        if (p.id == 0)
+            fault(Fault::Kind::Null, use.pos,
+                  QCoreApplication::translate("Lab", "%1 is nullptr here: it points to no node, so %2 has none to reach. Test it first: "
+                     "if (%1 != nullptr).")
+                      .arg(name, QString::fromStdString(sourceOf(use))));
+        const Node &n = nodes_[p.id - 1];
+        if (!n.live)
+            fault(Fault::Kind::Freed, use.pos,
+                  QCoreApplication::translate("Lab", "%1 points to a node deleted at line %2: %3 is not there any more. Take what you need from "
+                     "a node before deleting it.")
+                      .arg(name).arg(n.deletedLine).arg(QString::fromStdString(sourceOf(use))));
+        return p.id - 1;
+    }
+
+    Value read(const Place &place, const Expr &e)
+    {
+        if (place.kind == Place::Kind::Value)
+            return nodes_[place.index].value;
+        if (place.kind == Place::Kind::Next) {
+            const Node &n = nodes_[place.index];
+            if (!n.nextGiven)
+                fault(Fault::Kind::Uninitialised, e.pos,
+                      tr("%1 is read before it is given a value: the node made at line %2 by new zveno has none. "
+                         "Make it with new zveno{value, nullptr}, or give its next a value first.")
+                          .arg(QString::fromStdString(sourceOf(e))).arg(n.madeLine));
+            return n.next;
+        }
+        const Cell &c = cells_[place.index];
+        if (!c.given)
+            fault(Fault::Kind::Uninitialised, e.pos,
+                  tr("%1 is read before it is given a value (it is declared at line %2): give it one where it is "
+                     "declared.")
+                      .arg(QString::fromStdString(sourceOf(e))).arg(c.declaredLine));
+        return c.value;
+    }
+    void write(const Place &place, Value v)
+    {
+        if (place.kind == Place::Kind::Value) {
+            nodes_[place.index].value = std::get<std::string>(std::move(v));
+        } else if (place.kind == Place::Kind::Next) {
+            nodes_[place.index].next = asNode(v);
+            nodes_[place.index].nextGiven = true;
+        } else {
+            Cell &c = cells_[place.index];
+            c.value = std::move(v);
+            c.given = true;
+        }
+    }
+    Type typeAt(const Place &place, Type declared) const
+    {
+        return place.kind == Place::Kind::Value ? Type::Text : place.kind == Place::Kind::Next ? Type::Node : declared;
+    }
+
+    std::int32_t checked(std::int64_t r, Pos pos, const char *op)
+    {
+        if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
+            fault(Fault::Kind::Overflow, pos,
+                  QCoreApplication::translate("Lab", "%1 comes to %L2, past what an int holds (%L3 to %L4).")
+                      .arg(QString::fromLatin1(op)).arg(r).arg(std::numeric_limits<std::int32_t>::min())
+                      .arg(std::numeric_limits<std::int32_t>::max()));
+        return std::int32_t(r);
+    }
+    std::string joined(std::string a, const std::string &b, Pos pos)
+    {
+        if (a.size() + b.size() > limits_.textBytes)
+            fault(Fault::Kind::Memory, pos,
+                  QCoreApplication::translate("Lab", "A text grows past %L1 bytes here: the run stops before it takes the memory.").arg(limits_.textBytes));
+        a += b;
+        return a;
+    }
+    Value arithmetic(const std::string &op, const Value &l, const Value &r, Pos pos)
+    {
+        if (std::holds_alternative<std::string>(l))
+            return joined(std::get<std::string>(l), std::get<std::string>(r), pos);
+        const std::int64_t a = asInt(l), b = asInt(r);
+        if (op == "+")
+            return checked(a + b, pos, "+");
+        if (op == "-")
+            return checked(a - b, pos, "-");
+        if (op == "*")
+            return checked(a * b, pos, "*");
+        if (b == 0)
+            fault(Fault::Kind::Division, pos,
+                  op == "/" ? tr("Division by zero: the divisor is 0 here.") : tr("The remainder of a division by zero: the divisor is 0 here."));
+        if (a == std::numeric_limits<std::int32_t>::min() && b == -1)
+            checked(-a, pos, op.c_str());
+        return std::int32_t(op == "/" ? a / b : a % b);
+    }
+    static bool compare(const std::string &op, const Value &l, const Value &r)
+    {
+        auto order = [&](auto a, auto b) {
+            if (op == "==") return a == b;
+            if (op == "!=") return a != b;
+            if (op == "<") return a < b;
+            if (op == "<=") return a <= b;
+            if (op == ">") return a > b;
+            return a >= b;
+        };
+        if (std::holds_alternative<std::string>(l))
+            return order(std::get<std::string>(l), std::get<std::string>(r));
+        if (std::holds_alternative<NodeRef>(l) || std::holds_alternative<NodeRef>(r))
+            return order(asNode(l).id, asNode(r).id);
+        return order(asInt(l), asInt(r));
+    }
+
+    Value evaluate(const Expr &e)
+    {
+        switch (e.kind) {
+        case Expr::Kind::Int: return std::int32_t(e.number);
+        case Expr::Kind::Bool: return e.number != 0;
+        case Expr::Kind::Text: return e.text;
+        case Expr::Kind::Null: return NodeRef{};
+        case Expr::Kind::Name:
+            if (e.binding.kind == Binding::Kind::Control)
+                return ControlRef{e.binding.index};
+            return read(placeOf(e), e);
+        case Expr::Kind::Member:
+            if (e.binding.kind == Binding::Kind::Control)
+                return ControlRef{e.binding.index}; // Form1->Memo2
+            return read(placeOf(e), e);
+        case Expr::Kind::Call: return call(e);
+        case Expr::Kind::Index: {
+            const int memo = controlOf(*e.operands[0]->operands[0]);
+            const std::int32_t i = asInt(evaluate(*e.operands[1]));
+            const auto &lines = linesOf(memo);
+            if (i < 0 || std::size_t(i) >= lines.size())
+                fault(Fault::Kind::Range, e.pos,
+                      tr("%1 has %n line(s), numbered from 0: there is no line %2.", nullptr, int(lines.size()))
+                          .arg(QString::fromLatin1(controlName(memo))).arg(i));
+            return lines[std::size_t(i)];
+        }
+        case Expr::Kind::Unary: {
+            if (e.name == "++" || e.name == "--")
+                return increment(e, true);
+            const Value v = evaluate(*e.operands[0]);
+            if (e.name == "!")
+                return !truth(v);
+            if (e.name == "-")
+                return checked(-std::int64_t(asInt(v)), e.pos, "-");
+            if (e.name == "+")
+                return asInt(v);
+            return v; // *p: its member reads the node
+        }
+        case Expr::Kind::Postfix: return increment(e, false);
+        case Expr::Kind::Binary: {
+            const std::string &op = e.name;
+            if (op == "&&")
+                return test(*e.operands[0]) && test(*e.operands[1]);
+            if (op == "||")
+                return test(*e.operands[0]) || test(*e.operands[1]);
+            const Value l = evaluate(*e.operands[0]);
+            const Value r = evaluate(*e.operands[1]);
+            if (e.type == Type::Bool)
+                return compare(op, l, r);
+            return arithmetic(op, l, r, e.pos);
+        }
+        case Expr::Kind::Assign: {
+            const Expr &target = *e.operands[0];
+            // The value first, then the place, as C++17 orders them.
+            Value v = convert(evaluate(*e.operands[1]), target.type);
+            const Place place = placeOf(target);
+            if (e.name != "=")
+                v = arithmetic(e.name.substr(0, 1), read(place, target), v, e.pos);
+            write(place, v);
+            return v;
+        }
+        case Expr::Kind::New: {
+            if (made_ >= limits_.nodes)
+                fault(Fault::Kind::Nodes, e.pos,
+                      tr("%L1 nodes are made, and another here: a loop that makes nodes without end?").arg(made_));
+            Node n;
+            n.madeLine = e.pos.line;
+            n.nextGiven = e.braces;
+            if (!e.operands.empty())
+                n.value = std::get<std::string>(evaluate(*e.operands[0]));
+            if (e.operands.size() > 1)
+                n.next = asNode(convert(evaluate(*e.operands[1]), Type::Node));
+            ++made_;
+            nodes_.push_back(std::move(n));
+            return NodeRef{std::uint32_t(nodes_.size())};
+        }
+        }
+        return std::monostate{};
+    }
+
+    // The control a pointer to one holds, which must be there.
+    int controlOf(const Expr &pointer)
+    {
+        const int control = std::get<ControlRef>(evaluate(pointer)).control;
+        if (control < 0)
+            fault(Fault::Kind::Null, pointer.pos,
+                  tr("%1 is nullptr here: it points to no control.").arg(QString::fromStdString(sourceOf(pointer))));
+        return control;
+    }
+    std::vector<std::string> &linesOf(int memo) { return memo == Memo1 ? state_.memo1 : state_.memo2; }
+
+    Value increment(const Expr &e, bool prefix)
+    {
+        const Expr &target = *e.operands[0];
+        const Place place = placeOf(target);
+        const std::int32_t before = asInt(read(place, target));
+        const std::int32_t after = checked(std::int64_t(before) + (e.name == "++" ? 1 : -1), e.pos, e.name.c_str());
+        write(place, after);
+        return prefix ? after : before;
+    }
+
+    Value call(const Expr &e)
+    {
+        if (e.binding.kind == Binding::Kind::Builtin) {
+            const Expr &callee = *e.operands[0];
+            switch (e.binding.index) {
+            case ToString: return std::to_string(asInt(evaluate(*e.operands[1])));
+            case Move: return evaluate(*e.operands[1]);
+            case LinesAdd: {
+                const int memo = controlOf(*callee.operands[0]->operands[0]);
+                auto &lines = linesOf(memo);
+                std::string line = std::get<std::string>(evaluate(*e.operands[1]));
+                if (lines.size() >= limits_.memoLines)
+                    fault(Fault::Kind::Memory, e.pos,
+                          tr("%1 holds %L2 lines, and one more is added here: a loop that adds lines without end?")
+                              .arg(QString::fromLatin1(controlName(memo))).arg(lines.size()));
+                lines.push_back(std::move(line));
+                return std::monostate{};
+            }
+            case LinesCount: {
+                return std::int32_t(linesOf(controlOf(*callee.operands[0]->operands[0])).size());
+            }
+            case MemoClear: {
+                linesOf(controlOf(*callee.operands[0])).clear();
+                return std::monostate{};
+            }
+            case EditText: {
+                return controlOf(*callee.operands[0]) == Edit1 ? state_.edit1 : state_.edit2;
+            }
+            }
+        }
+        const Function &f = program_.functions[std::size_t(e.binding.index)];
+        std::vector<Value> args;
+        std::vector<std::optional<Place>> aliases;
+        for (std::size_t i = 0; i < f.params.size(); ++i) {
+            const Expr &arg = *e.operands[i + 1];
+            const TypeRef &t = f.params[i].type;
+            if (t.isRef && arg.lvalue && arg.type == t.type) {
+                aliases.emplace_back(placeOf(arg));
+                args.emplace_back();
+            } else {
+                aliases.emplace_back();
+                args.push_back(convert(evaluate(arg), t.type));
+            }
+        }
+        return invoke(f, args, aliases, e.pos);
+    }
+
+    const Program &program_;
+    const Limits &limits_;
+    State state_;
+    std::vector<Cell> cells_;
+    std::vector<Node> nodes_;
+    std::size_t base_ = 0;
+    const Function *function_ = nullptr;
+    Value returnValue_;
+    NodeRef returnedNode_;
+    int depth_ = 0;
+    std::int64_t steps_ = 0, made_ = 0, loopRounds_ = 0;
+    const Stmt *loop_ = nullptr;
+    Pos entryEnd_; // where the function run ends: what is wrong with the list then is said there
+};
+
+} // namespace
+
+const char *kindName(Fault::Kind kind)
+{
+    switch (kind) {
+    case Fault::Kind::Null: return "null";
+    case Fault::Kind::Freed: return "freed";
+    case Fault::Kind::DoubleDelete: return "double-delete";
+    case Fault::Kind::Uninitialised: return "uninitialised";
+    case Fault::Kind::Overflow: return "overflow";
+    case Fault::Kind::Division: return "division";
+    case Fault::Kind::Range: return "range";
+    case Fault::Kind::Endless: return "endless";
+    case Fault::Kind::Nodes: return "nodes";
+    case Fault::Kind::Depth: return "depth";
+    case Fault::Kind::Memory: return "memory";
+    case Fault::Kind::Cycle: return "cycle";
+    }
+    return "";
+}
+
+namespace {
+
+// One argument of a call written out, or why it cannot be one.
+std::optional<Argument> argumentOf(std::string text, const Program &program)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.erase(text.begin());
+    while (!text.empty() && blank(text.back()))
+        text.pop_back();
+    Argument a;
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        a.kind = Argument::Kind::Text;
+        a.text = text.substr(1, text.size() - 2);
+        return a;
+    }
+    if (text == "true" || text == "false") {
+        a.kind = Argument::Kind::Bool;
+        a.number = text == "true";
+        return a;
+    }
+    if (text == "nullptr" || text == "NULL")
+        return a;
+    bool ok = false;
+    const int number = QString::fromStdString(text).toInt(&ok);
+    if (ok) {
+        a.kind = Argument::Kind::Int;
+        a.number = number;
+        return a;
+    }
+    for (int g = 0; g < UnitGlobalCount; ++g)
+        if (text == unitGlobalName(g))
+            return Argument{Argument::Kind::Global, g, 0, {}};
+    for (const Declarator &d : program.globals)
+        if (text == d.name)
+            return Argument{Argument::Kind::Global, d.slot, 0, {}};
+    for (int c = 0; c < ControlCount; ++c)
+        if (text == controlName(c))
+            return Argument{Argument::Kind::Control, c, 0, {}};
+    return std::nullopt;
+}
+
+Type typeOf(const Argument &a, const Program &program)
+{
+    switch (a.kind) {
+    case Argument::Kind::Global:
+        if (a.index < UnitGlobalCount)
+            return unitGlobalType(a.index);
+        for (const Declarator &d : program.globals)
+            if (d.slot == a.index)
+                return d.type.type;
+        return Type::Error;
+    case Argument::Kind::Control: return a.index <= Memo2 ? Type::Memo : Type::Edit;
+    case Argument::Kind::Int: return Type::Int;
+    case Argument::Kind::Bool: return Type::Bool;
+    case Argument::Kind::Text: return Type::Text;
+    case Argument::Kind::Null: return Type::Null;
+    }
+    return Type::Error;
+}
+
+bool fits(Type given, Type wanted, const Argument &a)
+{
+    if (given == wanted)
+        return true;
+    switch (wanted) {
+    case Type::Int: return given == Type::Bool;
+    case Type::Bool: return given == Type::Int || given == Type::Node || given == Type::Null;
+    case Type::Node: return given == Type::Null || (a.kind == Argument::Kind::Int && a.number == 0);
+    case Type::Object: return given == Type::Null;
+    default: return false;
+    }
+}
+
+} // namespace
+
+Call findCall(const Program &program, const std::string &written)
+{
+    Call call;
+    const std::size_t open = written.find('(');
+    std::string name = written.substr(0, open);
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    for (std::size_t f = 0; f < program.functions.size(); ++f)
+        if (program.functions[f].name == name && program.functions[f].body)
+            call.function = int(f);
+    if (call.function < 0) {
+        call.error = QCoreApplication::translate("Lab", "The file has no function %1 to run.").arg(QString::fromStdString(name));
+        return call;
+    }
+    const Function &f = program.functions[std::size_t(call.function)];
+    auto fail = [&](const QString &why) {
+        call.function = -1;
+        call.arguments.clear();
+        call.error = why;
+        return call;
+    };
+    if (open != std::string::npos) {
+        // Written out: the arguments in order, split at commas outside quotes.
+        const std::size_t close = written.rfind(')');
+        if (close == std::string::npos || close < open)
+            return fail(QCoreApplication::translate("Lab", "The call %1 has no closing parenthesis.").arg(QString::fromStdString(written)));
+        const std::string inside = written.substr(open + 1, close - open - 1);
+        std::vector<std::string> parts(1);
+        bool quoted = false;
+        for (const char c : inside) {
+            if (c == '"')
+                quoted = !quoted;
+            if (c == ',' && !quoted)
+                parts.emplace_back();
+            else
+                parts.back() += c;
+        }
+        if (parts.size() == 1 && parts[0].find_first_not_of(" \t") == std::string::npos)
+            parts.clear();
+        if (parts.size() != f.params.size())
+            return fail(QCoreApplication::translate("Lab", "%1 takes %n argument(s), and the call gives %2.", nullptr,
+                                                    int(f.params.size()))
+                            .arg(QString::fromStdString(name)).arg(parts.size()));
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const std::optional<Argument> a = argumentOf(parts[i], program);
+            const Param &p = f.params[i];
+            if (!a)
+                return fail(QCoreApplication::translate("Lab", "The argument %1 is none of the unit's variables or controls, nor an int, a text in "
+                                      "quotes, true, false or nullptr.")
+                                .arg(QString::fromStdString(parts[i])));
+            if (p.type.isRef && !p.type.isConst && a->kind != Argument::Kind::Global)
+                return fail(QCoreApplication::translate("Lab", "The parameter %1 is a reference: give it one of the unit's variables.")
+                                .arg(QString::fromStdString(p.name)));
+            if (!fits(typeOf(*a, program), p.type.type, *a))
+                return fail(QCoreApplication::translate("Lab", "The argument %1 is not of the type of the parameter %2.")
+                                .arg(QString::fromStdString(parts[i]), QString::fromStdString(p.name)));
+            call.arguments.push_back(*a);
+        }
+        return call;
+    }
+    for (const Param &p : f.params) {
+        if (f.member) {
+            call.arguments.push_back({});
+            continue;
+        }
+        // By name: the unit's variables, the file's globals, the controls;
+        // any other memo is Memo2, where output goes.
+        std::optional<Argument> a = argumentOf(p.name, program);
+        if (a && (a->kind == Argument::Kind::Global || a->kind == Argument::Kind::Control)
+            && fits(typeOf(*a, program), p.type.type, *a)) {
+            call.arguments.push_back(*a);
+        } else if (p.type.type == Type::Memo) {
+            call.arguments.push_back({Argument::Kind::Control, Memo2, 0, {}});
+        } else {
+            return fail(QCoreApplication::translate("Lab", "%1 cannot be run by its name alone: its parameter %2 is none of the unit's variables "
+                                  "(head, cursor, probe, newNode, E, E1, lineNo, searching) or controls. Write the call "
+                                  "out, as in %1(head, \"b\").")
+                            .arg(QString::fromStdString(name), QString::fromStdString(p.name)));
+        }
+    }
+    return call;
+}
+
+std::uint32_t stackFor(const Limits &limits)
+{
+    // Measured: an interpreted call takes about 1 KB of the stack, and up to
+    // 10 KB in the sanitized build (tst_lab's deepest recursion); a statement
+    // or expression nested as deeply as the parser lets it, under 1 MB. Only
+    // what is used is taken from the system.
+    constexpr std::uint64_t perCall = 16 * 1024, nesting = 8 * 1024 * 1024;
+    return std::uint32_t(std::min<std::uint64_t>(nesting + perCall * std::uint64_t(std::max(limits.depth, 0)), 1u << 30));
+}
+
+Outcome run(const Program &program, const Call &call, const State &start, const Limits &limits)
+{
+    // Deep recursion in the code runs deep recursion here: on a thread of its
+    // own, with a stack for the deepest calls the limits allow.
+    Outcome outcome;
+    std::unique_ptr<QThread> thread(QThread::create([&] { outcome = Runner(program, limits).run(call, start); }));
+    thread->setStackSize(stackFor(limits));
+    thread->start();
+    thread->wait();
+    return outcome;
+}
+
+} // namespace Lab

@@ -1,0 +1,26 @@
+#pragma once
+// The program's own handlers and unit functions, as the lab runs them; shared
+// by the lab's tests and the benchmark.
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+
+#include <string>
+
+// The program's own functions, as its source has them: each from a line
+// starting "void " to the closing brace at the start of a line.
+inline std::string ownFunctions(const QString &unitSource)
+{
+    QFile file(unitSource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString source = QString::fromUtf8(file.readAll());
+    QString functions;
+    const QRegularExpression function(QStringLiteral("^void [^\\n]*\\n\\{.*?^\\}$"),
+                                      QRegularExpression::MultilineOption | QRegularExpression::DotMatchesEverythingOption);
+    for (auto match = function.globalMatch(source); match.hasNext();)
+        functions += match.next().captured() + u'\n';
+    return functions.toStdString();
+}
+

@@ -1,0 +1,11 @@
+// expect: refused
+#include <string>
+using namespace std;
+
+int count(zveno *head)
+{
+    int n = 0
+    for (zveno *p = head; p != nullptr; p = p->next)
+        n++;
+    return n;
+}

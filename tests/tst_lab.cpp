@@ -1,0 +1,390 @@
+// The lab's C++: what it runs comes to what the code says, what it refuses
+// is reported where the mistake is, and the program's own code, run by it,
+// does what the program's presses do.
+
+#include "Fixture.h"
+#include "OwnFunctions.h"
+#include "lab/Checker.h"
+#include "lab/Parser.h"
+#include "lab/Run.h"
+
+
+namespace {
+
+struct Ran
+{
+    Lab::Diagnostics diagnostics;
+    Lab::Outcome outcome;
+    QString errors() const
+    {
+        QStringList all;
+        for (const Lab::Diagnostic &d : diagnostics)
+            all << QStringLiteral("%1:%2: %3").arg(d.pos.line).arg(d.pos.column).arg(d.message);
+        return all.join(u'\n');
+    }
+};
+
+Ran runLab(const std::string &source, const std::string &call, const Lab::State &start, const Lab::Limits &limits = {})
+{
+    Ran ran;
+    Lab::Program program = Lab::parse(source, ran.diagnostics);
+    if (!Lab::hasErrors(ran.diagnostics))
+        Lab::check(program, ran.diagnostics);
+    if (Lab::hasErrors(ran.diagnostics))
+        return ran;
+    const Lab::Call found = Lab::findCall(program, call);
+    if (found.function < 0) {
+        ran.diagnostics.push_back({Lab::Diagnostic::Severity::Error, {}, found.error});
+        return ran;
+    }
+    ran.outcome = Lab::run(program, found, start, limits);
+    return ran;
+}
+
+std::vector<std::string> words(const QString &spaced)
+{
+    std::vector<std::string> out;
+    for (const QString &w : spaced.split(u' ', Qt::SkipEmptyParts))
+        out.push_back(w.toStdString());
+    return out;
+}
+
+QString joined(const std::vector<std::string> &values)
+{
+    QStringList out;
+    for (const std::string &v : values)
+        out << QString::fromStdString(v);
+    return out.join(u' ');
+}
+
+QString returnedText(const Lab::Returned &r)
+{
+    return std::visit(
+        [](const auto &v) -> QString {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return QStringLiteral("void");
+            else if constexpr (std::is_same_v<T, std::int32_t>)
+                return QString::number(v);
+            else if constexpr (std::is_same_v<T, bool>)
+                return v ? QStringLiteral("true") : QStringLiteral("false");
+            else if constexpr (std::is_same_v<T, std::string>)
+                return QStringLiteral("\"%1\"").arg(QString::fromStdString(v));
+            else
+                return v ? QStringLiteral("node %1").arg(QString::fromStdString(*v)) : QStringLiteral("nullptr");
+        },
+        r);
+}
+
+std::vector<std::string> linesOf(TMemo *memo)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < memo->Lines.Count(); ++i)
+        lines.push_back(memo->Lines[i]);
+    return lines;
+}
+
+} // namespace
+
+class LabTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void programsComeToWhatTheCodeSays_data();
+    void programsComeToWhatTheCodeSays();
+    void faultsStopAtTheirLine_data();
+    void faultsStopAtTheirLine();
+    void mistakesAreReportedWhereTheyAre_data();
+    void mistakesAreReportedWhereTheyAre();
+    void theProgramsOwnCodeDoesWhatItsPressesDo();
+    void limitsHoldAgainstAnyInput();
+};
+
+void LabTest::programsComeToWhatTheCodeSays_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("listAfter");
+    QTest::addColumn<QString>("memo2After");
+    QTest::addColumn<QString>("returned");
+    QTest::addColumn<QString>("leaks");
+    const QString prelude = QStringLiteral("#include <string>\nusing namespace std;\n");
+    QTest::newRow("count, for over the list") << prelude + R"(
+int count(zveno *head) { int n = 0; for (zveno *p = head; p != nullptr; p = p->next) n++; return n; })"
+        << "count" << "a b c" << "a b c" << "" << "3" << "";
+    QTest::newRow("recursive count, 0 as null") << prelude + R"(
+int count(zveno *head) { if (head == 0) return 0; return 1 + count(head->next); })"
+        << "count" << "a b c d" << "a b c d" << "" << "4" << "";
+    QTest::newRow("find returns the node") << prelude + R"(
+zveno *find(zveno *head, const string &E) { zveno *p = head; while (p && p->value != E) p = p->next; return p; })"
+        << "find" << "a b c" << "a b c" << "" << "node b" << "";
+    QTest::newRow("reverse in place, two pointers in one declaration") << prelude + R"(
+void reverse(zveno *&head) {
+    zveno *prev = nullptr, *p = head;
+    while (p) { zveno *next = p->next; p->next = prev; prev = p; p = next; }
+    head = prev;
+})" << "reverse" << "a b c" << "c b a" << "" << "void" << "";
+    QTest::newRow("delete every node equal to E") << prelude + R"(
+void removeAll(zveno *&head, const string &E) {
+    while (head && head->value == E) { zveno *dead = head; head = head->next; delete dead; }
+    for (zveno *p = head; p && p->next; ) {
+        if (p->next->value == E) { zveno *dead = p->next; p->next = dead->next; delete dead; }
+        else p = p->next;
+    }
+})" << "removeAll" << "b a b b c b" << "a c" << "" << "void" << "";
+    QTest::newRow("insert at the end, (*p).next") << prelude + R"(
+void append(zveno *&head, const string &E1) {
+    zveno *node = new zveno{E1, nullptr};
+    if (!head) { head = node; return; }
+    zveno *p = head;
+    while ((*p).next != NULL) p = (*p).next;
+    (*p).next = node;
+})" << "append" << "a b" << "a b X" << "" << "void" << "";
+    QTest::newRow("handler, texts built with + and to_string, do") << prelude + R"(
+void TForm1::Button2Click(TObject *Sender) {
+    int i = 0;
+    zveno *p = head;
+    do {
+        Memo2->Lines.Add(to_string(i) + ": " + p->value);
+        i += 1;
+        p = p->next;
+    } while (p != nullptr);
+    Memo2->Lines.Add(std::to_string(Memo2->Lines.Count()) + " lines, " + Edit1->Text());
+})" << "Button2Click" << "a b" << "a b" << "0: a|1: b|2 lines, X" << "void" << "";
+    QTest::newRow("break, continue, %, a global of the file's own") << prelude + R"(
+int odd = 0;
+int f(zveno *head) {
+    int i = 0;
+    while (true) {
+        ++i;
+        if (i % 2 == 0) continue;
+        if (i > 7) break;
+        odd = odd + i;
+    }
+    return odd * 10 / 4 - -1;
+})" << "f" << "" << "" << "" << "41" << "";
+    QTest::newRow("the list let go of leaks its nodes") << prelude + R"(
+void TForm1::Button2Click(TObject *Sender) { head = new zveno{"only"}; })"
+        << "Button2Click" << "a b" << "only" << "" << "void" << "a b";
+    QTest::newRow("texts compare byte for byte") << prelude + R"(
+bool f(zveno *head) { return head->value < head->next->value && head->value != "é" && "B" < head->value; })"
+        << "f" << "a é" << "a é" << "" << "true" << "";
+}
+
+void LabTest::programsComeToWhatTheCodeSays()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, call);
+    QFETCH(QString, list);
+    Lab::State start;
+    start.list = words(list);
+    start.edit1 = "X";
+    start.edit2 = "b";
+    const Ran ran = runLab(source.toStdString(), call.toStdString(), start);
+    QVERIFY2(!Lab::hasErrors(ran.diagnostics), qPrintable(ran.errors()));
+    QVERIFY2(!ran.outcome.fault, qPrintable(ran.outcome.fault ? ran.outcome.fault->message : QString()));
+    QTEST(joined(ran.outcome.state.list), "listAfter");
+    QStringList memo2;
+    for (const std::string &line : ran.outcome.state.memo2)
+        memo2 << QString::fromStdString(line);
+    QTEST(memo2.join(u'|'), "memo2After");
+    QTEST(returnedText(ran.outcome.returned), "returned");
+    QTEST(joined(ran.outcome.leaks), "leaks");
+}
+
+void LabTest::faultsStopAtTheirLine_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("listAfter");
+    // What the list is when the fault stops the run: its first values.
+    QTest::newRow("-> on nullptr") << "void f(zveno *&head) {\n zveno *p = head;\n while (p->next != nullptr || p) p = p->next;\n}"
+                                   << "null" << 3 << "p is nullptr" << "a b";
+    QTest::newRow("use after delete") << "void f(zveno *&head) {\n delete head;\n head = head->next;\n}"
+                                      << "freed" << 3 << "deleted at line 2" << "";
+    QTest::newRow("delete twice") << "void f(zveno *&head) {\n zveno *p = head; delete p;\n delete head; head = nullptr;\n}"
+                                  << "double-delete" << 3 << "deleted already, at line 2" << "";
+    QTest::newRow("a local read before it has a value") << "int f(zveno *head) {\n int n;\n n++; return n;\n}"
+                                                        << "uninitialised" << 3 << "declared at line 2" << "a b";
+    QTest::newRow("new zveno's next never given") << "void f(zveno *&head) {\n zveno *p = new zveno;\n head = p->next;\n}"
+                                                  << "uninitialised" << 3 << "new zveno{value, nullptr}" << "a b";
+    QTest::newRow("int overflow") << "int f(zveno *head) {\n int n = 2147483647;\n n += 1; return n;\n}"
+                                  << "overflow" << 3 << "2,147,483,648" << "a b";
+    QTest::newRow("division by zero") << "int f(zveno *head) {\n int z = 0;\n return 5 % z;\n}"
+                                      << "division" << 3 << "divisor is 0" << "a b";
+    QTest::newRow("a memo's line that is not there") << "void TForm1::Button2Click(TObject *Sender) {\n Memo2->Lines.Add(\"x\");\n Memo1->Lines.Add(Memo2->Lines[1]);\n}"
+                                                     << "range" << 3 << "no line 1" << "a b";
+    QTest::newRow("a loop that does not end") << "int f(zveno *head) {\n int n = 0;\n while (head) n++;\n return n;\n}"
+                                              << "endless" << 3 << "The loop at line 3" << "a b";
+    QTest::newRow("a recursion that does not end") << "int f(zveno *head) {\n int n = 0;\n return f(head) + n;\n}"
+                                                   << "depth" << 3 << "f is called again" << "a b";
+    QTest::newRow("nodes made without end") << "void f(zveno *&head) {\n int i = 0;\n while (true) head = new zveno{\"x\", head};\n}"
+                                            << "nodes" << 3 << "nodes are made" << "x x";
+    QTest::newRow("a text that doubles without end") << "int f(zveno *head) {\n string s = \"ab\";\n while (true) s = s + s;\n}"
+                                                     << "memory" << 3 << "bytes" << "a b";
+    QTest::newRow("the list left on a deleted node") << "void f(zveno *&head) {\n zveno *p = head->next;\n delete p;\n}"
+                                                     << "freed" << 3 << "node 1 links to the node deleted" << "a";
+}
+
+void LabTest::faultsStopAtTheirLine()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, kind);
+    QFETCH(int, line);
+    QFETCH(QString, says);
+    Lab::State start;
+    start.list = {"a", "b"};
+    Lab::Limits limits;
+    limits.steps = 200'000; // as the limit acts, only sooner
+    limits.nodes = 10'000;
+    limits.depth = 500;
+    limits.textBytes = 1'000'000;
+    const std::string program = "using namespace std; " + source.toStdString();
+    const std::string handler = "Button2Click";
+    const Ran asHandler = runLab(program, source.contains(QString::fromStdString(handler)) ? handler : "f", start, limits);
+    QVERIFY2(!Lab::hasErrors(asHandler.diagnostics), qPrintable(asHandler.errors()));
+    const std::optional<Lab::Fault> &fault = asHandler.outcome.fault;
+    QVERIFY(fault);
+    QCOMPARE(QString::fromLatin1(Lab::kindName(fault->kind)), kind);
+    QCOMPARE(fault->pos.line, line);
+    QVERIFY2(fault->message.contains(says), qPrintable(fault->message));
+    // What the run did up to the fault is kept.
+    QTEST(joined(asHandler.outcome.state.list).left(3), "listAfter");
+}
+
+void LabTest::mistakesAreReportedWhereTheyAre_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("a missing ; on its line") << "void f() {\n int n = 0\n n++;\n}" << 2 << 11 << "Expected «;» at the end of this line";
+    QTest::newRow("a misspelt member") << "void f(zveno *p) {\n p = p->nxt;\n}" << 2 << 9 << "did you mean next?";
+    QTest::newRow("a misspelt variable") << "void f(zveno *head) {\n zveno *p = haed;\n}" << 2 << 13 << "did you mean head?";
+    QTest::newRow(". for ->") << "void f(zveno *p) {\n p = p.next;\n}" << 2 << 8 << "reached with ->";
+    QTest::newRow("a pointer compared with a text") << "bool f(zveno *p, const std::string &E) {\n return p != E;\n}" << 2 << 11
+                                                    << "did you mean p->value != E?";
+    QTest::newRow("an undeclared variable") << "void f() {\n count = 1;\n}" << 2 << 2 << "count is not declared";
+    QTest::newRow("not returning on every path") << "int f(zveno *p) {\n if (p) return 1;\n}" << 3 << 1
+                                                 << "does not return a value on every path";
+    QTest::newRow("a function called before it is declared") << "void f() { g(); }\nvoid g() {}" << 1 << 12 << "declared further down";
+    QTest::newRow("cout") << "void f() {\n cout << 1;\n}" << 2 << 2 << "Memo2->Lines.Add";
+    QTest::newRow("an array") << "void f() {\n int a[3];\n}" << 2 << 7 << "An array is not part of the lab's C++";
+    QTest::newRow("malloc") << "void f(zveno *p) {\n p = malloc(8);\n}" << 2 << 6 << "new zveno{value}";
+    QTest::newRow("a template") << "template <typename T> void f() {}" << 1 << 1 << "A template";
+    QTest::newRow("a number added to a text") << "void f(std::string s) {\n s = s + 1;\n}" << 2 << 8 << "std::to_string(n)";
+    QTest::newRow("the form's memo outside the form") << "void f() {\n Memo2->Clear();\n}" << 2 << 2 << "Pass it to this function";
+    QTest::newRow("string without std") << "void f() {\n string s;\n}" << 2 << 2 << "using namespace std;";
+    QTest::newRow("a handler of a name the form lacks") << "void TForm1::Button3Click(TObject *Sender) {}" << 1 << 14
+                                                        << "Button1Click and Button2Click";
+    // At the parenthesis past the limit.
+    QTest::newRow("too deep") << "void f() { int n = " + QString(300, u'(') + "1" + QString(300, u')') + "; }" << 1 << 219
+                              << "nested too deeply";
+    QTest::newRow("wrong number of arguments") << "void g(int a) {}\nvoid f() { g(1, 2); }" << 2 << 13 << "takes 1 argument";
+}
+
+void LabTest::mistakesAreReportedWhereTheyAre()
+{
+    QFETCH(QString, source);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, says);
+    Lab::Diagnostics diagnostics;
+    Lab::Program program = Lab::parse(source.toStdString(), diagnostics);
+    if (!Lab::hasErrors(diagnostics))
+        Lab::check(program, diagnostics);
+    QStringList errors;
+    for (const Lab::Diagnostic &d : diagnostics)
+        if (d.severity == Lab::Diagnostic::Severity::Error)
+            errors << QStringLiteral("%1:%2: %3").arg(d.pos.line).arg(d.pos.column).arg(d.message);
+    // One message for the one mistake, where it is.
+    QVERIFY2(errors.size() == 1, qPrintable(errors.join(u'\n')));
+    QVERIFY2(errors[0].startsWith(QStringLiteral("%1:%2: ").arg(line).arg(column)), qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(says), qPrintable(errors[0]));
+}
+
+// The program's handlers and unit functions, from the source the code panel
+// shows, run on the state a press starts from, come to what the press does.
+void LabTest::theProgramsOwnCodeDoesWhatItsPressesDo()
+{
+    const std::string functions = ownFunctions(QStringLiteral(LISTLAB_UNIT_SOURCE));
+    QVERIFY(functions.find("void TForm1::Button2Click") != std::string::npos);
+    struct Case { QString memo1, edit1, edit2; };
+    for (const Case &c : {Case{"a\nb\nc", "new", "b"}, Case{"a\nb\nc", "new", "none"}, Case{"", "new", "a"},
+                          Case{"x\nx\ny", "", "x"}, Case{QString::fromUtf8("дом\nдым\n\nдом"), "E1", QString::fromUtf8("дом")}}) {
+        FreshForm form;
+        // A first creation, which the second lets go of.
+        form->Memo1->setPlainText("old\nlist");
+        form->Button1->click();
+        form->Memo1->setPlainText(c.memo1);
+        form->Edit1->setText(c.edit1);
+        form->Edit2->setText(c.edit2);
+        const QString at = QStringLiteral("Memo1 «%1», E1 «%2», E «%3»").arg(c.memo1, c.edit1, c.edit2);
+        for (TButton *button : {form->Button1, form->Button2}) {
+            Lab::State start;
+            start.list = listValues();
+            start.memo1 = linesOf(form->Memo1);
+            start.memo2 = linesOf(form->Memo2);
+            start.edit1 = form->Edit1->Text();
+            start.edit2 = form->Edit2->Text();
+            button->click();
+            const std::string handler = button == form->Button1 ? "Button1Click" : "Button2Click";
+            const Ran ran = runLab(functions, handler, start);
+            QVERIFY2(!Lab::hasErrors(ran.diagnostics), qPrintable(ran.errors()));
+            QVERIFY2(!ran.outcome.fault, qPrintable(at));
+            QCOMPARE(ran.outcome.state.list, listValues());
+            QCOMPARE(ran.outcome.state.memo1, linesOf(form->Memo1));
+            QCOMPARE(ran.outcome.state.memo2, linesOf(form->Memo2));
+            // The program frees the list it lets go of, as the code does.
+            QVERIFY2(ran.outcome.leaks.empty(), qPrintable(at));
+        }
+    }
+}
+
+// Whatever the source, reading, checking and running end, within the limits.
+void LabTest::limitsHoldAgainstAnyInput()
+{
+    // A recursion as deep as the limit lets it go runs within the runner's
+    // stack, in every build; one node more, and it is the limit that stops it.
+    const std::string recursive = "using namespace std;\nint f(zveno *p) { int n = 1; string s = \"x\";\n"
+                                  " if (!p) return 0; return n + f(p->next); }";
+    for (const int nodes : {Lab::Limits().depth - 1, Lab::Limits().depth}) {
+        Lab::State start;
+        start.list.assign(std::size_t(nodes), "v");
+        const Ran ran = runLab(recursive, "f(head)", start);
+        QVERIFY2(!Lab::hasErrors(ran.diagnostics), qPrintable(ran.errors()));
+        if (nodes < Lab::Limits().depth) {
+            QVERIFY(!ran.outcome.fault);
+            QCOMPARE(std::get<std::int32_t>(ran.outcome.returned), nodes);
+        } else {
+            QVERIFY(ran.outcome.fault);
+            QCOMPARE(ran.outcome.fault->kind, Lab::Fault::Kind::Depth);
+            QCOMPARE(ran.outcome.fault->pos.line, 3);
+        }
+    }
+
+    struct Case { std::string source; QString kind; };
+    const std::string deep = "void f() { " + std::string(5000, '{') + std::string(5000, '}') + " }";
+    for (const Case &c : {Case{deep, QString()}, Case{std::string(100000, '('), QString()},
+                          Case{"int f(zveno *head) { while (true) {} }", "endless"},
+                          Case{"int f(zveno *head) { for (;;) { int x = 0; } }", "endless"},
+                          Case{"int f(zveno *head) { int n = 0; while (true) { n = n * 2 + 1; } }", "overflow"}}) {
+        Lab::Limits limits;
+        limits.steps = 100'000;
+        const Ran ran = runLab(c.source, "f", {}, limits);
+        if (c.kind.isEmpty()) {
+            QVERIFY(Lab::hasErrors(ran.diagnostics));
+            continue;
+        }
+        QVERIFY2(!Lab::hasErrors(ran.diagnostics), qPrintable(ran.errors()));
+        QVERIFY(ran.outcome.fault);
+        QCOMPARE(QString::fromLatin1(Lab::kindName(ran.outcome.fault->kind)), c.kind);
+        QVERIFY(ran.outcome.steps <= limits.steps + 1);
+    }
+}
+
+LISTLAB_TEST_MAIN(LabTest)
+#include "tst_lab.moc"
