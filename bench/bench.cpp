@@ -373,10 +373,13 @@ int removeAll(zveno *&head, const string &E)
         b.form.Memo2->Clear();
         settle();
         native.push_back(ms([&] { b.form.Button2->click(); settle(); }, 1));
-        interpreted.push_back(ms([&] { Lab::run(own, press, start); }, 1));
+        interpreted.push_back(ms([&] {
+            Lab::Trace trace;
+            Lab::run(own, press, start, {}, &trace);
+        }, 1));
     }
     std::printf("%-34s %9d %10.3f\n", "Button2Click, native and recorded", n, median(native));
-    std::printf("%-34s %9d %10.3f %7.2f\n", "Button2Click, interpreted", n, median(interpreted),
+    std::printf("%-34s %9d %10.3f %7.2f\n", "Button2Click, interpreted, traced", n, median(interpreted),
                 median(interpreted) / median(native));
 }
 

@@ -1220,6 +1220,10 @@
         <source>%1 cannot be run by its name alone: its parameter %2 is none of the unit&apos;s variables (head, cursor, probe, newNode, E, E1, lineNo, searching) or controls. Write the call out, as in %1(head, &quot;b&quot;).</source>
         <translation>%1 нельзя запустить по одному имени: её параметр %2 — не переменная модуля (head, cursor, probe, newNode, E, E1, lineNo, searching) и не компонент. Напишите вызов полностью, например %1(head, &quot;b&quot;).</translation>
     </message>
+    <message>
+        <source>The run could not start: the system has no memory for its stack. Close some programs and run it again.</source>
+        <translation>Выполнение не началось: у системы нет памяти для его стека. Закройте какие-нибудь программы и запустите снова.</translation>
+    </message>
 </context>
 <context>
     <name>ListPicture</name>

@@ -75,7 +75,10 @@ class Runner
 {
     Q_DECLARE_TR_FUNCTIONS(Lab)
 public:
-    Runner(const Program &program, const Limits &limits) : program_(program), limits_(limits) {}
+    Runner(const Program &program, const Limits &limits, Trace *trace)
+        : program_(program), limits_(limits), trace_(trace)
+    {
+    }
 
     Outcome run(const Call &call, const State &start)
     {
@@ -212,6 +215,37 @@ private:
         return lost;
     }
 
+    // The trace.
+    void note(Step step)
+    {
+        if (trace_)
+            trace_->add(std::move(step));
+    }
+    // The variable a cell holds: a global, or a local of the call whose frame it is in.
+    VariableRef variableOf(std::size_t cell) const
+    {
+        if (frames_.empty() || cell < frames_.front())
+            return {false, int(cell), 0};
+        const auto frame = std::upper_bound(frames_.begin(), frames_.end(), cell) - 1;
+        return {true, int(cell - *frame), int(frame - frames_.begin()) + 1};
+    }
+    void noteValue(std::size_t cell, const Value &before, const Value &now)
+    {
+        if (!trace_)
+            return;
+        const VariableRef variable = variableOf(cell);
+        if (const auto *to = std::get_if<NodeRef>(&now)) {
+            const auto *from = std::get_if<NodeRef>(&before);
+            note(StoreStep{line_, {false, variable, 0}, from ? from->id : 0, to->id});
+        } else if (const auto *i = std::get_if<std::int32_t>(&now)) {
+            note(SetStep{line_, variable, *i});
+        } else if (const auto *b = std::get_if<bool>(&now)) {
+            note(SetStep{line_, variable, *b});
+        } else if (const auto *t = std::get_if<std::string>(&now)) {
+            note(SetStep{line_, variable, *t});
+        }
+    }
+
     // Steps: each statement run and each condition tested is one.
     void step(Pos pos)
     {
@@ -284,12 +318,35 @@ private:
         }
         const std::size_t savedBase = base_;
         const Function *savedFunction = function_;
+        const int savedLine = line_;
+        const int index = int(&f - program_.functions.data());
         base_ = base;
         function_ = &f;
         ++depth_;
+        frames_.push_back(base);
+        note(CallStep{line_, index, depth_});
+        if (trace_) {
+            line_ = f.pos.line;
+            for (std::size_t i = 0; i < args.size(); ++i)
+                if (!aliases[i])
+                    noteValue(base + i, Value(), cells_[base + i].value);
+        }
         returnValue_ = std::monostate{};
-        const Flow flow = execute(*f.body);
-        (void)flow;
+        execute(*f.body);
+        if (trace_) {
+            ReturnStep returned{line_, index, depth_, {}};
+            if (const auto *i = std::get_if<std::int32_t>(&returnValue_))
+                returned.value = *i;
+            else if (const auto *b = std::get_if<bool>(&returnValue_))
+                returned.value = *b;
+            else if (const auto *t = std::get_if<std::string>(&returnValue_))
+                returned.value = *t;
+            else if (const auto *n = std::get_if<NodeRef>(&returnValue_))
+                returned.value = PointerValue{n->id};
+            note(std::move(returned));
+        }
+        frames_.pop_back();
+        line_ = savedLine;
         --depth_;
         Value result = std::move(returnValue_);
         returnValue_ = std::monostate{};
@@ -300,18 +357,49 @@ private:
     }
 
     // Statements.
+    // A statement runs: a step, and the line its stores are at.
+    void statementAt(Pos pos)
+    {
+        step(pos);
+        line_ = pos.line;
+        note(StatementStep{pos.line});
+    }
+    bool condition(const Expr &e)
+    {
+        step(e.pos);
+        line_ = e.pos.line;
+        const bool value = test(e);
+        note(ConditionStep{e.pos.line, value});
+        return value;
+    }
+    // The locals a block declares go out of scope as it ends.
+    void endScope(const Stmt &block, int line)
+    {
+        if (!trace_)
+            return;
+        int first = -1;
+        for (const StmtPtr &c : block.children)
+            if (c->kind == Stmt::Kind::Decl && !c->declarators.empty())
+                first = first < 0 ? c->declarators.front().slot : std::min(first, c->declarators.front().slot);
+        if (first >= 0)
+            note(ScopeEndStep{line, depth_, first});
+    }
+
     Flow execute(const Stmt &s)
     {
         switch (s.kind) {
         case Stmt::Kind::Block:
             for (const StmtPtr &c : s.children) {
                 const Flow flow = execute(*c);
-                if (flow != Flow::Normal)
+                if (flow != Flow::Normal) {
+                    endScope(s, s.endLine);
                     return flow;
+                }
             }
+            endScope(s, s.endLine);
             return Flow::Normal;
         case Stmt::Kind::Decl:
-            step(s.pos);
+            statementAt(s.pos);
             for (const Declarator &d : s.declarators) {
                 const std::size_t index = base_ + std::size_t(d.slot);
                 Cell fresh;
@@ -323,6 +411,8 @@ private:
                 } else if (d.init) {
                     fresh.value = convert(evaluate(*d.init), d.type.type);
                     fresh.given = true;
+                    if (trace_)
+                        noteValue(index, Value(), fresh.value);
                 } else {
                     // A string starts empty; an int, a bool and a pointer hold nothing yet.
                     fresh.value = zero(d.type.type);
@@ -332,12 +422,11 @@ private:
             }
             return Flow::Normal;
         case Stmt::Kind::Expr:
-            step(s.pos);
+            statementAt(s.pos);
             evaluate(*s.expr);
             return Flow::Normal;
         case Stmt::Kind::If:
-            step(s.pos);
-            if (test(*s.expr))
+            if (condition(*s.expr))
                 return execute(*s.children[0]);
             return s.children.size() > 1 ? execute(*s.children[1]) : Flow::Normal;
         case Stmt::Kind::While:
@@ -345,18 +434,18 @@ private:
         case Stmt::Kind::For:
             return loop(s);
         case Stmt::Kind::Break:
-            step(s.pos);
+            statementAt(s.pos);
             return Flow::Break;
         case Stmt::Kind::Continue:
-            step(s.pos);
+            statementAt(s.pos);
             return Flow::Continue;
         case Stmt::Kind::Return:
-            step(s.pos);
+            statementAt(s.pos);
             if (s.expr)
                 returnValue_ = convert(evaluate(*s.expr), function_->result.type);
             return Flow::Return;
         case Stmt::Kind::Delete:
-            step(s.pos);
+            statementAt(s.pos);
             deleteNode(*s.expr);
             return Flow::Normal;
         case Stmt::Kind::Empty:
@@ -372,18 +461,17 @@ private:
         loop_ = &s;
         loopRounds_ = 0;
         Flow result = Flow::Normal;
-        if (s.kind == Stmt::Kind::For) {
+        if (s.kind == Stmt::Kind::For)
             execute(*s.children[0]);
-        }
         const Stmt &body = *s.children.back();
         while (true) {
             if (s.kind != Stmt::Kind::Do || loopRounds_ > 0) {
                 if (s.kind == Stmt::Kind::For && loopRounds_ > 0 && s.step) {
+                    line_ = s.step->pos.line;
                     evaluate(*s.step);
                 }
                 if (s.expr) {
-                    step(s.expr->pos);
-                    if (!test(*s.expr))
+                    if (!condition(*s.expr))
                         break;
                 } else {
                     step(s.pos);
@@ -397,12 +485,12 @@ private:
                 result = Flow::Return;
                 break;
             }
-            if (s.kind == Stmt::Kind::Do) {
-                step(s.expr->pos);
-                if (!test(*s.expr))
-                    break;
-            }
+            if (s.kind == Stmt::Kind::Do && !condition(*s.expr))
+                break;
         }
+        // A for's own variable goes with the loop.
+        if (s.kind == Stmt::Kind::For && s.children[0]->kind == Stmt::Kind::Decl && trace_)
+            note(ScopeEndStep{s.pos.line, depth_, s.children[0]->declarators.front().slot});
         loop_ = outer;
         loopRounds_ = outerRounds;
         return result;
@@ -420,6 +508,7 @@ private:
                       .arg(QString::fromStdString(sourceOf(e))).arg(n.deletedLine));
         n.live = false;
         n.deletedLine = e.pos.line;
+        note(FreedStep{line_, p.id});
     }
 
     // Expressions.
@@ -546,11 +635,18 @@ private:
     {
         if (place.kind == Place::Kind::Value) {
             nodes_[place.index].value = std::get<std::string>(std::move(v));
+            if (trace_)
+                note(ValueStep{line_, place.index + 1, nodes_[place.index].value});
         } else if (place.kind == Place::Kind::Next) {
-            nodes_[place.index].next = asNode(v);
-            nodes_[place.index].nextGiven = true;
+            Node &n = nodes_[place.index];
+            const NodeId from = n.nextGiven ? n.next.id : 0;
+            n.next = asNode(v);
+            n.nextGiven = true;
+            note(StoreStep{line_, {true, {}, place.index + 1}, from, n.next.id});
         } else {
             Cell &c = cells_[place.index];
+            if (trace_)
+                noteValue(place.index, c.given ? c.value : Value(), v);
             c.value = std::move(v);
             c.given = true;
         }
@@ -657,10 +753,22 @@ private:
                 return test(*e.operands[0]) && test(*e.operands[1]);
             if (op == "||")
                 return test(*e.operands[0]) || test(*e.operands[1]);
-            const Value l = evaluate(*e.operands[0]);
-            const Value r = evaluate(*e.operands[1]);
-            if (e.type == Type::Bool)
-                return compare(op, l, r);
+            NodeId leftNode = 0, rightNode = 0;
+            const Value l = evaluateNoting(*e.operands[0], leftNode);
+            const Value r = evaluateNoting(*e.operands[1], rightNode);
+            if (e.type == Type::Bool) {
+                const bool result = compare(op, l, r);
+                if (trace_ && std::holds_alternative<std::string>(l)) {
+                    // A node's value compared with a variable, either way round.
+                    const std::optional<VariableRef> right = variableNamed(*e.operands[1]),
+                                                     left = variableNamed(*e.operands[0]);
+                    if (leftNode && right)
+                        note(CompareStep{line_, leftNode, *right, std::get<std::string>(l) == std::get<std::string>(r)});
+                    else if (rightNode && left)
+                        note(CompareStep{line_, rightNode, *left, std::get<std::string>(l) == std::get<std::string>(r)});
+                }
+                return result;
+            }
             return arithmetic(op, l, r, e.pos);
         }
         case Expr::Kind::Assign: {
@@ -686,10 +794,32 @@ private:
                 n.next = asNode(convert(evaluate(*e.operands[1]), Type::Node));
             ++made_;
             nodes_.push_back(std::move(n));
+            note(MadeStep{line_, std::uint32_t(nodes_.size())});
             return NodeRef{std::uint32_t(nodes_.size())};
         }
         }
         return std::monostate{};
+    }
+
+    // An operand's value, and the node whose value it is, if it is one.
+    Value evaluateNoting(const Expr &x, NodeId &node)
+    {
+        if (x.kind == Expr::Kind::Member && x.binding.kind == Binding::Kind::Field && x.binding.index == ValueField) {
+            const Place place = placeOf(x);
+            node = place.index + 1;
+            return read(place, x);
+        }
+        return evaluate(x);
+    }
+    std::optional<VariableRef> variableNamed(const Expr &x)
+    {
+        if (x.kind != Expr::Kind::Name
+            || (x.binding.kind != Binding::Kind::Global && x.binding.kind != Binding::Kind::Local))
+            return std::nullopt;
+        const Place place = placeOf(x);
+        if (place.kind != Place::Kind::Cell)
+            return std::nullopt;
+        return variableOf(place.index);
     }
 
     // The control a pointer to one holds, which must be there.
@@ -723,11 +853,14 @@ private:
             case LinesAdd: {
                 const int memo = controlOf(*callee.operands[0]->operands[0]);
                 auto &lines = linesOf(memo);
-                std::string line = std::get<std::string>(evaluate(*e.operands[1]));
+                NodeId node = 0;
+                std::string line = std::get<std::string>(evaluateNoting(*e.operands[1], node));
                 if (lines.size() >= limits_.memoLines)
                     fault(Fault::Kind::Memory, e.pos,
                           tr("%1 holds %L2 lines, and one more is added here: a loop that adds lines without end?")
                               .arg(QString::fromLatin1(controlName(memo))).arg(lines.size()));
+                if (trace_)
+                    note(AppendStep{line_, memo, node, line});
                 lines.push_back(std::move(line));
                 return std::monostate{};
             }
@@ -772,6 +905,9 @@ private:
     int depth_ = 0;
     std::int64_t steps_ = 0, made_ = 0, loopRounds_ = 0;
     const Stmt *loop_ = nullptr;
+    Trace *trace_;
+    int line_ = 0;                   // of the statement running
+    std::vector<std::size_t> frames_; // each call's first cell, by depth from 1
     Pos entryEnd_; // where the function run ends: what is wrong with the list then is said there
 };
 
@@ -965,15 +1101,28 @@ std::uint32_t stackFor(const Limits &limits)
     return std::uint32_t(std::min<std::uint64_t>(nesting + perCall * std::uint64_t(std::max(limits.depth, 0)), 1u << 30));
 }
 
-Outcome run(const Program &program, const Call &call, const State &start, const Limits &limits)
+Outcome run(const Program &program, const Call &call, const State &start, const Limits &limits, Trace *trace)
 {
     // Deep recursion in the code runs deep recursion here: on a thread of its
     // own, with a stack for the deepest calls the limits allow.
     Outcome outcome;
-    std::unique_ptr<QThread> thread(QThread::create([&] { outcome = Runner(program, limits).run(call, start); }));
+    bool ran = false;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        outcome = Runner(program, limits, trace).run(call, start);
+        ran = true;
+    }));
     thread->setStackSize(stackFor(limits));
     thread->start();
     thread->wait();
+    if (!ran) {
+        // No thread with such a stack (the system's memory is short): the
+        // run did not start, and says so, the state as it was.
+        outcome = Outcome{start, Fault{Fault::Kind::Memory, program.functions[std::size_t(call.function)].pos,
+                                       QCoreApplication::translate("Lab", "The run could not start: the system has no "
+                                                                          "memory for its stack. Close some programs and "
+                                                                          "run it again.")},
+                          {}, {}, 0};
+    }
     return outcome;
 }
 

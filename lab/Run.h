@@ -4,6 +4,7 @@
 // meet (or leave unseen) stops the run at its line and says what happened.
 
 #include "lab/Ast.h"
+#include "lab/Steps.h"
 
 #include <QString>
 
@@ -93,7 +94,9 @@ struct Call
 };
 Call findCall(const Program &program, const std::string &written);
 
-// Runs `call` of a checked `program` from `start`; the program may not have errors.
-Outcome run(const Program &program, const Call &call, const State &start, const Limits &limits = {});
+// Runs `call` of a checked `program` from `start`; the program may not have
+// errors. With a trace, its steps are kept there.
+Outcome run(const Program &program, const Call &call, const State &start, const Limits &limits = {},
+            Trace *trace = nullptr);
 
 } // namespace Lab

@@ -7,6 +7,10 @@
 #include "lab/Checker.h"
 #include "lab/Parser.h"
 #include "lab/Run.h"
+#include "window/Unit1Steps.h"
+
+#include <set>
+#include <unordered_map>
 
 
 namespace {
@@ -24,7 +28,8 @@ struct Ran
     }
 };
 
-Ran runLab(const std::string &source, const std::string &call, const Lab::State &start, const Lab::Limits &limits = {})
+Ran runLab(const std::string &source, const std::string &call, const Lab::State &start, const Lab::Limits &limits = {},
+           Lab::Trace *trace = nullptr)
 {
     Ran ran;
     Lab::Program program = Lab::parse(source, ran.diagnostics);
@@ -37,7 +42,7 @@ Ran runLab(const std::string &source, const std::string &call, const Lab::State 
         ran.diagnostics.push_back({Lab::Diagnostic::Severity::Error, {}, found.error});
         return ran;
     }
-    ran.outcome = Lab::run(program, found, start, limits);
+    ran.outcome = Lab::run(program, found, start, limits, trace);
     return ran;
 }
 
@@ -84,6 +89,141 @@ std::vector<std::string> linesOf(TMemo *memo)
     return lines;
 }
 
+
+// The steps of a press, as the program's traced variables report them, and
+// of a lab run, said alike: the unit's pointers, node links and variables,
+// nodes by the order they were first seen (the list's from head first).
+class HeardPress
+{
+public:
+    explicit HeardPress(const TForm1 &form) : form_(form)
+    {
+        for (const Unit1::zveno *node = Unit1::head; node; node = node->next)
+            id(node);
+        current = this;
+        Unit1::listen(hear);
+    }
+    ~HeardPress()
+    {
+        Unit1::listen(nullptr);
+        current = nullptr;
+    }
+    QStringList steps;
+
+private:
+    static void hear(const Unit1::Step &step) { current->add(step); }
+    int id(const Unit1::zveno *node)
+    {
+        if (!node)
+            return 0;
+        const auto [at, fresh] = ids_.try_emplace(node, lastId_ + 1);
+        lastId_ += fresh;
+        return at->second;
+    }
+    void add(const Unit1::Step &step)
+    {
+        using Kind = Unit1::Step::Kind;
+        const QString line = QString::number(step.line);
+        switch (step.kind) {
+        case Kind::Store: {
+            const QString at = step.pointer != Unit1::PointerCount
+                                   ? QString::fromLatin1(Unit1::pointers[step.pointer].name)
+                                   : QStringLiteral("next of #%1").arg(id(step.node));
+            const int from = id(step.from);
+            // The node just made, whose address may be one freed before.
+            if (justMade_ && step.to)
+                ids_[step.to] = ++lastId_;
+            justMade_ = false;
+            const int to = id(step.to);
+            steps << QStringLiteral("%1 store %2 #%3 -> #%4").arg(line, at).arg(from).arg(to);
+            break;
+        }
+        case Kind::Made:
+            steps << QStringLiteral("made");
+            justMade_ = true;
+            break;
+        case Kind::Freed:
+            steps << QStringLiteral("%1 freed #%2").arg(line).arg(id(step.node));
+            break;
+        case Kind::Set: {
+            const QString name = QString::fromLatin1(Unit1::variables[step.variable].name);
+            QString value;
+            if (step.variable == Unit1::VariableLineNo)
+                value = QString::number(step.count);
+            else if (step.variable == Unit1::VariableSearching)
+                value = step.flag ? QStringLiteral("true") : QStringLiteral("false");
+            else
+                value = fromText(*step.text);
+            steps << QStringLiteral("%1 set %2 = %3").arg(line, name, value);
+            break;
+        }
+        case Kind::Compare:
+            steps << QStringLiteral("%1 compare #%2 with %3: %4").arg(line).arg(id(step.node))
+                         .arg(QString::fromLatin1(Unit1::variables[step.variable].name), step.flag ? "equal" : "differ");
+            break;
+        case Kind::Append:
+            steps << QStringLiteral("%1 append #%2 to %3").arg(line).arg(id(step.node))
+                         .arg(step.memo == form_.Memo1 ? QStringLiteral("Memo1") : QStringLiteral("Memo2"));
+            break;
+        }
+    }
+
+    static inline HeardPress *current = nullptr;
+    const TForm1 &form_;
+    std::unordered_map<const Unit1::zveno *, int> ids_;
+    int lastId_ = 0;
+    bool justMade_ = false;
+};
+
+QStringList saidAlike(const Lab::Trace &trace)
+{
+    QStringList steps;
+    auto unitName = [](const Lab::VariableRef &v) {
+        return v.local || v.index >= Lab::UnitGlobalCount ? QString() : QString::fromLatin1(Lab::unitGlobalName(v.index));
+    };
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        std::visit(
+            [&](const auto &step) {
+                using T = std::decay_t<decltype(step)>;
+                const QString line = QString::number(step.line);
+                if constexpr (std::is_same_v<T, Lab::StoreStep>) {
+                    const QString at = step.at.isNext ? QStringLiteral("next of #%1").arg(step.at.node) : unitName(step.at.variable);
+                    if (!at.isEmpty())
+                        steps << QStringLiteral("%1 store %2 #%3 -> #%4").arg(line, at).arg(step.from).arg(step.to);
+                } else if constexpr (std::is_same_v<T, Lab::MadeStep>) {
+                    steps << QStringLiteral("made");
+                } else if constexpr (std::is_same_v<T, Lab::FreedStep>) {
+                    steps << QStringLiteral("%1 freed #%2").arg(line).arg(step.node);
+                } else if constexpr (std::is_same_v<T, Lab::SetStep>) {
+                    const QString name = unitName(step.variable);
+                    const QString value = std::visit(
+                        [](const auto &v) -> QString {
+                            using V = std::decay_t<decltype(v)>;
+                            if constexpr (std::is_same_v<V, bool>)
+                                return v ? QStringLiteral("true") : QStringLiteral("false");
+                            else if constexpr (std::is_same_v<V, std::string>)
+                                return fromText(v);
+                            else
+                                return QString::number(v);
+                        },
+                        step.value);
+                    if (!name.isEmpty())
+                        steps << QStringLiteral("%1 set %2 = %3").arg(line, name, value);
+                } else if constexpr (std::is_same_v<T, Lab::CompareStep>) {
+                    if (!unitName(step.with).isEmpty())
+                        steps << QStringLiteral("%1 compare #%2 with %3: %4").arg(line).arg(step.node)
+                                     .arg(unitName(step.with), step.equal ? "equal" : "differ");
+                } else if constexpr (std::is_same_v<T, Lab::AppendStep>) {
+                    if (step.node)
+                        steps << QStringLiteral("%1 append #%2 to %3").arg(line).arg(step.node)
+                                     .arg(QString::fromLatin1(Lab::controlName(step.memo)));
+                }
+            },
+            trace[i]);
+    }
+    return steps;
+}
+
 } // namespace
 
 class LabTest : public QObject
@@ -96,8 +236,9 @@ private slots:
     void faultsStopAtTheirLine();
     void mistakesAreReportedWhereTheyAre_data();
     void mistakesAreReportedWhereTheyAre();
-    void theProgramsOwnCodeDoesWhatItsPressesDo();
+    void theProgramsOwnCodeDoesWhatItsPressesDoStepByStep();
     void limitsHoldAgainstAnyInput();
+    void everyStepIsKept();
 };
 
 void LabTest::programsComeToWhatTheCodeSays_data()
@@ -307,8 +448,9 @@ void LabTest::mistakesAreReportedWhereTheyAre()
 }
 
 // The program's handlers and unit functions, from the source the code panel
-// shows, run on the state a press starts from, come to what the press does.
-void LabTest::theProgramsOwnCodeDoesWhatItsPressesDo()
+// shows, run on the state a press starts from, come to what the press does,
+// by the same steps.
+void LabTest::theProgramsOwnCodeDoesWhatItsPressesDoStepByStep()
 {
     const std::string functions = ownFunctions(QStringLiteral(LISTLAB_UNIT_SOURCE));
     QVERIFY(functions.find("void TForm1::Button2Click") != std::string::npos);
@@ -330,9 +472,15 @@ void LabTest::theProgramsOwnCodeDoesWhatItsPressesDo()
             start.memo2 = linesOf(form->Memo2);
             start.edit1 = form->Edit1->Text();
             start.edit2 = form->Edit2->Text();
-            button->click();
+            QStringList pressed;
+            {
+                HeardPress heard(*form.form);
+                button->click();
+                pressed = heard.steps;
+            }
             const std::string handler = button == form->Button1 ? "Button1Click" : "Button2Click";
-            const Ran ran = runLab(functions, handler, start);
+            Lab::Trace trace;
+            const Ran ran = runLab(functions, handler, start, {}, &trace);
             QVERIFY2(!Lab::hasErrors(ran.diagnostics), qPrintable(ran.errors()));
             QVERIFY2(!ran.outcome.fault, qPrintable(at));
             QCOMPARE(ran.outcome.state.list, listValues());
@@ -340,6 +488,15 @@ void LabTest::theProgramsOwnCodeDoesWhatItsPressesDo()
             QCOMPARE(ran.outcome.state.memo2, linesOf(form->Memo2));
             // The program frees the list it lets go of, as the code does.
             QVERIFY2(ran.outcome.leaks.empty(), qPrintable(at));
+            // Step by step: the same stores, nodes made and freed, values
+            // set, compared and listed, at the same lines of the same source.
+            const QStringList interpreted = saidAlike(trace);
+            for (qsizetype k = 0; k < std::max(pressed.size(), interpreted.size()); ++k)
+                QVERIFY2(pressed.value(k) == interpreted.value(k),
+                         qPrintable(QStringLiteral("%1, %2, step %3: pressed «%4», interpreted «%5»")
+                                        .arg(at, QString::fromStdString(handler)).arg(k + 1)
+                                        .arg(pressed.value(k), interpreted.value(k))));
+            QVERIFY(!pressed.isEmpty());
         }
     }
 }
@@ -384,6 +541,70 @@ void LabTest::limitsHoldAgainstAnyInput()
         QCOMPARE(QString::fromLatin1(Lab::kindName(ran.outcome.fault->kind)), c.kind);
         QVERIFY(ran.outcome.steps <= limits.steps + 1);
     }
+}
+
+// A run's steps: each statement and condition at its line, each local seen
+// from its declaration to the end of its scope, parameters and the value
+// returned with them, the nodes made by their order.
+void LabTest::everyStepIsKept()
+{
+    const std::string source = "using namespace std;\n"          // 1
+                               "zveno *last(zveno *head) {\n"     // 2: head, slot 0
+                               "    zveno *p = head;\n"           // 3: p, slot 1
+                               "    while (p->next) {\n"          // 4
+                               "        string seen = p->value;\n" // 5: seen, slot 2, in the loop's body
+                               "        p = p->next;\n"           // 6
+                               "    }\n"                           // 7
+                               "    int n = 0;\n"                 // 8: n, slot 2 again
+                               "    return p;\n"                  // 9
+                               "}\n";
+    Lab::State start;
+    start.list = {"a", "b", "c"};
+    Lab::Trace trace;
+    const Ran ran = runLab(source, "last(head)", start, {}, &trace);
+    QVERIFY2(!Lab::hasErrors(ran.diagnostics), qPrintable(ran.errors()));
+    QCOMPARE(returnedText(ran.outcome.returned), QStringLiteral("node c"));
+    // The locals in sight at each statement and condition, as the steps say them.
+    std::set<int> live;
+    QStringList seen;
+    for (std::size_t i = 0; i < trace.size(); ++i)
+        std::visit(
+            [&](const auto &step) {
+                using T = std::decay_t<decltype(step)>;
+                if constexpr (std::is_same_v<T, Lab::StoreStep>) {
+                    if (!step.at.isNext && step.at.variable.local)
+                        live.insert(step.at.variable.index);
+                } else if constexpr (std::is_same_v<T, Lab::SetStep>) {
+                    if (step.variable.local)
+                        live.insert(step.variable.index);
+                } else if constexpr (std::is_same_v<T, Lab::ScopeEndStep>) {
+                    live.erase(live.lower_bound(step.fromSlot), live.end());
+                } else if constexpr (std::is_same_v<T, Lab::StatementStep> || std::is_same_v<T, Lab::ConditionStep>) {
+                    QStringList inScope;
+                    for (const int slot : live)
+                        inScope << QString::number(slot);
+                    seen << QStringLiteral("%1:%2").arg(step.line).arg(inScope.join(u','));
+                } else if constexpr (std::is_same_v<T, Lab::ReturnStep>) {
+                    seen << QStringLiteral("return #%1").arg(std::get<Lab::PointerValue>(step.value).node);
+                }
+            },
+            trace[i]);
+    QCOMPARE(seen.join(u' '), QStringLiteral("3:0 4:0,1 5:0,1 6:0,1,2 4:0,1 5:0,1 6:0,1,2 4:0,1 8:0,1 9:0,1,2 return #3"));
+    QCOMPARE(trace.total(), std::int64_t(trace.size()));
+
+    // Of a long run, the first and the last steps are kept, as of a press.
+    Lab::Limits limits;
+    limits.steps = 300'000;
+    Lab::Trace longTrace;
+    const Ran endless = runLab("int f(zveno *head) { int n = 0; while (true) n = n + 1 - 1; }", "f(head)", start, limits,
+                               &longTrace);
+    QVERIFY(endless.outcome.fault);
+    QCOMPARE(longTrace.size(), Lab::Trace::kept);
+    QVERIFY(longTrace.leftOut() > 200'000);
+    QVERIFY(std::holds_alternative<Lab::CallStep>(longTrace[0]));
+    // The last kept is a step of the loop, where the limit stopped it.
+    QVERIFY(!std::holds_alternative<Lab::ReturnStep>(longTrace[longTrace.size() - 1]));
+    QCOMPARE(std::visit([](const auto &step) { return step.line; }, longTrace[longTrace.size() - 1]), 1);
 }
 
 LISTLAB_TEST_MAIN(LabTest)
