@@ -4,7 +4,9 @@ that the two agree: a program the interpreter refuses does not compile, one it
 runs compiles and comes to the same list, memo lines and return value, and a
 fault is of the kind the header says, at the line the header marks.
 
-    check_lab.py LISTLAB [--jobs N] [PROGRAM.cpp ...]
+    check_lab.py LISTLAB [--emulator CMD] [--jobs N] [PROGRAM.cpp ...]
+
+(--emulator wine: the Windows program, under Wine.)
 """
 
 import argparse
@@ -22,9 +24,10 @@ KEYS = ("list", "memo1", "memo2", "return")
 
 
 def interpreted(listlab, path, d):
-    """(exit status, JSON) of `listlab --run` on the program's state."""
+    """(exit status, JSON) of `listlab --run` on the program's state; `listlab`
+    a command, the program last."""
     with tempfile.TemporaryDirectory(prefix="lab-run-") as tmp:
-        args = [listlab, "--run", str(path), "--json", "--edit1", d["edit1"], "--edit2", d["edit2"]]
+        args = [*listlab, "--run", str(path), "--json", "--edit1", d["edit1"], "--edit2", d["edit2"]]
         if d.get("call"):
             args += ["--call", d["call"]]
         for key, option in (("list", "--list-file"), ("memo1", "--memo1-file")):
@@ -72,13 +75,16 @@ def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("listlab")
     ap.add_argument("programs", nargs="*", type=Path)
+    ap.add_argument("--emulator")
     ap.add_argument("--jobs", type=int, default=4)
     a = ap.parse_args(argv)
     programs = a.programs or sorted(native.CORPUS.glob("*.cpp"))
 
+    listlab = ([a.emulator] if a.emulator else []) + [a.listlab]
+
     def one(path):
         try:
-            return path, agree(a.listlab, path)
+            return path, agree(listlab, path)
         except (native.CorpusError, subprocess.TimeoutExpired, json.JSONDecodeError) as e:
             return path, str(e)
 
