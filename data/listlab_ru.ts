@@ -669,10 +669,6 @@
         <translation>Ожидается %1 перед %2.</translation>
     </message>
     <message>
-        <source>This is nested too deeply: more than %1 levels of statements or parentheses. Split it into functions.</source>
-        <translation>Слишком глубокая вложенность: больше %1 уровней операторов или скобок. Разбейте код на функции.</translation>
-    </message>
-    <message>
         <source>%1 is not part of the lab&apos;s C++: %2</source>
         <translation>%1 не входит в C++ лабораторной: %2</translation>
     </message>
@@ -1223,6 +1219,98 @@
     <message>
         <source>The run could not start: the system has no memory for its stack. Close some programs and run it again.</source>
         <translation>Выполнение не началось: у системы нет памяти для его стека. Закройте какие-нибудь программы и запустите снова.</translation>
+    </message>
+    <message>
+        <source>%1 is a name the lab declares for you: give yours another name.</source>
+        <translation>%1 — имя, которое лабораторная объявляет сама: дайте своему другое имя.</translation>
+    </message>
+    <message>
+        <source>%1 is already a variable&apos;s or the lab&apos;s name: give the function another name.</source>
+        <translation>%1 — уже имя переменной или имя из лабораторной: дайте функции другое имя.</translation>
+    </message>
+    <message>
+        <source>%1 is declared in the head of this for: give the local its own name.</source>
+        <translation>%1 объявлена в заголовке этого for: дайте локальной переменной своё имя.</translation>
+    </message>
+    <message>
+        <source>%1 is const: give it its value where it is declared.</source>
+        <translation>%1 объявлена const: задайте ей значение там, где она объявлена.</translation>
+    </message>
+    <message>
+        <source>%1 is to be a zveno *, and this points to a const node: write const zveno * there.</source>
+        <translation>%1: нужен zveno *, а здесь указатель на константный узел: напишите там const zveno *.</translation>
+    </message>
+    <message>
+        <source>%1 is declared further down: declare it above its first use.</source>
+        <translation>%1 объявлена ниже: объявите её выше первого использования.</translation>
+    </message>
+    <message>
+        <source>std::move is for a variable&apos;s value: an int, a bool, a string or a pointer.</source>
+        <translation>std::move применяется к значению переменной: int, bool, string или указателю.</translation>
+    </message>
+    <message>
+        <source>This node may not change here: it is reached through a const zveno *.</source>
+        <translation>Здесь этот узел менять нельзя: до него дошли через const zveno *.</translation>
+    </message>
+    <message>
+        <source>«%1» starts with 0, which makes it octal in C++: write it without the 0.</source>
+        <translation>«%1» начинается с 0, и в C++ это восьмеричное число: напишите его без 0.</translation>
+    </message>
+    <message>
+        <source>An escape of digits is octal in C++: write \n, \t, or the character itself.</source>
+        <translation>Экранирование цифрами в C++ восьмеричное: пишите \n, \t или сам символ.</translation>
+    </message>
+    <message>
+        <source>This is nested too deeply: more than %1 levels of statements, parentheses or operators. Split it into statements or functions.</source>
+        <translation>Слишком глубокая вложенность: больше %1 уровней операторов, скобок или операций. Разбейте это на отдельные операторы или функции.</translation>
+    </message>
+    <message>
+        <source>A pointer to a const control</source>
+        <translation>Указатель на константный компонент</translation>
+    </message>
+    <message>
+        <source>write TMemo *, TEdit * or TObject *.</source>
+        <translation>пишите TMemo *, TEdit * или TObject *.</translation>
+    </message>
+    <message>
+        <source>An #include of a file of your own</source>
+        <translation>#include собственного файла</translation>
+    </message>
+    <message>
+        <source>the lab is one file: #include &lt;string&gt; and the like only.</source>
+        <translation>лабораторная — это один файл: только #include &lt;string&gt; и подобные.</translation>
+    </message>
+    <message>
+        <source>extern</source>
+        <translation>extern</translation>
+    </message>
+    <message>
+        <source>declare the variable itself: int n = 0;.</source>
+        <translation>объявите саму переменную: int n = 0;.</translation>
+    </message>
+    <message>
+        <source>The run&apos;s texts take more than %L1 MB here: it stops before it takes the memory.</source>
+        <translation>Строки выполнения занимают здесь больше %L1 МБ: выполнение останавливается раньше, чем займёт эту память.</translation>
+    </message>
+    <message>
+        <source>%1 returns a pointer to the node deleted at line %2: the node is not there any more.</source>
+        <translation>%1 возвращает указатель на узел, удалённый в строке %2: этого узла больше нет.</translation>
+    </message>
+    <message>
+        <source>%1 ends without returning a value: end each path with return.</source>
+        <translation>%1 заканчивается, не вернув значения: завершайте каждый путь оператором return.</translation>
+    </message>
+    <message>
+        <source>The run nests too deeply here: calls within expressions within calls, %L1 levels. Check that the recursion stops.</source>
+        <translation>Здесь выполнение вложено слишком глубоко: вызовы внутри выражений внутри вызовов, %L1 уровней. Проверьте, что рекурсия останавливается.</translation>
+    </message>
+    <message>
+        <source>%1 refers to a member of the node deleted at line %2: the node is not there any more.</source>
+        <translation>%1 ссылается на член узла, удалённого в строке %2: этого узла больше нет.</translation>
+    </message>
+    <message>
+        <source>This changes a member of the node deleted at line %1, through a reference to it: the node is not there any more.</source>
+        <translation>Здесь через ссылку меняется член узла, удалённого в строке %1: этого узла больше нет.</translation>
     </message>
 </context>
 <context>

@@ -35,8 +35,9 @@ enum class Type : std::uint8_t {
 struct TypeRef
 {
     Type type = Type::Error;
-    bool isConst = false;
+    bool isConst = false;   // the variable itself (for a pointer: zveno *const)
     bool isRef = false;
+    bool constNode = false; // a pointer to a node that may not change: const zveno *
 };
 
 // Where a name leads, as the checker found it.
@@ -83,6 +84,7 @@ struct Expr
     Type type = Type::Error;
     bool lvalue = false;
     bool lvalueConst = false;
+    bool constNode = false; // a pointer to a const zveno
     Binding binding;
 };
 
@@ -95,7 +97,8 @@ struct Declarator
     Pos pos;
     TypeRef type;
     ExprPtr init;
-    int slot = 0; // the checker's
+    int slot = 0;  // the checker's
+    int order = 0; // a global's place among the file's declarations
 };
 
 struct Stmt
@@ -104,6 +107,7 @@ struct Stmt
     Kind kind = Kind::Empty;
     Pos pos;
     int endLine = 0;               // a block's closing brace
+    Pos endPos;
     std::vector<StmtPtr> children; // a block's statements; an if's then and else; a loop's body; a for's init first
     ExprPtr expr;                  // an expression statement's, a condition, a return's value, a delete's pointer
     ExprPtr step;                  // a for's third part
@@ -126,6 +130,7 @@ struct Function
     std::vector<Param> params;
     StmtPtr body; // none for a declaration alone
     int frameSize = 0;
+    int order = 0; // its place among the file's declarations: the definition's, once merged
 };
 
 struct Program

@@ -48,10 +48,8 @@ public:
         for (Function &f : program_.functions)
             declareFunction(f, merged);
         program_.functions = std::move(merged);
-        for (std::size_t i = 0; i < program_.functions.size(); ++i) {
-            visible_ = int(i) + 1;
-            checkFunction(program_.functions[i]);
-        }
+        for (Function &f : program_.functions)
+            checkFunction(f);
     }
 
 private:
@@ -59,6 +57,7 @@ private:
     {
         std::string name;
         TypeRef type;
+        int order = -1; // the file's own: where it is declared; the unit's: before all
     };
     struct Local
     {
@@ -69,11 +68,13 @@ private:
 
     void error(Pos pos, const QString &message)
     {
-        diagnostics_.push_back({Diagnostic::Severity::Error, pos, message});
+        if (diagnostics_.size() < mostDiagnostics)
+            diagnostics_.push_back({Diagnostic::Severity::Error, pos, message});
     }
     void warning(Pos pos, const QString &message)
     {
-        diagnostics_.push_back({Diagnostic::Severity::Warning, pos, message});
+        if (diagnostics_.size() < mostDiagnostics)
+            diagnostics_.push_back({Diagnostic::Severity::Warning, pos, message});
     }
 
     static QString typeName(TypeRef t)
@@ -94,7 +95,11 @@ private:
         case Type::Struct: n = QStringLiteral("zveno"); break;
         case Type::Form: n = QStringLiteral("TForm1 *"); break;
         }
-        if (t.isConst)
+        if (t.constNode)
+            n = QStringLiteral("const ") + n;
+        else if (t.isConst && t.type == Type::Node)
+            n += QStringLiteral("const");
+        else if (t.isConst)
             n = QStringLiteral("const ") + n;
         if (t.isRef)
             n += QStringLiteral(" &");
@@ -104,6 +109,10 @@ private:
     // Declarations.
     void declareGlobal(Declarator &d)
     {
+        if (isPreludeName(d.name)) {
+            error(d.pos, tr("%1 is a name the lab declares for you: give yours another name.").arg(name(d.name)));
+            return;
+        }
         if (isUnitGlobal(d.name) >= 0) {
             error(d.pos, tr("%1 is the unit's own variable, declared for you: use it without declaring it.").arg(name(d.name)));
             return;
@@ -116,10 +125,17 @@ private:
             error(d.pos, tr("A reference must refer to a variable: declare %1 without &.").arg(name(d.name)));
             return;
         }
+        here_ = d.order;
         if (d.init)
             expectConvertible(*d.init, d.type, tr("The initial value of %1").arg(name(d.name)));
         d.slot = int(globals_.size());
-        globals_.push_back({d.name, d.type});
+        globals_.push_back({d.name, d.type, d.order});
+    }
+    static bool isPreludeName(const std::string &n)
+    {
+        static constexpr std::array<const char *, 11> names{"Form1", "TForm1", "zveno", "Text", "TMemo", "TEdit",
+                                                            "TObject", "Memo1", "Memo2", "Edit1", "Edit2"};
+        return std::any_of(names.begin(), names.end(), [&](const char *p) { return n == p; });
     }
     static int isUnitGlobal(const std::string &n)
     {
@@ -136,6 +152,10 @@ private:
         return -1;
     }
 
+    // Seen from where it is first declared on, as in C++: in the bodies
+    // defined after that, and in a global's initial value after it.
+    bool visible(int declaredAt) const { return declaredAt < here_; }
+
     static bool sameHead(const Function &a, const Function &b)
     {
         if (a.member != b.member || a.result.type != b.result.type || a.params.size() != b.params.size())
@@ -147,6 +167,10 @@ private:
     }
     void declareFunction(Function &f, std::vector<Function> &merged)
     {
+        if (isUnitGlobal(f.name) >= 0 || isPreludeName(f.name) || findGlobal(f.name) >= 0) {
+            error(f.pos, tr("%1 is already a variable's or the lab's name: give the function another name.").arg(name(f.name)));
+            return;
+        }
         if (f.member) {
             const bool handler = std::find(handlers.begin(), handlers.end(), f.name) != handlers.end();
             if (!handler) {
@@ -184,9 +208,11 @@ private:
                 earlier.params = std::move(f.params);
                 earlier.body = std::move(f.body);
                 earlier.pos = f.pos;
+                earlier.order = f.order;
             }
             return;
         }
+        declaredAt_.push_back(f.order);
         merged.push_back(std::move(f));
     }
 
@@ -196,6 +222,7 @@ private:
         if (!f.body)
             return;
         function_ = &f;
+        here_ = f.order + 1; // itself included: it may call itself
         scopes_.assign(1, {});
         nextSlot_ = 0;
         maxSlot_ = 0;
@@ -209,7 +236,7 @@ private:
         statement(*f.body, false);
         f.frameSize = maxSlot_;
         if (f.result.type != Type::Void && !returns(*f.body))
-            error({f.body->endLine, 1}, tr("%1 does not return a value on every path: end each path with return.").arg(name(f.name)));
+            error(f.body->endPos, tr("%1 does not return a value on every path: end each path with return.").arg(name(f.name)));
         function_ = nullptr;
     }
 
@@ -220,21 +247,36 @@ private:
         case Stmt::Kind::Return:
             return true;
         case Stmt::Kind::Block:
-            return std::any_of(s.children.begin(), s.children.end(), [](const StmtPtr &c) { return returns(*c); });
+            // Up to a break or continue, which leaves the block for the loop's end or next round.
+            for (const StmtPtr &c : s.children) {
+                if (c->kind == Stmt::Kind::Break || c->kind == Stmt::Kind::Continue)
+                    return false;
+                if (returns(*c))
+                    return true;
+            }
+            return false;
         case Stmt::Kind::If:
             return s.children.size() == 2 && returns(*s.children[0]) && returns(*s.children[1]);
         case Stmt::Kind::While:
         case Stmt::Kind::For:
             return (!s.expr || alwaysTrue(*s.expr)) && !breaks(*s.children.back());
         case Stmt::Kind::Do:
-            return returns(*s.children[0]) || (alwaysTrue(*s.expr) && !breaks(*s.children[0]));
+            return !breaks(*s.children[0]) && (returns(*s.children[0]) || alwaysTrue(*s.expr));
         default:
             return false;
         }
     }
     static bool alwaysTrue(const Expr &e)
     {
+        if (e.kind == Expr::Kind::Unary && e.name == "!")
+            return alwaysFalse(*e.operands[0]);
         return (e.kind == Expr::Kind::Bool || e.kind == Expr::Kind::Int) && e.number != 0;
+    }
+    static bool alwaysFalse(const Expr &e)
+    {
+        if (e.kind == Expr::Kind::Unary && e.name == "!")
+            return alwaysTrue(*e.operands[0]);
+        return (e.kind == Expr::Kind::Bool || e.kind == Expr::Kind::Int) && e.number == 0;
     }
     // Whether a break in `s` leaves the loop `s` is the body of.
     static bool breaks(const Stmt &s)
@@ -283,7 +325,7 @@ private:
             if (s.kind == Stmt::Kind::Do)
                 condition(*s.expr);
             break;
-        case Stmt::Kind::For:
+        case Stmt::Kind::For: {
             openScope();
             statement(*s.children[0]);
             if (s.expr)
@@ -291,10 +333,17 @@ private:
             if (s.step)
                 expression(*s.step);
             ++loops_;
-            scoped(*s.children[1]);
+            // Scopes by their index: the vector of them grows as they open.
+            const int outerBody = forBody_;
+            openScope();
+            forBody_ = int(scopes_.size()) - 1;
+            statement(*s.children[1], false);
+            closeScope();
+            forBody_ = outerBody;
             --loops_;
             closeScope();
             break;
+        }
         case Stmt::Kind::Break:
         case Stmt::Kind::Continue:
             if (loops_ == 0)
@@ -316,7 +365,7 @@ private:
         }
         case Stmt::Kind::Delete:
             expression(*s.expr);
-            if (s.expr->type != Type::Node && s.expr->type != Type::Error && s.expr->type != Type::Null)
+            if (s.expr->type != Type::Node && s.expr->type != Type::Error)
                 error(s.expr->pos, tr("delete frees a node: its pointer is a zveno *, not %1.").arg(typeName({s.expr->type})));
             break;
         case Stmt::Kind::Empty:
@@ -341,30 +390,37 @@ private:
     {
         for (const Local &l : scopes_.back())
             if (l.name == d.name) {
-                error(d.pos, tr("%1 is declared twice here: give the second its own name, or assign to the first.")
-                                 .arg(name(d.name)));
+                const bool parameter = scopes_.size() == 1 && l.slot < int(function_->params.size());
+                error(d.pos, parameter ? tr("%1 is a parameter: assign to it, or give the local its own name.").arg(name(d.name))
+                                       : tr("%1 is declared twice here: give the second its own name, or assign to the first.")
+                                             .arg(name(d.name)));
                 return;
             }
-        if (scopes_.size() == 2)
-            for (const Param &p : function_->params)
-                if (p.name == d.name) {
-                    error(d.pos, tr("%1 is a parameter: assign to it, or give the local its own name.").arg(name(d.name)));
+        // The body of a for may not declare again what its head declares.
+        if (forBody_ >= 1 && forBody_ == int(scopes_.size()) - 1)
+            for (const Local &l : scopes_[std::size_t(forBody_ - 1)])
+                if (l.name == d.name) {
+                    error(d.pos, tr("%1 is declared in the head of this for: give the local its own name.").arg(name(d.name)));
                     return;
                 }
         if (d.type.isRef && !d.init) {
             error(d.pos, tr("A reference must refer to a variable: give %1 one with =.").arg(name(d.name)));
             return;
         }
+        if (d.type.isConst && !d.type.isRef && !d.init) {
+            error(d.pos, tr("%1 is const: give it its value where it is declared.").arg(name(d.name)));
+            return;
+        }
+        // Seen from its name on, its own initial value included, as in C++.
+        d.slot = nextSlot_++;
+        maxSlot_ = std::max(maxSlot_, nextSlot_);
+        scopes_.back().push_back({d.name, d.type, d.slot});
         if (d.init) {
             if (d.type.isRef && !d.type.isConst)
                 expectLvalue(*d.init, d.type, name(d.name));
             else
                 expectConvertible(*d.init, d.type, tr("The initial value of %1").arg(name(d.name)));
         }
-        // Seen from here to the end of its scope.
-        d.slot = nextSlot_++;
-        maxSlot_ = std::max(maxSlot_, nextSlot_);
-        scopes_.back().push_back({d.name, d.type, d.slot});
     }
 
     void condition(Expr &e)
@@ -388,7 +444,7 @@ private:
             return t != Type::Void && t != Type::Lines && t != Type::Struct;
         switch (to) {
         case Type::Int: return t == Type::Bool;
-        case Type::Bool: return t == Type::Int || t == Type::Node || t == Type::Null;
+        case Type::Bool: return t == Type::Int || t == Type::Node;
         case Type::Node: return t == Type::Null || (from.kind == Expr::Kind::Int && from.number == 0);
         case Type::Memo:
         case Type::Edit:
@@ -399,8 +455,11 @@ private:
     void expectConvertible(Expr &e, TypeRef to, const QString &what)
     {
         expression(e);
-        if (convertible(e, to.type))
+        if (convertible(e, to.type)) {
+            if (e.constNode && to.type == Type::Node && !to.constNode)
+                error(e.pos, tr("%1 is to be a zveno *, and this points to a const node: write const zveno * there.").arg(what));
             return;
+        }
         QString hint;
         if (to.type == Type::Text && e.type == Type::Int)
             hint = tr(" A number becomes a text with std::to_string(n).");
@@ -415,7 +474,7 @@ private:
         expression(e);
         if (e.type == Type::Error)
             return;
-        if (!e.lvalue || e.type != to.type)
+        if (!e.lvalue || e.type != to.type || e.constNode != to.constNode)
             error(e.pos, tr("%1 is a reference: it needs a variable of type %2 to refer to, and this is not one.")
                              .arg(what, typeName({to.type})));
         else if (e.lvalueConst)
@@ -451,9 +510,11 @@ private:
             for (const Local &l : scope)
                 names.push_back(l.name);
         for (const Variable &g : globals_)
-            names.push_back(g.name);
-        for (int f = 0; f < visible_; ++f)
-            names.push_back(program_.functions[std::size_t(f)].name);
+            if (visible(g.order))
+                names.push_back(g.name);
+        for (std::size_t f = 0; f < program_.functions.size(); ++f)
+            if (visible(declaredAt_[f]))
+                names.push_back(program_.functions[f].name);
         if (function_ && function_->member)
             names.insert(names.end(), controls.begin(), controls.end());
         return names;
@@ -474,13 +535,20 @@ private:
                     e.type = l->type.type;
                     e.lvalue = true;
                     e.lvalueConst = l->type.isConst;
+                    e.constNode = l->type.constNode;
                     e.binding = {Binding::Kind::Local, l->slot};
                     return;
                 }
+        if (const int g = findGlobal(e.name); g >= 0 && !visible(globals_[std::size_t(g)].order)) {
+            error(e.pos, tr("%1 is declared further down: declare it above its first use.").arg(name(e.name)));
+            e.type = Type::Error;
+            return;
+        }
         if (const int g = findGlobal(e.name); g >= 0) {
             e.type = globals_[std::size_t(g)].type.type;
             e.lvalue = true;
             e.lvalueConst = globals_[std::size_t(g)].type.isConst;
+            e.constNode = globals_[std::size_t(g)].type.constNode;
             e.binding = {Binding::Kind::Global, g};
             return;
         }
@@ -506,7 +574,7 @@ private:
                 const Function &fn = program_.functions[std::size_t(f)];
                 if (fn.member && (!function_ || !function_->member)) {
                     error(e.pos, tr("%1 is the form's handler: it is called by its button.").arg(name(e.name)));
-                } else if (f >= visible_ && !fn.member) {
+                } else if (!visible(declaredAt_[std::size_t(f)]) && !fn.member) {
                     error(e.pos, tr("%1 is declared further down: declare it above this function, as "
                                     "%2 %1(…);, or move it up.")
                                      .arg(name(e.name), typeName(fn.result)));
@@ -563,6 +631,7 @@ private:
             }
             e.type = e.name == "value" ? Type::Text : Type::Node;
             e.lvalue = true;
+            e.lvalueConst = object.constNode; // the node may not change
             e.binding = {Binding::Kind::Field, e.name == "value" ? ValueField : NextField};
             return;
         }
@@ -655,10 +724,16 @@ private:
                 arguments({Type::Int}, QStringLiteral("std::to_string"));
                 e.type = Type::Text;
                 break;
-            case Move:
+            case Move: {
                 arguments({Type::Error}, QStringLiteral("std::move"));
-                e.type = given == 1 ? e.operands[1]->type : Type::Error;
+                const Type t = given == 1 ? e.operands[1]->type : Type::Error;
+                const bool value = t == Type::Int || t == Type::Bool || t == Type::Text || t == Type::Node || t == Type::Null;
+                if (t != Type::Error && !value)
+                    error(callee.pos, tr("std::move is for a variable's value: an int, a bool, a string or a pointer."));
+                e.type = value ? t : Type::Error;
+                e.constNode = given == 1 && e.operands[1]->constNode;
                 break;
+            }
             case LinesAdd:
                 arguments({Type::Text}, QStringLiteral("Lines.Add"));
                 e.type = Type::Void;
@@ -691,6 +766,7 @@ private:
         e.binding = callee.binding;
         const Function &f = program_.functions[std::size_t(callee.binding.index)];
         e.type = f.result.type;
+        e.constNode = f.result.constNode;
         if (!f.body)
             error(e.pos, tr("%1 is declared but has no body: write the function itself.").arg(name(f.name)));
         if (given != f.params.size()) {
@@ -741,8 +817,10 @@ private:
             else
                 error(e.pos, tr("A value of type %1 is not true or false: compare it, as in s != \"\".").arg(typeName({t})));
         } else if (e.name == "*") {
-            if (t == Type::Node)
+            if (t == Type::Node) {
                 e.type = Type::Struct;
+                e.constNode = operand.constNode;
+            }
             else
                 error(e.pos, tr("Only a pointer to a node is followed with *: this is of type %1.").arg(typeName({t})));
         } else if (t == Type::Int || t == Type::Bool) {
@@ -792,9 +870,13 @@ private:
         if (comparison) {
             const bool literals = l.kind == Expr::Kind::Text && r.kind == Expr::Kind::Text;
             const bool zeroL = l.kind == Expr::Kind::Int && l.number == 0, zeroR = r.kind == Expr::Kind::Int && r.number == 0;
+            const bool equality = op == "==" || op == "!=";
+            const bool pointers = (pointerLike(a) && (pointerLike(b) || zeroR)) || (pointerLike(b) && zeroL);
+            // Pointers are ordered only among themselves, never against nullptr.
+            const bool nullInOrder = !equality && (a == Type::Null || b == Type::Null || zeroL || zeroR);
             const bool ok = (number(a) && number(b)) || (a == Type::Text && b == Type::Text && !literals)
-                            || (pointerLike(a) && (pointerLike(b) || zeroR)) || (pointerLike(b) && zeroL);
-            if (ok && !(a == Type::Null && b == Type::Null)) {
+                            || (pointers && !nullInOrder);
+            if (ok) {
                 e.type = Type::Bool;
                 return;
             }
@@ -849,11 +931,15 @@ private:
         }
         if (target.lvalueConst) {
             expression(value);
-            error(e.pos, tr("This variable may not change (const)."));
+            error(e.pos, target.kind == Expr::Kind::Member ? tr("This node may not change here: it is reached through a const zveno *.")
+                                                            : tr("This variable may not change (const)."));
             return;
         }
         if (e.name == "=") {
-            expectConvertible(value, {target.type}, tr("What is assigned"));
+            TypeRef to{target.type};
+            to.constNode = target.constNode;
+            expectConvertible(value, to, tr("What is assigned"));
+            e.constNode = target.constNode;
             return;
         }
         expression(value);
@@ -882,9 +968,11 @@ private:
     std::vector<Variable> globals_;
     std::vector<std::vector<Local>> scopes_;
     Function *function_ = nullptr;
-    int visible_ = 0;
+    std::vector<int> declaredAt_; // each merged function's first declaration
+    int here_ = 0;                // what is declared before this is seen
     int nextSlot_ = 0, maxSlot_ = 0, loops_ = 0;
     bool callee_ = false;
+    int forBody_ = -1; // the scope of the for's body being checked, after its head's
 };
 
 } // namespace

@@ -157,13 +157,14 @@ std::optional<int> answerRun(const QCommandLineParser &parser, const QString &un
     if (!hasErrors(diagnostics))
         check(program, diagnostics);
     const bool json = parser.isSet(jsonName);
+    const SourceLines lines(*source);
     QJsonArray errors, warnings;
     for (const Diagnostic &d : diagnostics) {
         QJsonObject o{{QStringLiteral("line"), d.pos.line}, {QStringLiteral("column"), d.pos.column},
                       {QStringLiteral("message"), d.message}};
         (d.severity == Diagnostic::Severity::Error ? errors : warnings).append(o);
         if (!json)
-            std::fprintf(stderr, "%s\n", formatted(d, *source).toUtf8().constData());
+            std::fprintf(stderr, "%s\n", formatted(d, lines).toUtf8().constData());
     }
     QJsonObject result{{QStringLiteral("errors"), errors}, {QStringLiteral("warnings"), warnings}};
     if (hasErrors(diagnostics)) {
@@ -195,7 +196,7 @@ std::optional<int> answerRun(const QCommandLineParser &parser, const QString &un
     } else {
         if (outcome.fault)
             std::fprintf(stderr, "%s\n",
-                         formatted({Diagnostic::Severity::Error, outcome.fault->pos, outcome.fault->message}, *source)
+                         formatted({Diagnostic::Severity::Error, outcome.fault->pos, outcome.fault->message}, lines)
                              .toUtf8()
                              .constData());
         QByteArray text;

@@ -22,21 +22,6 @@ int columnOf(std::string_view line, std::size_t offset)
 
 namespace {
 
-std::string_view lineOf(std::string_view source, int line)
-{
-    std::size_t start = 0;
-    for (int i = 1; i < line; ++i) {
-        const std::size_t end = source.find('\n', start);
-        if (end == std::string_view::npos)
-            return {};
-        start = end + 1;
-    }
-    std::string_view text = source.substr(start, source.find('\n', start) - start);
-    if (!text.empty() && text.back() == '\r')
-        text.remove_suffix(1);
-    return text;
-}
-
 // Edits from one name to the other, two letters swapped counting as one.
 std::size_t distance(const std::string &a, const std::string &b)
 {
@@ -60,7 +45,13 @@ std::string nearestName(const std::string &name, const std::vector<std::string> 
 {
     std::string best;
     std::size_t bestDistance = 3;
+    // A long name is nobody's misspelling: its distance is not worth its cost.
+    constexpr std::size_t longest = 64;
+    if (name.size() > longest)
+        return best;
     for (const std::string &candidate : candidates) {
+        if (candidate.size() > longest || std::max(candidate.size(), name.size()) - std::min(candidate.size(), name.size()) > 2)
+            continue;
         const std::size_t d = distance(name, candidate);
         if (d < bestDistance && 2 * d < std::max(name.size(), candidate.size())) {
             best = candidate;
@@ -72,10 +63,35 @@ std::string nearestName(const std::string &name, const std::vector<std::string> 
 
 QString formatted(const Diagnostic &diagnostic, std::string_view source)
 {
+    return formatted(diagnostic, SourceLines(source));
+}
+
+SourceLines::SourceLines(std::string_view source)
+{
+    std::size_t start = 0;
+    while (start <= source.size()) {
+        std::size_t end = source.find('\n', start);
+        if (end == std::string_view::npos)
+            end = source.size();
+        std::string_view line = source.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines_.push_back(line);
+        start = end + 1;
+    }
+}
+
+std::string_view SourceLines::line(int number) const
+{
+    return number >= 1 && std::size_t(number) <= lines_.size() ? lines_[std::size_t(number - 1)] : std::string_view();
+}
+
+QString formatted(const Diagnostic &diagnostic, const SourceLines &source)
+{
     const QString severity = diagnostic.severity == Diagnostic::Severity::Error
                                  ? QCoreApplication::translate("Lab", "error")
                                  : QCoreApplication::translate("Lab", "warning");
-    const std::string_view line = lineOf(source, diagnostic.pos.line);
+    const std::string_view line = source.line(diagnostic.pos.line);
     QString caret;
     // The caret under the character, tabs kept, so that it lines up as the line shows.
     int column = 1;

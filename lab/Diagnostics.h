@@ -22,10 +22,24 @@ struct Diagnostic
 
 using Diagnostics = std::vector<Diagnostic>;
 
+// So many are said of one file at most: past them, the rest would only repeat.
+constexpr std::size_t mostDiagnostics = 100;
+
 bool hasErrors(const Diagnostics &diagnostics);
+
+// A source's lines, found once for all that is said of it.
+class SourceLines
+{
+public:
+    explicit SourceLines(std::string_view source);
+    std::string_view line(int number) const; // from 1; empty past the end
+private:
+    std::vector<std::string_view> lines_;
+};
 
 // As a compiler reports it: "line:column: error: message", the source line,
 // and a caret under the column.
+QString formatted(const Diagnostic &diagnostic, const SourceLines &source);
 QString formatted(const Diagnostic &diagnostic, std::string_view source);
 
 // The column of a byte offset into `line`, in characters (UTF-8), from 1.

@@ -79,7 +79,8 @@ private:
     }
     void error(Pos pos, const QString &message)
     {
-        diagnostics_.push_back({Diagnostic::Severity::Error, pos, message});
+        if (diagnostics_.size() < mostDiagnostics)
+            diagnostics_.push_back({Diagnostic::Severity::Error, pos, message});
     }
 
     // Whether a line ended on the way.
@@ -94,8 +95,17 @@ private:
             } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
                 advance();
             } else if (source_.substr(i_, 2) == "//") {
-                while (i_ < source_.size() && source_[i_] != '\n')
+                // To the line's end; a \\ ending it joins the next line to the comment, as in C++.
+                while (i_ < source_.size()) {
+                    if (source_[i_] == '\n') {
+                        std::size_t back = i_;
+                        if (back > 0 && source_[back - 1] == '\r')
+                            --back;
+                        if (back == 0 || source_[back - 1] != '\\')
+                            break;
+                    }
                     advance();
+                }
             } else if (source_.substr(i_, 2) == "/*") {
                 const Pos start = here();
                 const std::size_t end = source_.find("*/", i_ + 2);
@@ -120,6 +130,11 @@ private:
         const std::string_view digits = source_.substr(start, i_ - start);
         token.kind = Token::Kind::Number;
         token.text = std::string(digits);
+        if (digits.size() > 1 && digits[0] == '0') {
+            error(token.pos, tr("«%1» starts with 0, which makes it octal in C++: write it without the 0.")
+                                 .arg(QString::fromStdString(token.text)));
+            return;
+        }
         for (const char c : digits) {
             if (!isDigit(c)) {
                 error(token.pos, tr("«%1» is not a whole number in decimal: the lab's numbers are ints, such as 0, 1 or 42.")
@@ -127,7 +142,7 @@ private:
                 return;
             }
             token.number = token.number * 10 + (c - '0');
-            if (token.number > std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1) {
+            if (token.number > std::int64_t(std::numeric_limits<std::int32_t>::max())) {
                 error(token.pos, tr("%1 is too large for an int, which holds at most 2147483647.")
                                      .arg(QString::fromStdString(token.text)));
                 token.number = 0;
@@ -159,6 +174,9 @@ private:
                 static constexpr std::array<std::pair<char, char>, 8> escapes{
                     {{'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'0', '\0'}, {'\\', '\\'}, {'"', '"'}, {'\'', '\''}, {'?', '?'}}};
                 const char e = source_[i_];
+                if (e == '0' && i_ + 1 < source_.size() && isDigit(source_[i_ + 1])) {
+                    error(at, tr("An escape of digits is octal in C++: write \\n, \\t, or the character itself."));
+                }
                 bool known = false;
                 for (const auto &[name, value] : escapes)
                     if (name == e) {

@@ -43,7 +43,7 @@ public:
             try {
                 topLevel(program);
             } catch (const Unreadable &) {
-                if (tooDeep_)
+                if (stopped_)
                     break;
                 skipPastTopLevel();
             }
@@ -73,7 +73,10 @@ private:
 
     [[noreturn]] void fail(Pos pos, const QString &message)
     {
-        diagnostics_.push_back({Diagnostic::Severity::Error, pos, message});
+        if (diagnostics_.size() < mostDiagnostics)
+            diagnostics_.push_back({Diagnostic::Severity::Error, pos, message});
+        else
+            stopped_ = true; // enough said: reading stops
         throw Unreadable{};
     }
     // A missing token is reported where it is missing: after the last token
@@ -101,11 +104,23 @@ private:
     }
     static bool isKeyword(const std::string &word)
     {
-        static constexpr std::array<std::string_view, 30> words{
-            "if",   "else",   "while",  "do",     "for",   "break",    "continue", "return", "new",   "delete",
-            "int",  "bool",   "void",   "const",  "true",  "false",    "nullptr",  "struct", "class", "template",
-            "auto", "switch", "case",   "goto",   "using", "namespace", "typedef", "char",   "double", "sizeof"};
-        return std::find(words.begin(), words.end(), word) != words.end();
+        // C++'s reserved words: none is a name.
+        static constexpr std::array<std::string_view, 73> words{
+            "alignas",   "alignof",  "and",      "and_eq",   "asm",       "auto",       "bitand",       "bitor",
+            "bool",      "break",    "case",     "catch",    "char",      "char8_t",    "char16_t",     "char32_t",
+            "class",     "compl",    "concept",  "const",    "consteval", "constexpr",  "constinit",    "const_cast",
+            "continue",  "co_await", "co_return", "co_yield", "decltype", "default",    "delete",       "do",
+            "double",    "dynamic_cast", "else", "enum",     "explicit",  "export",     "extern",       "false",
+            "float",     "for",      "friend",   "goto",     "if",        "inline",     "int",          "long",
+            "mutable",   "namespace", "new",     "noexcept", "not",       "not_eq",     "nullptr",      "operator",
+            "or",        "or_eq",    "private",  "protected", "public",   "register",   "reinterpret_cast",
+            "requires",  "return",   "short",    "signed",   "sizeof",    "static",     "static_assert", "static_cast"};
+        static constexpr std::array<std::string_view, 17> more{
+            "struct", "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid",
+            "typename", "union", "unsigned", "using", "virtual", "void", "volatile"};
+        return std::find(words.begin(), words.end(), word) != words.end()
+               || std::find(more.begin(), more.end(), word) != more.end() || word == "wchar_t" || word == "while"
+               || word == "xor" || word == "xor_eq";
     }
 
     // Recovery: on to the next statement, or the next function.
@@ -162,13 +177,28 @@ private:
         {
             if (++parser.depth_ > mostNesting) {
                 --parser.depth_;
-                parser.tooDeep_ = true;
-                parser.fail(parser.peek().pos, tr("This is nested too deeply: more than %1 levels of statements or "
-                                                  "parentheses. Split it into functions.")
+                parser.stopped_ = true;
+                parser.fail(parser.peek().pos, tr("This is nested too deeply: more than %1 levels of statements, "
+                                                  "parentheses or operators. Split it into statements or functions.")
                                                    .arg(mostNesting));
             }
         }
         ~Nested() { --parser.depth_; }
+    };
+    // A chain read in a loop (a + b + c..., p->next->next...) nests as deeply
+    // as it is long in what is read: each link counts as a level.
+    struct Chain
+    {
+        Parser &parser;
+        int links = 0;
+        explicit Chain(Parser &p) : parser(p) {}
+        void link()
+        {
+            Nested level(parser); // fails, undone, past the limit
+            ++parser.depth_;
+            ++links;
+        }
+        ~Chain() { parser.depth_ -= links; }
     };
 
     // Things C++ has that the lab does not, refused by name.
@@ -279,7 +309,13 @@ private:
         const bool pointer = accept("*");
         if (is("*"))
             refuse(peek().pos, tr("A pointer to a pointer"), tr("pass the pointer by reference: zveno *&p."));
-        accept("const"); // zveno *const p: the pointer kept, as the lab never checks
+        if (pointer) {
+            // const before the * is the node's; after it, the pointer's own.
+            type.constNode = type.isConst;
+            type.isConst = accept("const");
+            if (type.constNode && type.type != Type::Node)
+                refuse(at, tr("A pointer to a const control"), tr("write TMemo *, TEdit * or TObject *."));
+        }
         type.isRef = accept("&");
         if (is("&&"))
             refuse(peek().pos, tr("An rvalue reference"), tr("take the value, or a const reference: const string &s."));
@@ -304,6 +340,10 @@ private:
             take();
             if (t.text.rfind("#include", 0) != 0 && t.text.rfind("# include", 0) != 0)
                 refuse(t.pos, tr("A preprocessor line"), tr("the lab reads #include lines and nothing else."));
+            // The standard library's headers, which the lab's names come from.
+            const std::size_t open = t.text.find('<'), close = t.text.find('>');
+            if (open == std::string::npos || close == std::string::npos || close < open)
+                refuse(t.pos, tr("An #include of a file of your own"), tr("the lab is one file: #include <string> and the like only."));
             return;
         }
         if (accept(";"))
@@ -325,7 +365,9 @@ private:
             refuse(t.pos, tr("A struct of your own"), tr("the lab has one struct, zveno, declared for you."));
         if (is("struct") && is("zveno", 1) && is("{", 2))
             refuse(t.pos, tr("Declaring zveno again"), tr("it is declared for you: struct zveno { string value; zveno *next; };"));
-        if (is("static") || is("inline") || is("extern"))
+        if (is("extern"))
+            refuse(t.pos, tr("extern"), tr("declare the variable itself: int n = 0;."));
+        if (is("static") || is("inline"))
             take(); // no difference in one file
         const TypeRef base = baseType();
         const TypeRef type = declaratorType(base, true);
@@ -339,12 +381,16 @@ private:
         const std::string name = identifier(tr("a name"));
         if (is("(") || member) {
             program.functions.push_back(function(type, name, namePos, member));
+            program.functions.back().order = order_++;
             return;
         }
         if (type.type == Type::Void)
             fail(namePos, tr("A variable cannot be void: give it a type such as int."));
-        Declarator first{name, namePos, type, {}, 0};
+        Declarator first{name, namePos, type, {}, 0, 0};
+        const std::size_t before = program.globals.size();
         declarators(base, std::move(first), program.globals);
+        for (std::size_t g = before; g < program.globals.size(); ++g)
+            program.globals[g].order = order_++;
     }
 
     Function function(TypeRef result, std::string name, Pos pos, bool member)
@@ -428,7 +474,7 @@ private:
                 start_ = i_;
                 b->children.push_back(statement());
             } catch (const Unreadable &) {
-                if (tooDeep_)
+                if (stopped_)
                     throw;
                 skipPastStatement();
                 if (i_ == before)
@@ -436,6 +482,7 @@ private:
             }
         }
         b->endLine = peek().pos.line;
+        b->endPos = peek().pos;
         expect("}");
         return b;
     }
@@ -599,6 +646,7 @@ private:
         if (level == int(levels.size()))
             return unary();
         ExprPtr left = binary(level + 1);
+        Chain chain(*this);
         while (true) {
             const auto &ops = levels[std::size_t(level)];
             const auto op = std::find_if(ops.begin(), ops.end(), [this](std::string_view o) { return is(o); });
@@ -609,7 +657,7 @@ private:
                                     : tr("the lab's ints are added, subtracted, multiplied and divided."));
                 return left;
             }
-            Nested nested(*this);
+            chain.link();
             const Pos at = take().pos;
             auto e = make(Expr::Kind::Binary, at, std::string(*op));
             e->operands.push_back(std::move(left));
@@ -639,6 +687,7 @@ private:
     }
     ExprPtr newNode(Pos at)
     {
+        Nested nested(*this);
         auto e = make(Expr::Kind::New, at);
         accept("struct");
         if (!accept("zveno")) {
@@ -664,8 +713,11 @@ private:
     }
     ExprPtr postfix(ExprPtr e)
     {
+        Chain chain(*this);
         while (true) {
             const Pos at = peek().pos;
+            if (is("(") || is("[") || is(".") || is("->") || is("++") || is("--"))
+                chain.link();
             if (accept("(")) {
                 Nested nested(*this);
                 auto call = make(Expr::Kind::Call, at);
@@ -740,7 +792,7 @@ private:
             const Token &name = peek();
             if (name.kind == Token::Kind::Identifier && (name.text == "to_string" || name.text == "move")) {
                 take();
-                return make(Expr::Kind::Name, name.pos, "std::" + name.text);
+                return make(Expr::Kind::Name, t.pos, "std::" + name.text);
             }
             refuseUnknownWord();
             refuse(name.pos, tr("std::%1").arg(QString::fromStdString(name.text)),
@@ -768,7 +820,8 @@ private:
     std::size_t i_ = 0, start_ = 0;
     int depth_ = 0;
     bool usingStd_ = false;
-    bool tooDeep_ = false; // reading stops: what follows would only repeat it
+    int order_ = 0; // of the file's declarations
+    bool stopped_ = false; // reading stops: nested past the limit, or enough said
 };
 
 } // namespace

@@ -71,6 +71,9 @@ std::string sourceOf(const Expr &e)
     }
 }
 
+// Of a long text, the first this many bytes go into a step.
+constexpr std::size_t stepTextKept = 16 * 1024;
+
 class Runner
 {
     Q_DECLARE_TR_FUNCTIONS(Lab)
@@ -110,27 +113,56 @@ private:
         cells_.resize(globals);
         for (std::size_t g = 0; g < globals; ++g)
             cells_[g].given = true;
-        cells_[LineNo].value = std::int32_t(0);
-        cells_[Searching].value = false;
-        // E and E1 hold the edits' texts, as after a press of the transformation
-        // button: a function that takes them is run on what the edits say.
-        cells_[E].value = start.edit2;
-        cells_[E1].value = start.edit1;
-        for (const int p : {Head, Cursor, Probe, NewNode})
-            cells_[std::size_t(p)].value = NodeRef{};
-        // The list, made as the program made it: its nodes are not the run's to count.
-        for (std::size_t i = 0; i < start.list.size(); ++i)
-            nodes_.push_back({start.list[i], NodeRef{i + 1 < start.list.size() ? std::uint32_t(i + 2) : 0}, true, true, 0, 0});
-        cells_[Head].value = NodeRef{start.list.empty() ? 0 : 1u};
-        // The file's own globals: zero, then their initial values in order.
+        for (int g = 0; g < UnitGlobalCount; ++g)
+            cells_[std::size_t(g)].value = zero(unitGlobalType(g));
+        // The file's own globals: zero, then their initial values in order,
+        // as the program starts: before any list is made.
         for (std::size_t i = 0; i < program_.globals.size(); ++i) {
             const Declarator &d = program_.globals[i];
             Cell &c = cells_[std::size_t(d.slot)];
             c.value = zero(d.type.type);
             c.declaredLine = d.pos.line;
-            if (d.init)
-                cells_[std::size_t(d.slot)].value = convert(evaluate(*d.init), d.type.type);
+            if (d.init) {
+                Value v = convert(evaluate(*d.init), d.type.type);
+                account(textSize(v), d.pos);
+                cells_[std::size_t(d.slot)].value = std::move(v);
+            }
         }
+        // E and E1 hold the edits' texts, as after a press of the transformation
+        // button: a function that takes them is run on what the edits say.
+        cells_[E].value = start.edit2;
+        cells_[E1].value = start.edit1;
+        // The list, made as the program made it: its nodes are not the run's to count.
+        for (std::size_t i = 0; i < start.list.size(); ++i)
+            nodes_.push_back({start.list[i], NodeRef{i + 1 < start.list.size() ? std::uint32_t(i + 2) : 0}, true, true, 0, 0});
+        cells_[Head].value = NodeRef{start.list.empty() ? 0 : 1u};
+    }
+    // A cell going out of use: the memory of its text is the run's again.
+    void release(Cell &c, Pos pos)
+    {
+        if (!c.alias)
+            account(-textSize(c.value), pos);
+        c.value = std::monostate{};
+    }
+    static std::int64_t textSize(const Value &v)
+    {
+        const auto *t = std::get_if<std::string>(&v);
+        return t ? std::int64_t(t->size()) : 0;
+    }
+    // The memory the run's texts hold, counted as they change; and the time
+    // a text's copy takes, counted in steps (a step for each KB).
+    void account(std::int64_t delta, Pos pos)
+    {
+        bytes_ += delta;
+        if (delta > 0 && bytes_ > limits_.bytes)
+            fault(Fault::Kind::Memory, pos,
+                  tr("The run's texts take more than %L1 MB here: it stops before it takes the memory.")
+                      .arg(limits_.bytes >> 20));
+    }
+    void copied(std::size_t bytes, Pos pos)
+    {
+        steps_ += std::int64_t(bytes >> 10);
+        step(pos);
     }
     static Value zero(Type t)
     {
@@ -145,6 +177,16 @@ private:
         case Type::Object: return ControlRef{};
         default: return std::monostate{};
         }
+    }
+
+    Type cellType(int global) const
+    {
+        if (global < UnitGlobalCount)
+            return unitGlobalType(global);
+        for (const Declarator &d : program_.globals)
+            if (d.slot == global)
+                return d.type.type;
+        return Type::Error;
     }
 
     std::vector<std::string> listFromHead() const
@@ -242,7 +284,7 @@ private:
         } else if (const auto *b = std::get_if<bool>(&now)) {
             note(SetStep{line_, variable, *b});
         } else if (const auto *t = std::get_if<std::string>(&now)) {
-            note(SetStep{line_, variable, *t});
+            note(SetStep{line_, variable, t->substr(0, stepTextKept)});
         }
     }
 
@@ -270,7 +312,7 @@ private:
             aliases.emplace_back();
             switch (a.kind) {
             case Argument::Kind::Global:
-                if (p.type.isRef)
+                if (p.type.isRef && cellType(a.index) == p.type.type)
                     aliases.back() = Place{Place::Kind::Cell, std::uint32_t(a.index)};
                 args.push_back(convert(cells_[std::size_t(a.index)].value, p.type.type));
                 break;
@@ -289,6 +331,10 @@ private:
         if (const auto *t = std::get_if<std::string>(&result))
             return *t;
         if (const auto *n = std::get_if<NodeRef>(&result)) {
+            if (n->id != 0 && !nodes_[n->id - 1].live)
+                fault(Fault::Kind::Freed, {f.body->endLine, 1},
+                      tr("%1 returns a pointer to the node deleted at line %2: the node is not there any more.")
+                          .arg(QString::fromStdString(f.name)).arg(nodes_[n->id - 1].deletedLine));
             returnedNode_ = *n;
             if (n->id == 0)
                 return std::optional<std::string>();
@@ -314,6 +360,8 @@ private:
                 c.to = *aliases[i];
             } else {
                 c.value = convert(args[i], f.params[i].type.type);
+                copied(std::size_t(textSize(c.value)), at);
+                account(textSize(c.value), at);
             }
         }
         const std::size_t savedBase = base_;
@@ -333,6 +381,9 @@ private:
         }
         returnValue_ = std::monostate{};
         execute(*f.body);
+        if (f.result.type != Type::Void && std::holds_alternative<std::monostate>(returnValue_))
+            fault(Fault::Kind::Uninitialised, {f.body->endLine, 1},
+                  tr("%1 ends without returning a value: end each path with return.").arg(QString::fromStdString(f.name)));
         if (trace_) {
             ReturnStep returned{line_, index, depth_, {}};
             if (const auto *i = std::get_if<std::int32_t>(&returnValue_))
@@ -352,6 +403,8 @@ private:
         returnValue_ = std::monostate{};
         base_ = savedBase;
         function_ = savedFunction;
+        for (std::size_t c = base; c < cells_.size(); ++c)
+            release(cells_[c], f.pos);
         cells_.resize(base);
         return result;
     }
@@ -385,8 +438,27 @@ private:
             note(ScopeEndStep{line, depth_, first});
     }
 
+    // Each statement and expression run within another takes the runner's
+    // stack: their nesting, calls included, is bounded with it.
+    struct Deeper
+    {
+        Runner &runner;
+        Deeper(Runner &r, Pos pos) : runner(r)
+        {
+            if (++runner.nested_ > runner.limits_.nesting) {
+                --runner.nested_;
+                runner.fault(Fault::Kind::Depth, pos,
+                             tr("The run nests too deeply here: calls within expressions within calls, %L1 levels. "
+                                "Check that the recursion stops.")
+                                 .arg(runner.limits_.nesting));
+            }
+        }
+        ~Deeper() { --runner.nested_; }
+    };
+
     Flow execute(const Stmt &s)
     {
+        Deeper deeper(*this, s.pos);
         switch (s.kind) {
         case Stmt::Kind::Block:
             for (const StmtPtr &c : s.children) {
@@ -402,15 +474,23 @@ private:
             statementAt(s.pos);
             for (const Declarator &d : s.declarators) {
                 const std::size_t index = base_ + std::size_t(d.slot);
+                // In scope from its name on: its initialiser reads it, if it
+                // names it, as holding nothing yet.
+                release(cells_[index], d.pos);
+                cells_[index] = Cell{};
+                cells_[index].declaredLine = d.pos.line;
                 Cell fresh;
                 fresh.declaredLine = d.pos.line;
-                if (d.type.isRef) {
+                if (d.type.isRef && d.init->lvalue && d.init->type == d.type.type) {
                     fresh.alias = true;
                     fresh.given = true;
                     fresh.to = placeOf(*d.init);
                 } else if (d.init) {
+                    // A const reference to a value of another kind refers to a copy.
                     fresh.value = convert(evaluate(*d.init), d.type.type);
                     fresh.given = true;
+                    copied(std::size_t(textSize(fresh.value)), d.pos);
+                    account(textSize(fresh.value), d.pos);
                     if (trace_)
                         noteValue(index, Value(), fresh.value);
                 } else {
@@ -423,7 +503,11 @@ private:
             return Flow::Normal;
         case Stmt::Kind::Expr:
             statementAt(s.pos);
-            evaluate(*s.expr);
+            // s += t as a statement: its value, a copy of the whole text, is not wanted.
+            if (s.expr->kind == Expr::Kind::Assign && s.expr->name == "+=" && s.expr->type == Type::Text)
+                appendInPlace(*s.expr, false);
+            else
+                evaluate(*s.expr);
             return Flow::Normal;
         case Stmt::Kind::If:
             if (condition(*s.expr))
@@ -508,6 +592,8 @@ private:
                       .arg(QString::fromStdString(sourceOf(e))).arg(n.deletedLine));
         n.live = false;
         n.deletedLine = e.pos.line;
+        account(-std::int64_t(n.value.size()), e.pos);
+        std::string().swap(n.value); // its memory is the system's again
         note(FreedStep{line_, p.id});
     }
 
@@ -610,12 +696,30 @@ private:
         return p.id - 1;
     }
 
-    Value read(const Place &place, const Expr &e)
+    // The text at a place that holds one, there and given a value, as read() checks.
+    std::string &textAt(const Place &place, const Expr &e)
     {
+        if (place.kind == Place::Kind::Value) {
+            read(Place{Place::Kind::Next, place.index}, e, false);
+            return nodes_[place.index].value;
+        }
+        if (!cells_[place.index].given)
+            read(place, e); // says so
+        return std::get<std::string>(cells_[place.index].value);
+    }
+
+    Value read(const Place &place, const Expr &e, bool nextToo = true)
+    {
+        if (place.kind != Place::Kind::Cell && !nodes_[place.index].live)
+            fault(Fault::Kind::Freed, e.pos,
+                  tr("%1 refers to a member of the node deleted at line %2: the node is not there any more.")
+                      .arg(QString::fromStdString(sourceOf(e))).arg(nodes_[place.index].deletedLine));
         if (place.kind == Place::Kind::Value)
             return nodes_[place.index].value;
         if (place.kind == Place::Kind::Next) {
             const Node &n = nodes_[place.index];
+            if (!nextToo)
+                return std::monostate{};
             if (!n.nextGiven)
                 fault(Fault::Kind::Uninitialised, e.pos,
                       tr("%1 is read before it is given a value: the node made at line %2 by new zveno has none. "
@@ -633,10 +737,18 @@ private:
     }
     void write(const Place &place, Value v)
     {
+        const Pos at{line_, 1};
+        copied(std::size_t(textSize(v)), at);
+        if (place.kind != Place::Kind::Cell && !nodes_[place.index].live)
+            fault(Fault::Kind::Freed, at,
+                  tr("This changes a member of the node deleted at line %1, through a reference to it: the node is "
+                     "not there any more.")
+                      .arg(nodes_[place.index].deletedLine));
         if (place.kind == Place::Kind::Value) {
+            account(textSize(v) - std::int64_t(nodes_[place.index].value.size()), at);
             nodes_[place.index].value = std::get<std::string>(std::move(v));
             if (trace_)
-                note(ValueStep{line_, place.index + 1, nodes_[place.index].value});
+                note(ValueStep{line_, place.index + 1, nodes_[place.index].value.substr(0, stepTextKept)});
         } else if (place.kind == Place::Kind::Next) {
             Node &n = nodes_[place.index];
             const NodeId from = n.nextGiven ? n.next.id : 0;
@@ -645,6 +757,7 @@ private:
             note(StoreStep{line_, {true, {}, place.index + 1}, from, n.next.id});
         } else {
             Cell &c = cells_[place.index];
+            account(textSize(v) - textSize(c.value), at);
             if (trace_)
                 noteValue(place.index, c.given ? c.value : Value(), v);
             c.value = std::move(v);
@@ -710,6 +823,7 @@ private:
 
     Value evaluate(const Expr &e)
     {
+        Deeper deeper(*this, e.pos);
         switch (e.kind) {
         case Expr::Kind::Int: return std::int32_t(e.number);
         case Expr::Kind::Bool: return e.number != 0;
@@ -718,87 +832,108 @@ private:
         case Expr::Kind::Name:
             if (e.binding.kind == Binding::Kind::Control)
                 return ControlRef{e.binding.index};
+            if (e.type == Type::Form)
+                return ControlRef{}; // Form1 alone: only its controls are used
             return read(placeOf(e), e);
         case Expr::Kind::Member:
             if (e.binding.kind == Binding::Kind::Control)
                 return ControlRef{e.binding.index}; // Form1->Memo2
+            if (e.type == Type::Lines)
+                return evaluate(*e.operands[0]); // Memo1->Lines: the memo's
             return read(placeOf(e), e);
         case Expr::Kind::Call: return call(e);
-        case Expr::Kind::Index: {
-            const int memo = controlOf(*e.operands[0]->operands[0]);
-            const std::int32_t i = asInt(evaluate(*e.operands[1]));
-            const auto &lines = linesOf(memo);
-            if (i < 0 || std::size_t(i) >= lines.size())
-                fault(Fault::Kind::Range, e.pos,
-                      tr("%1 has %n line(s), numbered from 0: there is no line %2.", nullptr, int(lines.size()))
-                          .arg(QString::fromLatin1(controlName(memo))).arg(i));
-            return lines[std::size_t(i)];
-        }
-        case Expr::Kind::Unary: {
-            if (e.name == "++" || e.name == "--")
-                return increment(e, true);
-            const Value v = evaluate(*e.operands[0]);
-            if (e.name == "!")
-                return !truth(v);
-            if (e.name == "-")
-                return checked(-std::int64_t(asInt(v)), e.pos, "-");
-            if (e.name == "+")
-                return asInt(v);
-            return v; // *p: its member reads the node
-        }
+        case Expr::Kind::Index: return evaluateIndex(e);
+        case Expr::Kind::Unary: return evaluateUnary(e);
         case Expr::Kind::Postfix: return increment(e, false);
-        case Expr::Kind::Binary: {
-            const std::string &op = e.name;
-            if (op == "&&")
-                return test(*e.operands[0]) && test(*e.operands[1]);
-            if (op == "||")
-                return test(*e.operands[0]) || test(*e.operands[1]);
-            NodeId leftNode = 0, rightNode = 0;
-            const Value l = evaluateNoting(*e.operands[0], leftNode);
-            const Value r = evaluateNoting(*e.operands[1], rightNode);
-            if (e.type == Type::Bool) {
-                const bool result = compare(op, l, r);
-                if (trace_ && std::holds_alternative<std::string>(l)) {
-                    // A node's value compared with a variable, either way round.
-                    const std::optional<VariableRef> right = variableNamed(*e.operands[1]),
-                                                     left = variableNamed(*e.operands[0]);
-                    if (leftNode && right)
-                        note(CompareStep{line_, leftNode, *right, std::get<std::string>(l) == std::get<std::string>(r)});
-                    else if (rightNode && left)
-                        note(CompareStep{line_, rightNode, *left, std::get<std::string>(l) == std::get<std::string>(r)});
-                }
-                return result;
-            }
-            return arithmetic(op, l, r, e.pos);
-        }
-        case Expr::Kind::Assign: {
-            const Expr &target = *e.operands[0];
-            // The value first, then the place, as C++17 orders them.
-            Value v = convert(evaluate(*e.operands[1]), target.type);
-            const Place place = placeOf(target);
-            if (e.name != "=")
-                v = arithmetic(e.name.substr(0, 1), read(place, target), v, e.pos);
-            write(place, v);
-            return v;
-        }
-        case Expr::Kind::New: {
-            if (made_ >= limits_.nodes)
-                fault(Fault::Kind::Nodes, e.pos,
-                      tr("%L1 nodes are made, and another here: a loop that makes nodes without end?").arg(made_));
-            Node n;
-            n.madeLine = e.pos.line;
-            n.nextGiven = e.braces;
-            if (!e.operands.empty())
-                n.value = std::get<std::string>(evaluate(*e.operands[0]));
-            if (e.operands.size() > 1)
-                n.next = asNode(convert(evaluate(*e.operands[1]), Type::Node));
-            ++made_;
-            nodes_.push_back(std::move(n));
-            note(MadeStep{line_, std::uint32_t(nodes_.size())});
-            return NodeRef{std::uint32_t(nodes_.size())};
-        }
+        case Expr::Kind::Binary: return evaluateBinary(e);
+        case Expr::Kind::Assign: return evaluateAssign(e);
+        case Expr::Kind::New: return evaluateNew(e);
         }
         return std::monostate{};
+    }
+
+    // Off evaluate(), which every expression nests in: its frame stays small.
+    [[gnu::noinline]] Value evaluateIndex(const Expr &e)
+    {
+        const int memo = controlOf(*e.operands[0]->operands[0]);
+        const std::int32_t i = asInt(evaluate(*e.operands[1]));
+        const auto &lines = linesOf(memo);
+        if (i < 0 || std::size_t(i) >= lines.size())
+            fault(Fault::Kind::Range, e.pos,
+                  tr("%1 has %n line(s), numbered from 0: there is no line %2.", nullptr, int(lines.size()))
+                      .arg(QString::fromLatin1(controlName(memo))).arg(i));
+        return lines[std::size_t(i)];
+    }
+    [[gnu::noinline]] Value evaluateUnary(const Expr &e)
+    {
+        if (e.name == "++" || e.name == "--")
+            return increment(e, true);
+        const Value v = evaluate(*e.operands[0]);
+        if (e.name == "!")
+            return !truth(v);
+        if (e.name == "-")
+            return checked(-std::int64_t(asInt(v)), e.pos, "-");
+        if (e.name == "+")
+            return asInt(v);
+        return v; // *p: its member reads the node
+    }
+    [[gnu::noinline]] Value evaluateBinary(const Expr &e)
+    {
+        const std::string &op = e.name;
+        if (op == "&&")
+            return test(*e.operands[0]) && test(*e.operands[1]);
+        if (op == "||")
+            return test(*e.operands[0]) || test(*e.operands[1]);
+        NodeId leftNode = 0, rightNode = 0;
+        const Value l = evaluateNoting(*e.operands[0], leftNode);
+        const Value r = evaluateNoting(*e.operands[1], rightNode);
+        if (e.type == Type::Bool) {
+            const bool result = compare(op, l, r);
+            if (trace_ && std::holds_alternative<std::string>(l)) {
+                // A node's value compared with a variable, either way round.
+                const std::optional<VariableRef> right = variableNamed(*e.operands[1]),
+                                                 left = variableNamed(*e.operands[0]);
+                if (leftNode && right)
+                    note(CompareStep{line_, leftNode, *right, std::get<std::string>(l) == std::get<std::string>(r)});
+                else if (rightNode && left)
+                    note(CompareStep{line_, rightNode, *left, std::get<std::string>(l) == std::get<std::string>(r)});
+            }
+            return result;
+        }
+        return arithmetic(op, l, r, e.pos);
+    }
+    [[gnu::noinline]] Value evaluateAssign(const Expr &e)
+    {
+        const Expr &target = *e.operands[0];
+        if (e.name == "+=" && target.type == Type::Text)
+            return appendInPlace(e);
+        // The value first, then the place, as C++17 orders them.
+        Value v = convert(evaluate(*e.operands[1]), target.type);
+        const Place place = placeOf(target);
+        if (e.name != "=")
+            v = arithmetic(e.name.substr(0, 1), read(place, target), v, e.pos);
+        write(place, v);
+        return v;
+    }
+    [[gnu::noinline]] Value evaluateNew(const Expr &e)
+    {
+        if (made_ >= limits_.nodes)
+            fault(Fault::Kind::Nodes, e.pos,
+                  tr("%L1 nodes are made, and another here: a loop that makes nodes without end?").arg(made_));
+        Node n;
+        n.madeLine = e.pos.line;
+        n.nextGiven = e.braces;
+        if (!e.operands.empty()) {
+            n.value = std::get<std::string>(evaluate(*e.operands[0]));
+            copied(n.value.size(), e.pos);
+            account(std::int64_t(n.value.size()), e.pos);
+        }
+        if (e.operands.size() > 1)
+            n.next = asNode(convert(evaluate(*e.operands[1]), Type::Node));
+        ++made_;
+        nodes_.push_back(std::move(n));
+        note(MadeStep{line_, std::uint32_t(nodes_.size())});
+        return NodeRef{std::uint32_t(nodes_.size())};
     }
 
     // An operand's value, and the node whose value it is, if it is one.
@@ -833,6 +968,28 @@ private:
     }
     std::vector<std::string> &linesOf(int memo) { return memo == Memo1 ? state_.memo1 : state_.memo2; }
 
+    // s += t: the text grows where it is, as a string does, not copied.
+    Value appendInPlace(const Expr &e, bool valueUsed = true)
+    {
+        const Expr &target = *e.operands[0];
+        const std::string more = std::get<std::string>(evaluate(*e.operands[1]));
+        const Place place = placeOf(target);
+        std::string &text = textAt(place, target);
+        if (text.size() + more.size() > limits_.textBytes)
+            fault(Fault::Kind::Memory, e.pos,
+                  tr("A text grows past %L1 bytes here: the run stops before it takes the memory.").arg(limits_.textBytes));
+        copied(more.size(), e.pos);
+        account(std::int64_t(more.size()), e.pos);
+        text += more;
+        if (trace_) {
+            if (place.kind == Place::Kind::Value)
+                note(ValueStep{line_, place.index + 1, text.substr(0, stepTextKept)});
+            else
+                note(SetStep{line_, variableOf(place.index), text.substr(0, stepTextKept)});
+        }
+        return valueUsed ? Value(text) : Value();
+    }
+
     Value increment(const Expr &e, bool prefix)
     {
         const Expr &target = *e.operands[0];
@@ -849,7 +1006,14 @@ private:
             const Expr &callee = *e.operands[0];
             switch (e.binding.index) {
             case ToString: return std::to_string(asInt(evaluate(*e.operands[1])));
-            case Move: return evaluate(*e.operands[1]);
+            case Move: {
+                // A text moved from is left empty, as a string is.
+                const Expr &from = *e.operands[1];
+                Value v = evaluate(from);
+                if (from.lvalue && from.type == Type::Text && !std::get<std::string>(v).empty())
+                    write(placeOf(from), std::string());
+                return v;
+            }
             case LinesAdd: {
                 const int memo = controlOf(*callee.operands[0]->operands[0]);
                 auto &lines = linesOf(memo);
@@ -860,7 +1024,9 @@ private:
                           tr("%1 holds %L2 lines, and one more is added here: a loop that adds lines without end?")
                               .arg(QString::fromLatin1(controlName(memo))).arg(lines.size()));
                 if (trace_)
-                    note(AppendStep{line_, memo, node, line});
+                    note(AppendStep{line_, memo, node, line.substr(0, stepTextKept)});
+                copied(line.size(), e.pos);
+                account(std::int64_t(line.size()), e.pos);
                 lines.push_back(std::move(line));
                 return std::monostate{};
             }
@@ -868,7 +1034,10 @@ private:
                 return std::int32_t(linesOf(controlOf(*callee.operands[0]->operands[0])).size());
             }
             case MemoClear: {
-                linesOf(controlOf(*callee.operands[0])).clear();
+                auto &lines = linesOf(controlOf(*callee.operands[0]));
+                for (const std::string &l : lines)
+                    account(-std::int64_t(l.size()), e.pos);
+                lines.clear();
                 return std::monostate{};
             }
             case EditText: {
@@ -908,7 +1077,9 @@ private:
     Trace *trace_;
     int line_ = 0;                   // of the statement running
     std::vector<std::size_t> frames_; // each call's first cell, by depth from 1
-    Pos entryEnd_; // where the function run ends: what is wrong with the list then is said there
+    Pos entryEnd_;
+    std::int64_t bytes_ = 0; // the texts' memory: cells', nodes', memos'
+    int nested_ = 0; // where the function run ends: what is wrong with the list then is said there
 };
 
 } // namespace
@@ -1093,12 +1264,11 @@ Call findCall(const Program &program, const std::string &written)
 
 std::uint32_t stackFor(const Limits &limits)
 {
-    // Measured: an interpreted call takes about 1 KB of the stack, and up to
-    // 10 KB in the sanitized build (tst_lab's deepest recursion); a statement
-    // or expression nested as deeply as the parser lets it, under 1 MB. Only
-    // what is used is taken from the system.
-    constexpr std::uint64_t perCall = 16 * 1024, nesting = 8 * 1024 * 1024;
-    return std::uint32_t(std::min<std::uint64_t>(nesting + perCall * std::uint64_t(std::max(limits.depth, 0)), 1u << 30));
+    // A statement or an expression run takes at most this much of the stack,
+    // measured in each build (lab/CMakeLists.txt). Only what is used is taken
+    // from the system.
+    constexpr std::uint64_t perLevel = LISTLAB_STACK_PER_LEVEL, base = 4 * 1024 * 1024;
+    return std::uint32_t(std::min<std::uint64_t>(base + perLevel * std::uint64_t(std::max(limits.nesting, 0)), 1u << 30));
 }
 
 Outcome run(const Program &program, const Call &call, const State &start, const Limits &limits, Trace *trace)

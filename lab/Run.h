@@ -55,11 +55,15 @@ const char *kindName(Fault::Kind kind);
 // recursion over a list of 10,000 nodes, within the runner's stack (tst_lab).
 struct Limits
 {
-    std::int64_t steps = 20'000'000;
-    std::int64_t nodes = 2'000'000;     // made by the run, besides the list it starts from
+    std::int64_t steps = 20'000'000; // a text's copy costing one more for each KB
+    std::int64_t nodes = 2'000'000;  // made by the run, besides the list it starts from
     int depth = 10'000;
-    std::size_t textBytes = 10'000'000; // the longest text
-    std::size_t memoLines = 2'000'000;  // lines a memo holds
+    // Statements and expressions run within one another, calls included: the
+    // runner's stack is made for them.
+    int nesting = 100'000;
+    std::size_t textBytes = 10'000'000;  // the longest text
+    std::int64_t bytes = 256ll << 20;    // all the run's texts together
+    std::size_t memoLines = 2'000'000;   // lines a memo holds
 };
 
 // A value a function returns: none for void.

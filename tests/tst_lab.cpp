@@ -308,6 +308,26 @@ int f(zveno *head) {
     QTest::newRow("the list let go of leaks its nodes") << prelude + R"(
 void TForm1::Button2Click(TObject *Sender) { head = new zveno{"only"}; })"
         << "Button2Click" << "a b" << "only" << "" << "void" << "a b";
+    QTest::newRow("a const reference to a value refers to a copy") << prelude + R"(
+int f(zveno *head) { const int &n = 5; const string &s = head->value + "!"; if (s == "a!") return n + 1; return n; })"
+        << "f" << "a" << "a" << "" << "6" << "";
+    QTest::newRow("a text moved from is left empty") << prelude + R"(
+void TForm1::Button2Click(TObject *Sender) { string t = std::move(E); Memo2->Lines.Add("[" + E + "]" + t); })"
+        << "Button2Click" << "a" << "a" << "[]b" << "void" << "";
+    QTest::newRow("a walk through const zveno *, prototypes calling each other") << prelude + R"(
+bool odd(int n);
+bool even(int n) { if (n == 0) return true; return odd(n - 1); }
+bool odd(int n) { if (n == 0) return false; return even(n - 1); }
+bool f(const zveno *p) { int n = 0; for (; p; p = p->next) { for (int n = 0; n < 1; n++) {} n++; } return even(n); })"
+        << "f(head)" << "a b c d" << "a b c d" << "" << "true" << "";
+    QTest::newRow("the file's globals are made before the list") << prelude + R"(
+zveno *first = head;
+string f(zveno *head) { if (first == nullptr) return "none"; return first->value; })"
+        << "f" << "a" << "a" << "" << "\"none\"" << "";
+    QTest::newRow("Form1's memo from a function, Lines alone") << prelude + R"(
+void show(zveno *p) { if (!p) return; show(p->next); Form1->Memo2->Lines.Add(p->value); }
+void TForm1::Button2Click(TObject *Sender) { Memo2->Lines; show(head); })"
+        << "Button2Click" << "a b" << "a b" << "b|a" << "void" << "";
     QTest::newRow("texts compare byte for byte") << prelude + R"(
 bool f(zveno *head) { return head->value < head->next->value && head->value != "é" && "B" < head->value; })"
         << "f" << "a é" << "a é" << "" << "true" << "";
@@ -366,6 +386,18 @@ void LabTest::faultsStopAtTheirLine_data()
                                             << "nodes" << 3 << "nodes are made" << "x x";
     QTest::newRow("a text that doubles without end") << "int f(zveno *head) {\n string s = \"ab\";\n while (true) s = s + s;\n}"
                                                      << "memory" << 3 << "bytes" << "a b";
+    QTest::newRow("a reference to a deleted node's value, read") << "string take(zveno *&head, const string &v) {\n zveno *p = head; head = head->next; delete p;\n return v;\n}\nstring f(zveno *&head) { return take(head, head->value); }"
+                                                                 << "freed" << 3 << "refers to a member of the node deleted at line 2" << "b";
+    QTest::newRow("a reference to a deleted node's value, written") << "void f(zveno *&head) {\n string &v = head->value; zveno *p = head; head = head->next; delete p;\n v = \"x\";\n}"
+                                                                    << "freed" << 3 << "node deleted at line 2" << "b";
+    QTest::newRow("a deleted node returned") << "zveno *f(zveno *&head) {\n zveno *p = head; head = head->next; delete p;\n return p;\n}"
+                                             << "freed" << 4 << "returns a pointer to the node deleted at line 2" << "b";
+    QTest::newRow("a local read in its own initial value") << "int f(zveno *head) {\n int lineNo = 1;\n { int lineNo = lineNo + 1; return lineNo; }\n}"
+                                                           << "uninitialised" << 3 << "lineNo is read before" << "a b";
+    QTest::newRow("a recursion nested in expressions") << "int g(int n) {\n if (n == 0) return 0;\n return 1 + (1 + (1 + (1 + (1 + (1 + (1 + (1 + (1 + (1 + g(n - 1)))))))))) - 10;\n}\nint f(zveno *head) { return g(499); }"
+                                                       << "depth" << 3 << "nests too deeply" << "a b";
+    QTest::newRow("texts that together take too much") << "void f(zveno *&head) {\n string s = \"0123456789abcdef\";\n while (true) { head = new zveno{s + s + s + s + s + s + s + s + s + s + s + s + s + s + s + s, head}; }\n}"
+                                                       << "memory" << 3 << "texts take more than" << "012";
     QTest::newRow("the list left on a deleted node") << "void f(zveno *&head) {\n zveno *p = head->next;\n delete p;\n}"
                                                      << "freed" << 3 << "node 1 links to the node deleted" << "a";
 }
@@ -382,7 +414,9 @@ void LabTest::faultsStopAtTheirLine()
     limits.steps = 200'000; // as the limit acts, only sooner
     limits.nodes = 10'000;
     limits.depth = 500;
+    limits.nesting = 4'000;
     limits.textBytes = 1'000'000;
+    limits.bytes = 1 << 20;
     const std::string program = "using namespace std; " + source.toStdString();
     const std::string handler = "Button2Click";
     const Ran asHandler = runLab(program, source.contains(QString::fromStdString(handler)) ? handler : "f", start, limits);
@@ -424,6 +458,25 @@ void LabTest::mistakesAreReportedWhereTheyAre_data()
     // At the parenthesis past the limit.
     QTest::newRow("too deep") << "void f() { int n = " + QString(300, u'(') + "1" + QString(300, u')') + "; }" << 1 << 219
                               << "nested too deeply";
+    QTest::newRow("an octal number") << "int f() {\n return 010;\n}" << 2 << 9 << "octal";
+    QTest::newRow("an octal escape") << "void f(std::string s) {\n s = \"a\\012\";\n}" << 2 << 8 << "octal";
+    QTest::newRow("a number too large for an int") << "bool f() {\n return 2147483648 > 0;\n}" << 2 << 9 << "too large for an int";
+    QTest::newRow("std::move of a memo's Lines") << "void TForm1::Button2Click(TObject *Sender) {\n int n = std::move(Memo1->Lines).Count();\n}"
+                                                 << 2 << 10 << "std::move is for a variable's value";
+    QTest::newRow("a global used above its declaration") << "int f() {\n return count;\n}\nint count = 0;" << 2 << 9
+                                                         << "count is declared further down";
+    QTest::newRow("a const node changed") << "void f(const zveno *p) {\n p->value = \"x\";\n}" << 2 << 11 << "through a const zveno *";
+    QTest::newRow("a const node's pointer given away") << "zveno *f(const zveno *p) {\n zveno *q = p;\n return q;\n}" << 2 << 13
+                                                       << "write const zveno * there";
+    QTest::newRow("nullptr as a bool") << "void f() {\n bool b = nullptr;\n}" << 2 << 11 << "is to be of type bool";
+    QTest::newRow("a pointer ordered against nullptr") << "bool f(zveno *p) {\n return p < nullptr;\n}" << 2 << 11 << "are not compared";
+    QTest::newRow("delete nullptr") << "void f() {\n delete nullptr;\n}" << 2 << 9 << "delete frees a node";
+    QTest::newRow("a const without its value") << "void f() {\n const int n;\n}" << 2 << 12 << "is const: give it its value";
+    QTest::newRow("a word of C++ as a name") << "void f() {\n int and = 1;\n}" << 2 << 6 << "Expected a name";
+    QTest::newRow("a function named as the list's head") << "int head() { return 0; }" << 1 << 5 << "give the function another name";
+    QTest::newRow("an include of one's own file") << "#include \"list.h\"\nvoid f() {}" << 1 << 1 << "#include <string>";
+    QTest::newRow("do while, left by break, returns nothing") << "int f(zveno *p) {\n do { if (!p) break; return 1; } while (false);\n}" << 3 << 1
+                                                               << "does not return a value on every path";
     QTest::newRow("wrong number of arguments") << "void g(int a) {}\nvoid f() { g(1, 2); }" << 2 << 13 << "takes 1 argument";
 }
 
@@ -525,7 +578,13 @@ void LabTest::limitsHoldAgainstAnyInput()
 
     struct Case { std::string source; QString kind; };
     const std::string deep = "void f() { " + std::string(5000, '{') + std::string(5000, '}') + " }";
-    for (const Case &c : {Case{deep, QString()}, Case{std::string(100000, '('), QString()},
+    std::string sum = "int f(zveno *head) { return 1", walk = "int f(zveno *head) { zveno *p = head";
+    for (int i = 0; i < 100'000; ++i) {
+        sum += "+1";
+        walk += "->next";
+    }
+    for (const Case &c : {Case{deep, QString()}, Case{std::string(100000, '('), QString()}, Case{sum + "; }", QString()},
+                          Case{walk + "; return 0; }", QString()},
                           Case{"int f(zveno *head) { while (true) {} }", "endless"},
                           Case{"int f(zveno *head) { for (;;) { int x = 0; } }", "endless"},
                           Case{"int f(zveno *head) { int n = 0; while (true) { n = n * 2 + 1; } }", "overflow"}}) {
