@@ -665,12 +665,16 @@ private:
             const std::uint32_t node = liveNode(p, e.arrow ? object : *object.operands[0], e);
             return {e.binding.index == ValueField ? Place::Kind::Value : Place::Kind::Next, node};
         }
-        case Expr::Kind::Assign:
-            evaluate(e);
-            return placeOf(*e.operands[0]);
-        case Expr::Kind::Unary: // ++x
-            evaluate(e);
-            return placeOf(*e.operands[0]);
+        case Expr::Kind::Assign: { // (a = b), referred to: a, its parts evaluated once
+            Place place;
+            assign(e, &place);
+            return place;
+        }
+        case Expr::Kind::Unary: { // ++x
+            Place place;
+            increment(e, true, &place);
+            return place;
+        }
         default:
             return {};
         }
@@ -902,14 +906,18 @@ private:
         }
         return arithmetic(op, l, r, e.pos);
     }
-    [[gnu::noinline]] Value evaluateAssign(const Expr &e)
+    [[gnu::noinline]] Value evaluateAssign(const Expr &e) { return assign(e); }
+    // An assignment, and the place it assigned to, if asked.
+    Value assign(const Expr &e, Place *assigned = nullptr)
     {
         const Expr &target = *e.operands[0];
         if (e.name == "+=" && target.type == Type::Text)
-            return appendInPlace(e);
+            return appendInPlace(e, true, assigned);
         // The value first, then the place, as C++17 orders them.
         Value v = convert(evaluate(*e.operands[1]), target.type);
         const Place place = placeOf(target);
+        if (assigned)
+            *assigned = place;
         if (e.name != "=")
             v = arithmetic(e.name.substr(0, 1), read(place, target), v, e.pos);
         write(place, v);
@@ -969,11 +977,13 @@ private:
     std::vector<std::string> &linesOf(int memo) { return memo == Memo1 ? state_.memo1 : state_.memo2; }
 
     // s += t: the text grows where it is, as a string does, not copied.
-    Value appendInPlace(const Expr &e, bool valueUsed = true)
+    Value appendInPlace(const Expr &e, bool valueUsed = true, Place *assigned = nullptr)
     {
         const Expr &target = *e.operands[0];
         const std::string more = std::get<std::string>(evaluate(*e.operands[1]));
         const Place place = placeOf(target);
+        if (assigned)
+            *assigned = place;
         std::string &text = textAt(place, target);
         if (text.size() + more.size() > limits_.textBytes)
             fault(Fault::Kind::Memory, e.pos,
@@ -990,10 +1000,12 @@ private:
         return valueUsed ? Value(text) : Value();
     }
 
-    Value increment(const Expr &e, bool prefix)
+    Value increment(const Expr &e, bool prefix, Place *incremented = nullptr)
     {
         const Expr &target = *e.operands[0];
         const Place place = placeOf(target);
+        if (incremented)
+            *incremented = place;
         const std::int32_t before = asInt(read(place, target));
         const std::int32_t after = checked(std::int64_t(before) + (e.name == "++" ? 1 : -1), e.pos, e.name.c_str());
         write(place, after);

@@ -328,6 +328,10 @@ string f(zveno *head) { if (first == nullptr) return "none"; return first->value
 void show(zveno *p) { if (!p) return; show(p->next); Form1->Memo2->Lines.Add(p->value); }
 void TForm1::Button2Click(TObject *Sender) { Memo2->Lines; show(head); })"
         << "Button2Click" << "a b" << "a b" << "b|a" << "void" << "";
+    QTest::newRow("a reference to an assignment evaluates its parts once") << prelude + R"(
+zveno *pick(TMemo *m, zveno *p) { m->Lines.Add("pick"); return p; }
+void TForm1::Button2Click(TObject *Sender) { string &r = (pick(Memo2, head)->value = "x"); r += "y"; ++++lineNo; })"
+        << "Button2Click" << "a b" << "xy b" << "pick" << "void" << "";
     QTest::newRow("texts compare byte for byte") << prelude + R"(
 bool f(zveno *head) { return head->value < head->next->value && head->value != "é" && "B" < head->value; })"
         << "f" << "a é" << "a é" << "" << "true" << "";
