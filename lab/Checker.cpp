@@ -48,6 +48,13 @@ public:
         for (Function &f : program_.functions)
             declareFunction(f, merged);
         program_.functions = std::move(merged);
+        // With every name declared, the globals' initial values, each seeing
+        // what is declared before it, then the functions' bodies.
+        for (Declarator &d : program_.globals)
+            if (d.init && d.slot >= UnitGlobalCount) {
+                here_ = d.order;
+                expectConvertible(*d.init, d.type, tr("The initial value of %1").arg(name(d.name)));
+            }
         for (Function &f : program_.functions)
             checkFunction(f);
     }
@@ -125,9 +132,6 @@ private:
             error(d.pos, tr("A reference must refer to a variable: declare %1 without &.").arg(name(d.name)));
             return;
         }
-        here_ = d.order;
-        if (d.init)
-            expectConvertible(*d.init, d.type, tr("The initial value of %1").arg(name(d.name)));
         d.slot = int(globals_.size());
         globals_.push_back({d.name, d.type, d.order});
     }

@@ -332,6 +332,11 @@ void TForm1::Button2Click(TObject *Sender) { Memo2->Lines; show(head); })"
 zveno *pick(TMemo *m, zveno *p) { m->Lines.Add("pick"); return p; }
 void TForm1::Button2Click(TObject *Sender) { string &r = (pick(Memo2, head)->value = "x"); r += "y"; ++++lineNo; })"
         << "Button2Click" << "a b" << "xy b" << "pick" << "void" << "";
+    QTest::newRow("a global's initial value calls a function above it") << prelude + R"(
+int one() { return 1; }
+int n = one() + 1;
+int f(zveno *head) { return n; })"
+        << "f(head)" << "a" << "a" << "" << "2" << "";
     QTest::newRow("texts compare byte for byte") << prelude + R"(
 bool f(zveno *head) { return head->value < head->next->value && head->value != "é" && "B" < head->value; })"
         << "f" << "a é" << "a é" << "" << "true" << "";
