@@ -1312,6 +1312,10 @@
         <source>This changes a member of the node deleted at line %1, through a reference to it: the node is not there any more.</source>
         <translation>Здесь через ссылку меняется член узла, удалённого в строке %1: этого узла больше нет.</translation>
     </message>
+    <message>
+        <source>In braces a value is not narrowed: this does not become a bool. Write bool %1 = (… != 0);</source>
+        <translation>В фигурных скобках значение не сужается: это не становится bool. Напишите bool %1 = (… != 0);</translation>
+    </message>
 </context>
 <context>
     <name>ListPicture</name>

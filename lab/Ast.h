@@ -99,6 +99,7 @@ struct Declarator
     ExprPtr init;
     int slot = 0;  // the checker's
     int order = 0; // a global's place among the file's declarations
+    bool braced = false; // given its value in braces: int n{0};
 };
 
 struct Stmt

@@ -54,6 +54,7 @@ public:
             if (d.init && d.slot >= UnitGlobalCount) {
                 here_ = d.order;
                 expectConvertible(*d.init, d.type, tr("The initial value of %1").arg(name(d.name)));
+                expectUnnarrowed(d);
             }
         for (Function &f : program_.functions)
             checkFunction(f);
@@ -424,6 +425,7 @@ private:
                 expectLvalue(*d.init, d.type, name(d.name));
             else
                 expectConvertible(*d.init, d.type, tr("The initial value of %1").arg(name(d.name)));
+            expectUnnarrowed(d);
         }
     }
 
@@ -472,6 +474,16 @@ private:
         else if (to.type == Type::Node && e.type == Type::Int)
             hint = tr(" A pointer to no node is nullptr.");
         error(e.pos, tr("%1 is to be of type %2, and this is of type %3.%4").arg(what, typeName({to.type}), typeName({e.type}), hint));
+    }
+    // In braces, C++ narrows nothing: an int (but a constant 0 or 1) or a
+    // pointer does not become a bool.
+    void expectUnnarrowed(const Declarator &d)
+    {
+        const bool fits = d.init && d.init->kind == Expr::Kind::Int && (d.init->number == 0 || d.init->number == 1);
+        if (d.braced && d.init && d.type.type == Type::Bool && !fits
+            && (d.init->type == Type::Int || d.init->type == Type::Node))
+            error(d.init->pos, tr("In braces a value is not narrowed: this does not become a bool. Write bool %1 = (… != 0);")
+                                   .arg(name(d.name)));
     }
     void expectLvalue(Expr &e, TypeRef to, const QString &what)
     {

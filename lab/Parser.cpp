@@ -444,6 +444,7 @@ private:
                 d.init = assignment();
             } else if (is("{")) {
                 take();
+                d.braced = true;
                 if (!is("}"))
                     d.init = assignment();
                 expect("}");

@@ -486,6 +486,7 @@ void LabTest::mistakesAreReportedWhereTheyAre_data()
     QTest::newRow("an include of one's own file") << "#include \"list.h\"\nvoid f() {}" << 1 << 1 << "#include <string>";
     QTest::newRow("do while, left by break, returns nothing") << "int f(zveno *p) {\n do { if (!p) break; return 1; } while (false);\n}" << 3 << 1
                                                                << "does not return a value on every path";
+    QTest::newRow("a narrowing in braces") << "void f() {\n bool b{5};\n}" << 2 << 9 << "In braces a value is not narrowed";
     QTest::newRow("wrong number of arguments") << "void g(int a) {}\nvoid f() { g(1, 2); }" << 2 << 13 << "takes 1 argument";
 }
 
