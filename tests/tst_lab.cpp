@@ -239,6 +239,7 @@ private slots:
     void theProgramsOwnCodeDoesWhatItsPressesDoStepByStep();
     void limitsHoldAgainstAnyInput();
     void everyStepIsKept();
+    void theFunctionsOfAFileAreFound();
 };
 
 void LabTest::programsComeToWhatTheCodeSays_data()
@@ -674,6 +675,36 @@ void LabTest::everyStepIsKept()
     // The last kept is a step of the loop, where the limit stopped it.
     QVERIFY(!std::holds_alternative<Lab::ReturnStep>(longTrace[longTrace.size() - 1]));
     QCOMPARE(std::visit([](const auto &step) { return step.line; }, longTrace[longTrace.size() - 1]), 1);
+}
+
+// The functions a file defines, as the code panel and the tests take them
+// from it: among namespaces, a class with functions of its own, a
+// constructor with initialisers and lambdas, and declarations of other kinds.
+void LabTest::theFunctionsOfAFileAreFound()
+{
+    const std::string source = "#include <string>\n"                             // 1
+                               "namespace Unit {\n"                              // 2
+                               "Ptr<zveno> head;\n"                              // 3
+                               "void empty()\n"                                  // 4
+                               "{\n"                                             // 5
+                               "    while (head) { drop(head); }\n"              // 6
+                               "}\n"                                             // 7
+                               "namespace { struct Later { ~Later() { empty(); } } later; }\n" // 8
+                               "} // namespace Unit\n"                           // 9
+                               "TForm1::TForm1(QWidget *parent) : TForm(parent)\n" // 10
+                               "{\n"                                             // 11
+                               "    Button1->OnClick = [this](TObject *s) { Button1Click(s); };\n" // 12
+                               "}\n"                                             // 13
+                               "void TForm1::Button1Click(TObject *)\n"          // 14
+                               "{ if (head) empty(); Memo1->Lines.Add(\"x\"); }\n"; // 15
+    QStringList found;
+    for (const Lab::FunctionOutline &f : Lab::outline(source)) {
+        QStringList calls;
+        for (const Lab::FunctionOutline::Call &c : f.calls)
+            calls << QStringLiteral("%1@%2").arg(QString::fromStdString(c.name)).arg(c.line);
+        found << QStringLiteral("%1 %2-%3 [%4]").arg(QString::fromStdString(f.name)).arg(f.first).arg(f.last).arg(calls.join(u' '));
+    }
+    QCOMPARE(found, QStringList({"empty 4-7 [drop@6]", "Button1Click 14-15 [empty@15 Add@15]"}));
 }
 
 LISTLAB_TEST_MAIN(LabTest)

@@ -3,16 +3,8 @@
 #include "diagram/drawing/Colors.h"
 
 #include <QFontDatabase>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
-
-namespace {
-// A function's definition: a line at the start of the file's lines naming it
-// with its parameters, its body from the next line to the brace that closes
-// it at the line's start.
-const QRegularExpression definition(QStringLiteral("^\\S.*\\b(\\w+)\\(.*\\)\\s*$"));
-} // namespace
 
 CodePanel::CodePanel(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -27,21 +19,16 @@ CodePanel::CodePanel(QWidget *parent) : QPlainTextEdit(parent)
 
 CodePanel::Range CodePanel::functionAround(int i) const
 {
-    for (int start = std::min(i, int(lines_.size()) - 1); start >= 0; --start) {
-        const QRegularExpressionMatch m = definition.match(lines_[start]);
-        if (!m.hasMatch() || start + 1 >= lines_.size() || lines_[start + 1] != QLatin1String("{"))
-            continue;
-        int end = start + 1;
-        while (end + 1 < lines_.size() && lines_[end] != QLatin1String("}"))
-            ++end;
-        return i <= end ? Range{start, end, m.captured(1)} : Range{};
-    }
+    for (const Lab::FunctionOutline &f : functions_)
+        if (i >= f.first - 1 && i <= f.last - 1)
+            return {f.first - 1, f.last - 1, QString::fromStdString(f.name)};
     return {};
 }
 
 bool CodePanel::showFunction(const QStringList &lines, const QString &name)
 {
     lines_ = lines;
+    functions_ = Lab::outline(lines.join(u'\n').toStdString());
     handler_ = callee_ = {};
     for (int i = 0; i < lines_.size(); ++i)
         if (const Range r = functionAround(i); r.name == name && r.first == i) {
@@ -92,12 +79,13 @@ void CodePanel::highlight(int line)
     call_ = -1;
     if (line > 0 && !handler_.contains(i)) {
         callee = functionAround(i);
-        const QRegularExpression call(QStringLiteral("\\b%1\\(").arg(callee.name));
-        for (int j = handler_.first + 2; j < handler_.last && !callee.name.isEmpty(); ++j)
-            if (lines_[j].contains(call)) {
-                call_ = j;
-                break;
-            }
+        // The handler's first call of it, in its body.
+        for (const Lab::FunctionOutline &f : functions_)
+            if (f.first - 1 == handler_.first)
+                for (const Lab::FunctionOutline::Call &c : f.calls)
+                    if (call_ < 0 && QString::fromStdString(c.name) == callee.name && c.line - 1 >= handler_.first + 2
+                        && c.line - 1 < handler_.last)
+                        call_ = c.line - 1;
     }
     if (callee.first != callee_.first || callee.name != callee_.name)
         showWithCallee(callee);

@@ -4,6 +4,7 @@
 // highlighted and the handler's line that called the function marked.
 
 #include "diagram/drawing/Colors.h"
+#include "lab/Outline.h"
 
 #include <QPlainTextEdit>
 
@@ -47,6 +48,7 @@ private:
     void bringStatementIntoView();
 
     QStringList lines_;
+    std::vector<Lab::FunctionOutline> functions_; // of lines_, as the lab reads them
     Range handler_, callee_;
     std::vector<int> sourceLineOf_; // of each line shown, 0-based; -1 for none
     int highlighted_ = 0;

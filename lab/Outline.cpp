@@ -1,0 +1,105 @@
+#include "lab/Outline.h"
+
+#include "lab/Lexer.h"
+
+#include <array>
+
+namespace Lab {
+
+namespace {
+
+bool isPunct(const Token &t, std::string_view text)
+{
+    return t.kind == Token::Kind::Punct && t.text == text;
+}
+
+bool isWord(const Token &t, std::string_view text)
+{
+    return t.kind == Token::Kind::Identifier && t.text == text;
+}
+
+// Words followed by a parenthesis that are no call.
+bool isStatementWord(const std::string &w)
+{
+    static constexpr std::array<std::string_view, 9> words{"if", "while", "for", "switch", "return",
+                                                           "sizeof", "catch", "delete", "new"};
+    for (const std::string_view s : words)
+        if (w == s)
+            return true;
+    return false;
+}
+
+// The index of the token that closes the bracket at `open`, or the end.
+std::size_t closing(const std::vector<Token> &tokens, std::size_t open)
+{
+    const std::string opener = tokens[open].text;
+    const std::string closer = opener == "(" ? ")" : opener == "{" ? "}" : "]";
+    int depth = 0;
+    for (std::size_t i = open; i < tokens.size(); ++i) {
+        if (isPunct(tokens[i], opener))
+            ++depth;
+        else if (isPunct(tokens[i], closer) && --depth == 0)
+            return i;
+    }
+    return tokens.size() - 1;
+}
+
+} // namespace
+
+std::vector<FunctionOutline> outline(std::string_view source)
+{
+    Diagnostics ignored; // what the lab would say of the file is not asked here
+    const std::vector<Token> tokens = tokenize(source, ignored);
+    std::vector<FunctionOutline> functions;
+    std::size_t itemStart = 0; // the first token of the declaration being read
+    for (std::size_t i = 0; i + 1 < tokens.size();) {
+        const Token &t = tokens[i];
+        if (t.kind == Token::Kind::Directive || isPunct(t, ";") || isPunct(t, "}")) {
+            itemStart = ++i;
+            continue;
+        }
+        // A namespace's declarations are the file's own.
+        if (isWord(t, "namespace")) {
+            std::size_t j = i + 1;
+            while (j < tokens.size() && tokens[j].kind == Token::Kind::Identifier)
+                ++j;
+            if (j < tokens.size() && isPunct(tokens[j], "{")) {
+                itemStart = i = j + 1;
+                continue;
+            }
+        }
+        // name ( ... ) { ... }: a function's definition; any other braces at
+        // this level (a class, an initialiser, a constructor's) are passed over.
+        if (t.kind == Token::Kind::Identifier && isPunct(tokens[i + 1], "(")) {
+            const std::size_t close = closing(tokens, i + 1);
+            // After a constructor's ':' come its members' initialisers, no functions.
+            bool initialisers = false;
+            for (std::size_t k = itemStart; k < i; ++k)
+                initialisers = initialisers || isPunct(tokens[k], ":");
+            if (!initialisers && close + 1 < tokens.size() && isPunct(tokens[close + 1], "{")) {
+                const std::size_t end = closing(tokens, close + 1);
+                FunctionOutline f;
+                f.name = t.text;
+                f.first = tokens[itemStart].pos.line;
+                f.last = tokens[end].pos.line;
+                for (std::size_t k = close + 2; k + 1 < end; ++k)
+                    if (tokens[k].kind == Token::Kind::Identifier && isPunct(tokens[k + 1], "(")
+                        && !isStatementWord(tokens[k].text))
+                        f.calls.push_back({tokens[k].text, tokens[k].pos.line});
+                functions.push_back(std::move(f));
+                itemStart = i = end + 1;
+                continue;
+            }
+            i = close + 1;
+            continue;
+        }
+        if (isPunct(t, "{")) {
+            itemStart = i = closing(tokens, i) + 1; // a body of another kind ends its item
+            continue;
+        }
+        ++i;
+    }
+    return functions;
+}
+
+} // namespace Lab
