@@ -1,8 +1,10 @@
-// Feeds arbitrary bytes, as a lab file, through reading, checking and
-// running each of its functions on a small state: nothing may crash, hang or
-// go past the run's limits, and a fault is always at a line of the file.
+// Feeds arbitrary bytes, as a lab file, through its outline, reading,
+// checking and running each of its functions on a small state: nothing may
+// crash, hang or go past the run's limits, and a fault is always at a line of
+// the file.
 
 #include "lab/Checker.h"
+#include "lab/Outline.h"
 #include "lab/Parser.h"
 #include "lab/Run.h"
 
@@ -19,6 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!Lab::hasErrors(diagnostics))
         Lab::check(program, diagnostics);
     const int lines = int(std::count(source.begin(), source.end(), '\n')) + 1;
+    // The functions the code panel would show: within the file, in order.
+    int after = 0;
+    for (const Lab::FunctionOutline &f : Lab::outline(source)) {
+        if (f.first < after || f.first > f.last || f.last > lines)
+            std::abort();
+        after = f.last;
+        for (const Lab::FunctionOutline::Call &c : f.calls)
+            if (c.line < f.first || c.line > f.last)
+                std::abort();
+    }
     for (const Lab::Diagnostic &d : diagnostics)
         if (d.pos.line < 1 || d.pos.line > lines || d.message.isEmpty())
             std::abort();
