@@ -3,8 +3,7 @@
 // Force-included before the student's file, so it brings in nothing a
 // first-year lab would not have from <string> anyway, and no
 // `using namespace std;`: the student writes that.
-#ifndef LAB_PRELUDE_H
-#define LAB_PRELUDE_H
+#pragma once
 
 #include <cstdio>
 #include <cstdlib>
@@ -100,5 +99,3 @@ public:
 };
 
 extern TForm1 *Form1;
-
-#endif
