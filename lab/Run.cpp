@@ -71,6 +71,17 @@ std::string sourceOf(const Expr &e)
     }
 }
 
+// The type of a global, the unit's or the file's, by its index.
+Type globalType(const Program &program, int global)
+{
+    if (global < UnitGlobalCount)
+        return unitGlobalType(global);
+    for (const Declarator &d : program.globals)
+        if (d.slot == global)
+            return d.type.type;
+    return Type::Error;
+}
+
 // Of a long text, the first this many bytes go into a step.
 constexpr std::size_t stepTextKept = 16 * 1024;
 
@@ -98,7 +109,7 @@ public:
         }
         outcome.state = std::move(state_);
         outcome.state.list = listFromHead();
-        outcome.leaks = leaks(outcome.returned);
+        outcome.leaks = leaks();
         outcome.steps = steps_;
         return outcome;
     }
@@ -179,16 +190,6 @@ private:
         }
     }
 
-    Type cellType(int global) const
-    {
-        if (global < UnitGlobalCount)
-            return unitGlobalType(global);
-        for (const Declarator &d : program_.globals)
-            if (d.slot == global)
-                return d.type.type;
-        return Type::Error;
-    }
-
     std::vector<std::string> listFromHead() const
     {
         // As far as the nodes go: a cycle is walked once, a deleted node ends it.
@@ -231,7 +232,7 @@ private:
             p = n.next;
         }
     }
-    std::vector<std::string> leaks(const Returned &returned) const
+    std::vector<std::string> leaks() const
     {
         // Reached from the unit's pointers, the file's own and a pointer returned.
         std::vector<bool> reached(nodes_.size());
@@ -239,7 +240,6 @@ private:
         for (std::size_t g = 0; g < UnitGlobalCount + program_.globals.size() && g < cells_.size(); ++g)
             if (const NodeRef *p = std::get_if<NodeRef>(&cells_[g].value))
                 roots.push_back(*p);
-        (void)returned;
         if (returnedNode_.id != 0)
             roots.push_back(returnedNode_);
         for (NodeRef p : roots)
@@ -312,7 +312,7 @@ private:
             aliases.emplace_back();
             switch (a.kind) {
             case Argument::Kind::Global:
-                if (p.type.isRef && cellType(a.index) == p.type.type)
+                if (p.type.isRef && globalType(program_, a.index) == p.type.type)
                     aliases.back() = Place{Place::Kind::Cell, std::uint32_t(a.index)};
                 args.push_back(convert(cells_[std::size_t(a.index)].value, p.type.type));
                 break;
@@ -768,11 +768,6 @@ private:
             c.given = true;
         }
     }
-    Type typeAt(const Place &place, Type declared) const
-    {
-        return place.kind == Place::Kind::Value ? Type::Text : place.kind == Place::Kind::Next ? Type::Node : declared;
-    }
-
     std::int32_t checked(std::int64_t r, Pos pos, const char *op)
     {
         if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
@@ -1160,13 +1155,7 @@ std::optional<Argument> argumentOf(std::string text, const Program &program)
 Type typeOf(const Argument &a, const Program &program)
 {
     switch (a.kind) {
-    case Argument::Kind::Global:
-        if (a.index < UnitGlobalCount)
-            return unitGlobalType(a.index);
-        for (const Declarator &d : program.globals)
-            if (d.slot == a.index)
-                return d.type.type;
-        return Type::Error;
+    case Argument::Kind::Global: return globalType(program, a.index);
     case Argument::Kind::Control: return a.index <= Memo2 ? Type::Memo : Type::Edit;
     case Argument::Kind::Int: return Type::Int;
     case Argument::Kind::Bool: return Type::Bool;
