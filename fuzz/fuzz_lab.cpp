@@ -21,15 +21,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!Lab::hasErrors(diagnostics))
         Lab::check(program, diagnostics);
     const int lines = int(std::count(source.begin(), source.end(), '\n')) + 1;
-    // The functions the code panel would show: within the file, in order.
+    // The functions and statements the code panel would show: within the
+    // file, in order.
     int after = 0;
-    for (const Lab::FunctionOutline &f : Lab::outline(source)) {
+    for (const Lab::FunctionOutline &f : Lab::outline(source).functions) {
         if (f.first < after || f.first > f.last || f.last > lines)
             std::abort();
         after = f.last;
         for (const Lab::FunctionOutline::Call &c : f.calls)
             if (c.line < f.first || c.line > f.last)
                 std::abort();
+        int statementAfter = f.first;
+        for (const Lab::StatementOutline &s : f.statements) {
+            if (s.first < statementAfter || s.last < s.first || s.last > f.last)
+                std::abort();
+            statementAfter = s.first;
+        }
     }
     for (const Lab::Diagnostic &d : diagnostics)
         if (d.pos.line < 1 || d.pos.line > lines || d.message.isEmpty())

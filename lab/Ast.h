@@ -107,7 +107,7 @@ struct Stmt
     enum class Kind : std::uint8_t { Block, Decl, Expr, If, While, Do, For, Break, Continue, Return, Delete, Empty };
     Kind kind = Kind::Empty;
     Pos pos;
-    int endLine = 0;               // a block's closing brace
+    int endLine = 0;               // a block's closing brace; of any other, its last token
     Pos endPos;
     std::vector<StmtPtr> children; // a block's statements; an if's then and else; a loop's body; a for's init first
     ExprPtr expr;                  // an expression statement's, a condition, a return's value, a delete's pointer

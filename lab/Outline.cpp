@@ -1,6 +1,9 @@
 #include "lab/Outline.h"
 
 #include "lab/Lexer.h"
+#include "lab/Parser.h"
+
+#include <algorithm>
 
 #include <array>
 
@@ -44,9 +47,100 @@ std::size_t closing(const std::vector<Token> &tokens, std::size_t open)
     return tokens.size() - 1;
 }
 
+void addStatements(const Stmt &s, std::vector<StatementOutline> &to)
+{
+    switch (s.kind) {
+    case Stmt::Kind::Block:
+        for (const StmtPtr &c : s.children)
+            addStatements(*c, to);
+        return;
+    case Stmt::Kind::Empty:
+        return;
+    case Stmt::Kind::If:
+    case Stmt::Kind::While:
+        to.push_back({s.pos.line, s.pos.line});
+        for (const StmtPtr &c : s.children)
+            addStatements(*c, to);
+        return;
+    case Stmt::Kind::For:
+        to.push_back({s.pos.line, s.pos.line}); // its three parts with it
+        addStatements(*s.children.back(), to);
+        return;
+    case Stmt::Kind::Do:
+        addStatements(*s.children.front(), to);
+        to.push_back({s.endLine, s.endLine});
+        return;
+    default:
+        to.push_back({s.pos.line, s.endLine});
+    }
+}
+
+// The statements of each function, as the lab's parser reads the functions
+// alone, each at its own lines.
+void addStatements(std::string_view source, std::vector<FunctionOutline> &functions)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at <= source.size();) {
+        const std::size_t end = std::min(source.find('\n', at), source.size());
+        lines.push_back(source.substr(at, end - at));
+        at = end + 1;
+    }
+    std::string kept;
+    int line = 1;
+    for (const FunctionOutline &f : functions) {
+        for (; line < f.first; ++line)
+            kept += '\n';
+        for (; line <= f.last && line <= int(lines.size()); ++line)
+            (kept += lines[std::size_t(line - 1)]) += '\n';
+    }
+    Diagnostics ignored;
+    const Program program = parse(kept, ignored);
+    for (const Function &parsed : program.functions) {
+        if (!parsed.body)
+            continue;
+        for (FunctionOutline &f : functions)
+            if (f.name == parsed.name && parsed.pos.line >= f.first && parsed.pos.line <= f.last) {
+                addStatements(*parsed.body, f.statements);
+                // Read as the parser recovers from an error, a statement may
+                // not be the function's own.
+                std::erase_if(f.statements, [&f](const StatementOutline &s) { return s.first < f.first || s.last > f.last; });
+                std::stable_sort(f.statements.begin(), f.statements.end(),
+                                 [](const StatementOutline &a, const StatementOutline &b) { return a.first < b.first; });
+            }
+    }
+}
+
 } // namespace
 
-std::vector<FunctionOutline> outline(std::string_view source)
+const FunctionOutline *Outline::functionAround(int line) const
+{
+    for (const FunctionOutline &f : functions)
+        if (line >= f.first && line <= f.last)
+            return &f;
+    return nullptr;
+}
+
+const StatementOutline *Outline::statementAt(int line) const
+{
+    if (const FunctionOutline *f = functionAround(line))
+        for (const StatementOutline &s : f->statements)
+            if (s.first == line)
+                return &s;
+    return nullptr;
+}
+
+int Outline::statementAfter(int line) const
+{
+    const StatementOutline *at = statementAt(line);
+    const int end = at ? at->last : line;
+    if (const FunctionOutline *f = functionAround(line))
+        for (const StatementOutline &s : f->statements)
+            if (s.first > end)
+                return s.first;
+    return 0;
+}
+
+Outline outline(std::string_view source)
 {
     Diagnostics ignored; // what the lab would say of the file is not asked here
     const std::vector<Token> tokens = tokenize(source, ignored);
@@ -99,7 +193,8 @@ std::vector<FunctionOutline> outline(std::string_view source)
         }
         ++i;
     }
-    return functions;
+    addStatements(source, functions);
+    return {std::move(functions)};
 }
 
 } // namespace Lab

@@ -1,14 +1,21 @@
 #pragma once
-// The functions a source file defines, as the lab reads it: where each is
-// and what it calls, for whoever shows or runs a part of it. The file may
-// hold more than the lab runs (namespaces, classes, declarations of other
-// kinds): those are passed over.
+// The functions a source file defines, as the lab reads it: where each is,
+// what it calls and its statements, for whoever shows, runs or records a
+// part of it. The file may hold more than the lab runs (namespaces, classes,
+// declarations of other kinds): those are passed over.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Lab {
+
+// A statement as a step reports it: the line it starts on (a loop's or an
+// if's head, the condition's line of a do), and the line it ends on.
+struct StatementOutline
+{
+    int first = 0, last = 0;
+};
 
 struct FunctionOutline
 {
@@ -21,8 +28,24 @@ struct FunctionOutline
         int line = 0;
     };
     std::vector<Call> calls; // in the order they are written
+    // In the order they are written, as the lab's parser reads them; none
+    // where it cannot.
+    std::vector<StatementOutline> statements;
 };
 
-std::vector<FunctionOutline> outline(std::string_view source);
+struct Outline
+{
+    std::vector<FunctionOutline> functions; // in the order they are written
+
+    // The function whose lines hold `line`, or null.
+    const FunctionOutline *functionAround(int line) const;
+    // The statement that starts on `line`, or null.
+    const StatementOutline *statementAt(int line) const;
+    // The first line of the statement written after the one on `line`, in
+    // the same function; 0 when there is none.
+    int statementAfter(int line) const;
+};
+
+Outline outline(std::string_view source);
 
 } // namespace Lab

@@ -490,6 +490,18 @@ private:
 
     StmtPtr statement()
     {
+        StmtPtr st = statementItself();
+        // Where it ends, for an outline of the file's statements: a block at
+        // its brace, any other statement at its last token.
+        if (st->kind != Stmt::Kind::Block) {
+            st->endPos = previous().pos;
+            st->endLine = st->endPos.line;
+        }
+        return st;
+    }
+
+    StmtPtr statementItself()
+    {
         Nested nested(*this);
         const Pos at = peek().pos;
         auto s = [&](Stmt::Kind kind) { return newStmt(kind, at); };

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Memory.h"
+#include "platform/Trace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -520,7 +521,6 @@ Text TMemoLines::operator[](int i) const
 
 void TMemoLines::Add(const Text &s, unsigned line)
 {
-    if (Watcher)
-        Watcher(memo_, s, line);
+    Trace::Session::note(Trace::Appended{line, &s, &memo_});
     memo_.append(fromText(s));
 }

@@ -86,11 +86,8 @@ public:
     // Line i (0-based) without its line break.
     Text operator[](int i) const;
     // Appends s as a new last line; afterwards the text ends with a line break.
+    // Reported, with the call's source line, to a recording session (Trace.h).
     void Add(const Text &s, unsigned line = __builtin_LINE());
-
-    // Hears of every Add, before it is done: the memo, the text and the
-    // source line of the call (for a step trace).
-    static inline void (*Watcher)(const TMemo &memo, const Text &s, unsigned line) = nullptr;
 
 private:
     friend class TMemo;

@@ -19,7 +19,7 @@ inline std::string ownFunctions(const QString &unitSource)
         return {};
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     QStringList kept(lines.size());
-    for (const Lab::FunctionOutline &f : Lab::outline(lines.join(u'\n').toStdString()))
+    for (const Lab::FunctionOutline &f : Lab::outline(lines.join(u'\n').toStdString()).functions)
         for (int line = f.first; line <= f.last; ++line)
             kept[line - 1] = lines[line - 1];
     return kept.join(u'\n').toStdString();

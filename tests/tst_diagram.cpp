@@ -418,9 +418,10 @@ void DiagramTest::longValuesAreCutWithTheWholeInATooltip()
     int checked = 0;
     for (int k = 1; k <= replay->count(); ++k) {
         const Recording::Step &step = replay->step(k);
-        const Unit1::Step &e = step.event;
-        const bool made = e.kind == Unit1::Step::Kind::Store && step.made && e.to == added;
-        const bool listed = e.kind == Unit1::Step::Kind::Append && e.node == added;
+        const auto *store = std::get_if<Unit1::Stored>(&step.event);
+        const auto *append = std::get_if<Unit1::Appended>(&step.event);
+        const bool made = store && step.made && store->to == added;
+        const bool listed = append && append->node == added;
         if (!made && !listed)
             continue;
         window->stepBar()->setPosition(k);
@@ -1080,7 +1081,7 @@ void DiagramTest::replaysThePressStepByStep()
     QCOMPARE(window->view()->picture().matched, 2);
     for (int k = replay->count(); k > 0; --k) {
         bar->setPosition(k);
-        if (replay->step(k).event.kind == Unit1::Step::Kind::Compare && replay->step(k).event.flag)
+        if (const auto *c = std::get_if<Unit1::Compared>(&replay->step(k).event); c && c->equal)
             break;
     }
     QCOMPARE(window->view()->picture().visited, 2);
@@ -1247,7 +1248,7 @@ void DiagramTest::theMatchIsMarkedWhenFound()
     const Replay *replay = window->replay();
     int found = 0;
     for (int k = 1; k <= replay->count() && !found; ++k)
-        if (replay->step(k).event.kind == Unit1::Step::Kind::Compare && replay->step(k).event.flag)
+        if (const auto *c = std::get_if<Unit1::Compared>(&replay->step(k).event); c && c->equal)
             found = k;
     QVERIFY(found > 1);
     // c, b, a: b is found, after c was passed; marked from then to the end,

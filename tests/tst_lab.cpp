@@ -90,28 +90,28 @@ std::vector<std::string> linesOf(TMemo *memo)
 }
 
 
+// A value a step sets, said alike of a press's and of a lab run's.
+QString saidValue(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+QString saidValue(std::int32_t v) { return QString::number(v); }
+QString saidValue(const std::string &v) { return fromText(v); }
+QString saidValue(const Text *v) { return fromText(*v); }
+
 // The steps of a press, as the program's traced variables report them, and
 // of a lab run, said alike: the unit's pointers, node links and variables,
 // nodes by the order they were first seen (the list's from head first).
 class HeardPress
 {
 public:
-    explicit HeardPress(const TForm1 &form) : form_(form)
+    // A delete reports no line: it is placed as a replay's recording places
+    // it, by the outline of the unit's source.
+    explicit HeardPress(const Lab::Outline &source) : source_(source)
     {
         for (const Unit1::zveno *node = Unit1::head; node; node = node->next)
             id(node);
-        current = this;
-        Unit1::listen(hear);
-    }
-    ~HeardPress()
-    {
-        Unit1::listen(nullptr);
-        current = nullptr;
     }
     QStringList steps;
 
 private:
-    static void hear(const Unit1::Step &step) { current->add(step); }
     int id(const Unit1::zveno *node)
     {
         if (!node)
@@ -122,57 +122,44 @@ private:
     }
     void add(const Unit1::Step &step)
     {
-        using Kind = Unit1::Step::Kind;
-        const QString line = QString::number(step.line);
-        switch (step.kind) {
-        case Kind::Store: {
-            const QString at = step.pointer != Unit1::PointerCount
-                                   ? QString::fromLatin1(Unit1::pointers[step.pointer].name)
-                                   : QStringLiteral("next of #%1").arg(id(step.node));
-            const int from = id(step.from);
+        if (const Unit1::Line l = Unit1::lineOf(step))
+            lastLine_ = l;
+        const QString line = QString::number(Unit1::lineOf(step));
+        auto name = [](Unit1::Variable v) { return QString::fromLatin1(Unit1::variables[v].name); };
+        if (const auto *store = std::get_if<Unit1::Stored>(&step)) {
+            const QString at = store->pointer != Unit1::PointerCount
+                                   ? QString::fromLatin1(Unit1::pointers[store->pointer].name)
+                                   : QStringLiteral("next of #%1").arg(id(store->node));
+            const int from = id(store->from);
             // The node just made, whose address may be one freed before.
-            if (justMade_ && step.to)
-                ids_[step.to] = ++lastId_;
+            if (justMade_ && store->to)
+                ids_[store->to] = ++lastId_;
             justMade_ = false;
-            const int to = id(step.to);
+            const int to = id(store->to);
             steps << QStringLiteral("%1 store %2 #%3 -> #%4").arg(line, at).arg(from).arg(to);
-            break;
-        }
-        case Kind::Made:
+        } else if (std::holds_alternative<Unit1::Made>(step)) {
             steps << QStringLiteral("made");
             justMade_ = true;
-            break;
-        case Kind::Freed:
-            steps << QStringLiteral("%1 freed #%2").arg(line).arg(id(step.node));
-            break;
-        case Kind::Set: {
-            const QString name = QString::fromLatin1(Unit1::variables[step.variable].name);
-            QString value;
-            if (step.variable == Unit1::VariableLineNo)
-                value = QString::number(step.count);
-            else if (step.variable == Unit1::VariableSearching)
-                value = step.flag ? QStringLiteral("true") : QStringLiteral("false");
-            else
-                value = fromText(*step.text);
-            steps << QStringLiteral("%1 set %2 = %3").arg(line, name, value);
-            break;
-        }
-        case Kind::Compare:
-            steps << QStringLiteral("%1 compare #%2 with %3: %4").arg(line).arg(id(step.node))
-                         .arg(QString::fromLatin1(Unit1::variables[step.variable].name), step.flag ? "equal" : "differ");
-            break;
-        case Kind::Append:
-            steps << QStringLiteral("%1 append #%2 to %3").arg(line).arg(id(step.node))
-                         .arg(step.memo == form_.Memo1 ? QStringLiteral("Memo1") : QStringLiteral("Memo2"));
-            break;
+        } else if (const auto *freed = std::get_if<Unit1::Freed>(&step)) {
+            steps << QStringLiteral("%1 freed #%2").arg(source_.statementAfter(int(lastLine_))).arg(id(freed->node));
+        } else if (const auto *set = std::get_if<Unit1::Set>(&step)) {
+            const QString value = std::visit([](const auto &v) { return saidValue(v); }, set->value);
+            steps << QStringLiteral("%1 set %2 = %3").arg(line, name(set->variable), value);
+        } else if (const auto *c = std::get_if<Unit1::Compared>(&step)) {
+            steps << QStringLiteral("%1 compare #%2 with %3: %4").arg(line).arg(id(c->node))
+                         .arg(name(c->with), c->equal ? "equal" : "differ");
+        } else if (const auto *a = std::get_if<Unit1::Appended>(&step)) {
+            steps << QStringLiteral("%1 append #%2 to %3").arg(line).arg(id(a->node)).arg(QLatin1String(Unit1::memoNames[a->box]));
         }
     }
 
-    static inline HeardPress *current = nullptr;
-    const TForm1 &form_;
+    const Lab::Outline &source_;
     std::unordered_map<const Unit1::zveno *, int> ids_;
     int lastId_ = 0;
     bool justMade_ = false;
+    Unit1::Line lastLine_ = 0;
+    // Last: it hears from the first step on, with the rest made.
+    Unit1::Recorder recorder_{[this](const Unit1::Step &step) { add(step); }};
 };
 
 QStringList saidAlike(const Lab::Trace &trace)
@@ -196,17 +183,7 @@ QStringList saidAlike(const Lab::Trace &trace)
                     steps << QStringLiteral("%1 freed #%2").arg(line).arg(step.node);
                 } else if constexpr (std::is_same_v<T, Lab::SetStep>) {
                     const QString name = unitName(step.variable);
-                    const QString value = std::visit(
-                        [](const auto &v) -> QString {
-                            using V = std::decay_t<decltype(v)>;
-                            if constexpr (std::is_same_v<V, bool>)
-                                return v ? QStringLiteral("true") : QStringLiteral("false");
-                            else if constexpr (std::is_same_v<V, std::string>)
-                                return fromText(v);
-                            else
-                                return QString::number(v);
-                        },
-                        step.value);
+                    const QString value = std::visit([](const auto &v) { return saidValue(v); }, step.value);
                     if (!name.isEmpty())
                         steps << QStringLiteral("%1 set %2 = %3").arg(line, name, value);
                 } else if constexpr (std::is_same_v<T, Lab::CompareStep>) {
@@ -518,6 +495,7 @@ void LabTest::theProgramsOwnCodeDoesWhatItsPressesDoStepByStep()
 {
     const std::string functions = ownFunctions(QStringLiteral(LISTLAB_UNIT_SOURCE));
     QVERIFY(functions.find("void TForm1::Button2Click") != std::string::npos);
+    const Lab::Outline outline = Lab::outline(functions);
     struct Case { QString memo1, edit1, edit2; };
     for (const Case &c : {Case{"a\nb\nc", "new", "b"}, Case{"a\nb\nc", "new", "none"}, Case{"", "new", "a"},
                           Case{"x\nx\ny", "", "x"}, Case{QString::fromUtf8("дом\nдым\n\nдом"), "E1", QString::fromUtf8("дом")}}) {
@@ -538,7 +516,7 @@ void LabTest::theProgramsOwnCodeDoesWhatItsPressesDoStepByStep()
             start.edit2 = form->Edit2->Text();
             QStringList pressed;
             {
-                HeardPress heard(*form.form);
+                HeardPress heard(outline);
                 button->click();
                 pressed = heard.steps;
             }
@@ -677,9 +655,10 @@ void LabTest::everyStepIsKept()
     QCOMPARE(std::visit([](const auto &step) { return step.line; }, longTrace[longTrace.size() - 1]), 1);
 }
 
-// The functions a file defines, as the code panel and the tests take them
-// from it: among namespaces, a class with functions of its own, a
-// constructor with initialisers and lambdas, and declarations of other kinds.
+// The functions a file defines and their statements, as the code panel, the
+// recording and the tests take them from it: among namespaces, a class with
+// functions of its own, a constructor with initialisers and lambdas, and
+// declarations of other kinds.
 void LabTest::theFunctionsOfAFileAreFound()
 {
     const std::string source = "#include <string>\n"                             // 1
@@ -696,15 +675,34 @@ void LabTest::theFunctionsOfAFileAreFound()
                                "    Button1->OnClick = [this](TObject *s) { Button1Click(s); };\n" // 12
                                "}\n"                                             // 13
                                "void TForm1::Button1Click(TObject *)\n"          // 14
-                               "{ if (head) empty(); Memo1->Lines.Add(\"x\"); }\n"; // 15
+                               "{ if (head) empty(); Memo1->Lines.Add(\"x\"); }\n" // 15
+                               "void spread()\n"                                // 16
+                               "{\n"                                             // 17
+                               "    Memo1->Lines.Add(\n"                         // 18
+                               "        E);\n"                                   // 19
+                               "    do {\n"                                      // 20
+                               "        for (int i = 0;\n"                       // 21
+                               "             i < 2; ++i) head = head->next;\n"   // 22
+                               "    } while (head);\n"                           // 23
+                               "    return;\n"                                   // 24
+                               "}\n";                                            // 25
+    const Lab::Outline outline = Lab::outline(source);
     QStringList found;
-    for (const Lab::FunctionOutline &f : Lab::outline(source)) {
-        QStringList calls;
+    for (const Lab::FunctionOutline &f : outline.functions) {
+        QStringList calls, statements;
         for (const Lab::FunctionOutline::Call &c : f.calls)
             calls << QStringLiteral("%1@%2").arg(QString::fromStdString(c.name)).arg(c.line);
-        found << QStringLiteral("%1 %2-%3 [%4]").arg(QString::fromStdString(f.name)).arg(f.first).arg(f.last).arg(calls.join(u' '));
+        for (const Lab::StatementOutline &s : f.statements)
+            statements << (s.first == s.last ? QString::number(s.first) : QStringLiteral("%1-%2").arg(s.first).arg(s.last));
+        found << QStringLiteral("%1 %2-%3 [%4] {%5}")
+                     .arg(QString::fromStdString(f.name)).arg(f.first).arg(f.last).arg(calls.join(u' '), statements.join(u' '));
     }
-    QCOMPARE(found, QStringList({"empty 4-7 [drop@6]", "Button1Click 14-15 [empty@15 Add@15]"}));
+    QCOMPARE(found, QStringList({"empty 4-7 [drop@6] {6 6}", "Button1Click 14-15 [empty@15 Add@15] {15 15 15}",
+                                 "spread 16-25 [Add@18] {18-19 21 22 23 24}"}));
+    // The statement after one: past all its lines, within its function.
+    const std::pair<int, int> after[] = {{18, 21}, {19, 21}, {22, 23}, {24, 0}, {6, 0}, {17, 18}, {30, 0}};
+    for (const auto &[line, next] : after)
+        QCOMPARE(outline.statementAfter(line), next);
 }
 
 LISTLAB_TEST_MAIN(LabTest)

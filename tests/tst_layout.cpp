@@ -544,6 +544,7 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight()
         const DiagramPainter &painter = view->painter();
         const QRectF seen = view->visiblePart();
         const Unit1::Step &step = replay->step(k).event;
+        const auto *store = std::get_if<Unit1::Stored>(&step);
         auto cell = [&](ListSource::Node node) {
             if (const int i = p.placeOf(node); i >= 0)
                 return painter.cellOf(painter.boxOf(i));
@@ -553,8 +554,7 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight()
         std::vector<QRectF> wanted;
         const ListSource &s = *p.source;
         const ListSource::Node cursor = s.pointer(ListSource::Cursor), newNode = s.pointer(ListSource::NewNode);
-        const bool linkedIn = step.kind == Unit1::Step::Kind::Store && step.pointer == ListSource::PointerCount
-                              && step.to == newNode;
+        const bool linkedIn = Unit1::storeToLink(step) && store->to == newNode;
         const bool inserting = newNode && cursor && (p.placeOf(newNode) < 0 || linkedIn);
         if (k == replay->count()) {
             wanted = {cell(p.nodes[std::size_t(p.matched)]), cell(p.nodes[std::size_t(p.added)])};
@@ -566,10 +566,10 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight()
                 wanted.push_back(cell(after));
             if (const ListSource::Node after = s.next(newNode))
                 wanted.push_back(cell(after));
-        } else if (step.kind == Unit1::Step::Kind::Store && step.to) {
-            wanted = {cell(step.to)}; // the node, with the tag moved under it
-        } else if (step.kind == Unit1::Step::Kind::Compare) {
-            wanted = {cell(step.node)};
+        } else if (store && store->to) {
+            wanted = {cell(store->to)}; // the node, with the tag moved under it
+        } else if (const auto *c = std::get_if<Unit1::Compared>(&step)) {
+            wanted = {cell(c->node)};
         }
         QRectF all;
         for (const QRectF &r : wanted)
@@ -586,8 +586,8 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight()
     QCOMPARE(insertionSteps, 3); // newNode made, newNode->next = cursor->next, cursor->next = newNode
     // The picture to look at: the step that links the new node to cursor->next.
     for (int k = 1; k <= replay->count(); ++k)
-        if (replay->step(k).event.kind == Unit1::Step::Kind::Store && replay->step(k).event.pointer == ListSource::PointerCount
-            && replay->step(k).event.node == view->picture().source->pointer(ListSource::NewNode)) {
+        if (const Unit1::Stored *link = Unit1::storeToLink(replay->step(k).event);
+            link && link->node == view->picture().source->pointer(ListSource::NewNode)) {
             bar->setPosition(k);
             QTRY_VERIFY(!view->gliding());
             keepPictures(window, QStringLiteral("insertion-%1-%2-%3").arg(nodes).arg(e).arg(size.width()));
@@ -608,10 +608,9 @@ void LayoutTest::theChangedLinkIsInTheStepsColour()
     int links = 0;
     for (int k = 1; k <= replay->count(); ++k) {
         window->stepBar()->setPosition(k);
-        const Unit1::Step &e = replay->step(k).event;
-        const bool link = e.kind == Unit1::Step::Kind::Store && e.pointer == ListSource::PointerCount;
+        const Unit1::Stored *link = Unit1::storeToLink(replay->step(k).event);
         const ListPicture &p = window->view()->picture();
-        QCOMPARE(p.changedLink, link ? static_cast<ListSource::Node>(e.node) : nullptr);
+        QCOMPARE(p.changedLink, link ? static_cast<ListSource::Node>(link->node) : nullptr);
         if (!link)
             continue;
         ++links;
@@ -644,8 +643,7 @@ void LayoutTest::aPrependIsDrawnAboveHead()
     for (int k = 1; k <= replay->count(); ++k) {
         window->stepBar()->setPosition(k);
         const ListPicture &p = window->view()->picture();
-        const Unit1::Step &e = replay->step(k).event;
-        if (e.kind != Unit1::Step::Kind::Store || e.pointer != ListSource::PointerCount || p.count() == 0)
+        if (!Unit1::storeToLink(replay->step(k).event) || p.count() == 0)
             continue;
         ++prepends;
         const DiagramPainter &painter = window->view()->painter();

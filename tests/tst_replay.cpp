@@ -55,30 +55,28 @@ QRegularExpression statementOf(const Recording::Step &step)
 {
     const Unit1::Step &e = step.event;
     auto exactly = [](const QString &text) { return QRegularExpression(QRegularExpression::escape(text)); };
-    switch (e.kind) {
-    case Unit1::Step::Kind::Store: {
-        const QString target = e.pointer != ListSource::PointerCount
-                                   ? QStringLiteral("\\b%1 = ").arg(ListSource::name(e.pointer))
+    if (const auto *store = std::get_if<Unit1::Stored>(&e)) {
+        const QString target = store->pointer != ListSource::PointerCount
+                                   ? QStringLiteral("\\b%1 = ").arg(ListSource::name(store->pointer))
                                    : QStringLiteral("->next = ");
         return QRegularExpression(step.made ? target + QStringLiteral("new zveno") : target);
     }
-    case Unit1::Step::Kind::Set:
-        if (e.variable == Unit1::VariableE)
+    if (const auto *set = std::get_if<Unit1::Set>(&e)) {
+        if (set->variable == Unit1::VariableE)
             return exactly(QStringLiteral("E = Edit2->Text();"));
-        if (e.variable == Unit1::VariableE1)
+        if (set->variable == Unit1::VariableE1)
             return exactly(QStringLiteral("E1 = Edit1->Text();"));
-        if (e.variable == Unit1::VariableLineNo)
+        if (set->variable == Unit1::VariableLineNo)
             return QRegularExpression(QStringLiteral("^lineNo = "));
-        return QRegularExpression(e.flag ? QStringLiteral("^searching = true;") : QStringLiteral("^searching = false;"));
-    case Unit1::Step::Kind::Compare:
-        return exactly(QStringLiteral("if (probe->value != E)"));
-    case Unit1::Step::Kind::Append:
-        return exactly(QStringLiteral("memo->Lines.Add(cursor->value);"));
-    case Unit1::Step::Kind::Freed:
-        return exactly(QStringLiteral("delete cursor;"));
-    default:
-        break;
+        return QRegularExpression(std::get<bool>(set->value) ? QStringLiteral("^searching = true;")
+                                                             : QStringLiteral("^searching = false;"));
     }
+    if (std::holds_alternative<Unit1::Compared>(e))
+        return exactly(QStringLiteral("if (probe->value != E)"));
+    if (std::holds_alternative<Unit1::Appended>(e))
+        return exactly(QStringLiteral("memo->Lines.Add(cursor->value);"));
+    if (std::holds_alternative<Unit1::Freed>(e))
+        return exactly(QStringLiteral("delete cursor;"));
     return QRegularExpression(QStringLiteral("^$"));
 }
 
@@ -121,7 +119,7 @@ void checkReplay(Replay &r, const std::vector<Text> &before, CodePanel *code = n
                 QVERIFY(after.tags[std::size_t(p)] >= 0 || after.looseTags[std::size_t(p)] >= 0
                         || after.tags[std::size_t(p)] == ListPicture::notKept);
         if (code) {
-            code->highlight(int(e.line));
+            code->highlight(int(Unit1::lineOf(e)));
             QVERIFY2(code->highlightedText().contains(statementOf(step)),
                      qPrintable(QStringLiteral("step %1: %2").arg(k).arg(code->highlightedText())));
         }
@@ -130,44 +128,36 @@ void checkReplay(Replay &r, const std::vector<Text> &before, CodePanel *code = n
         r.seek(k - 1);
         if (k - 1 == r.recording().gapAfter())
             continue; // the left-out steps lie between
-        switch (e.kind) {
-        case Unit1::Step::Kind::Store:
-            QCOMPARE(valueAt(s, e.link), static_cast<ListSource::Node>(e.from));
+        if (const auto *store = std::get_if<Unit1::Stored>(&e)) {
+            QCOMPARE(valueAt(s, store->link), static_cast<ListSource::Node>(store->from));
             r.seek(k);
-            QCOMPARE(valueAt(s, e.link), static_cast<ListSource::Node>(e.to));
-            break;
-        case Unit1::Step::Kind::Compare:
-            QCOMPARE(s.pointer(ListSource::Probe), static_cast<ListSource::Node>(e.node));
-            QCOMPARE(s.value(e.node) == eAfter, e.flag);
+            QCOMPARE(valueAt(s, store->link), static_cast<ListSource::Node>(store->to));
+        } else if (const auto *c = std::get_if<Unit1::Compared>(&e)) {
+            QCOMPARE(s.pointer(ListSource::Probe), static_cast<ListSource::Node>(c->node));
+            QCOMPARE(s.value(c->node) == eAfter, c->equal);
             QCOMPARE(valuesOf(s), valuesAfter);
-            break;
-        case Unit1::Step::Kind::Set:
-        case Unit1::Step::Kind::Append:
+        } else if (std::holds_alternative<Unit1::Set>(e) || std::holds_alternative<Unit1::Appended>(e)) {
             QCOMPARE(valuesOf(s), valuesAfter);
-            break;
-        case Unit1::Step::Kind::Freed:
-            if (e.link) {
-                // The node let go of is no longer in the list; the pointer
-                // that deleted it still holds it, and it is drawn let go of.
-                QCOMPARE(valuesOf(s), valuesAfter);
-                QCOMPARE(s.freed(), nullptr);
-                r.seek(k);
-                QVERIFY(e.node && s.freed() == e.node);
-                const ListPicture p = ListPicture::of(s, ListPicture::Command::None);
-                QVERIFY(p.freed >= 0 && p.loose[std::size_t(p.freed)] == e.node);
-                QCOMPARE(p.placeOf(e.node), ListPicture::null);
-            } else {
-                // Many turns summed up: the pointers go where those turns took them.
-                const auto &stores = r.recording().summed(step);
-                QVERIFY(!stores.empty() && e.count > 0);
-                for (const Unit1::Step &store : stores)
-                    QCOMPARE(valueAt(s, store.link), static_cast<ListSource::Node>(store.from));
-                r.seek(k);
-                for (const Unit1::Step &store : stores)
-                    QCOMPARE(valueAt(s, store.link), static_cast<ListSource::Node>(store.to));
-            }
-            break;
-        default:
+        } else if (const auto *freed = std::get_if<Unit1::Freed>(&e); freed && freed->link) {
+            // The node let go of is no longer in the list; the pointer that
+            // deleted it still holds it, and it is drawn let go of.
+            QCOMPARE(valuesOf(s), valuesAfter);
+            QCOMPARE(s.freed(), nullptr);
+            r.seek(k);
+            QVERIFY(freed->node && s.freed() == freed->node);
+            const ListPicture p = ListPicture::of(s, ListPicture::Command::None);
+            QVERIFY(p.freed >= 0 && p.loose[std::size_t(p.freed)] == freed->node);
+            QCOMPARE(p.placeOf(freed->node), ListPicture::null);
+        } else if (freed) {
+            // Many turns summed up: the pointers go where those turns took them.
+            const auto &stores = r.recording().summed(step);
+            QVERIFY(!stores.empty() && freed->count > 0);
+            for (const Unit1::Stored &store : stores)
+                QCOMPARE(valueAt(s, store.link), static_cast<ListSource::Node>(store.from));
+            r.seek(k);
+            for (const Unit1::Stored &store : stores)
+                QCOMPARE(valueAt(s, store.link), static_cast<ListSource::Node>(store.to));
+        } else {
             QFAIL("a step of a kind that is no step");
         }
     }
@@ -195,6 +185,7 @@ private slots:
     void longCommandKeepsFirstAndLastSteps();
     void lettingGoOfMoreThanIsKept();
     void onlyTheNodesOwnValuesAreSteps();
+    void aStatementIsMarkedOnAllItsLines();
     void stepSentences_data();
     void stepSentences();
 };
@@ -220,7 +211,7 @@ void ReplayTest::commands()
     QFETCH(QString, e1);
     QFETCH(QString, e);
     FreshForm form;
-    const DiagramLauncher *launcher = attachDiagram(form.form.get());
+    const DiagramLauncher *launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
     QFile file(QStringLiteral(LISTLAB_UNIT_SOURCE));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList source = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -333,9 +324,9 @@ void ReplayTest::longCommandKeepsFirstAndLastSteps()
     // It lets them go: the first and the last nodes a step each, the ones
     // between one step that says how many.
     std::vector<std::int32_t> freed; // 1 a node, or how many a step sums up
-    for (int k = 1; k <= again->count() && again->step(k).event.kind != Unit1::Step::Kind::Set; ++k)
-        if (const Unit1::Step &e = again->step(k).event; e.kind == Unit1::Step::Kind::Freed)
-            freed.push_back(e.link ? 1 : e.count);
+    for (int k = 1; k <= again->count() && !std::holds_alternative<Unit1::Set>(again->step(k).event); ++k)
+        if (const auto *f = std::get_if<Unit1::Freed>(&again->step(k).event))
+            freed.push_back(f->link ? 1 : f->count);
     const std::vector<std::int32_t> expected{1, 1, 1, 30'000 - 2 * Recording::freedKept, 1, 1, 1};
     QCOMPARE(freed, expected);
     checkReplay(*again, before);
@@ -374,7 +365,7 @@ void ReplayTest::lettingGoOfMoreThanIsKept()
     QVERIFY(start.loose.empty());
     // The last node let go of is shown with its value, which the recording kept.
     r->seek(r->count() - 1);
-    QCOMPARE(r->step(r->count() - 1).event.kind, Unit1::Step::Kind::Freed);
+    QVERIFY(std::holds_alternative<Unit1::Freed>(r->step(r->count() - 1).event));
     QCOMPARE(r->state().value(r->state().freed()), Text(Recording::valueKept, 'a'));
 }
 
@@ -386,27 +377,49 @@ void ReplayTest::onlyTheNodesOwnValuesAreSteps()
     FreshForm form;
     form->Memo1->setPlainText(QStringLiteral("a\nb"));
     form->Button1->click();
-    static std::vector<Unit1::Step> heard;
-    heard.clear();
-    Unit1::listen([](const Unit1::Step &step) { heard.push_back(step); });
-    const Text copy = head->value;
-    const bool copyEqual = copy == E;
-    form->Memo2->Lines.Add(copy);
-    probe = head->next;
-    const bool nodeEqual = probe->value != E;
-    form->Memo2->Lines.Add(probe->value);
-    Unit1::listen(nullptr);
+    std::vector<Unit1::Step> heard;
+    bool copyEqual = false, nodeEqual = false;
+    {
+        Unit1::Recorder recorder([&heard](const Unit1::Step &step) { heard.push_back(step); });
+        const Text copy = head->value;
+        copyEqual = copy == E;
+        form->Memo2->Lines.Add(copy);
+        probe = head->next;
+        nodeEqual = probe->value != E;
+        form->Memo2->Lines.Add(probe->value);
+    }
     QVERIFY(!copyEqual && nodeEqual);
+    // Nothing is heard once the session has ended.
+    probe = head;
 
     QCOMPARE(heard.size(), std::size_t(3));
-    QCOMPARE(heard[0].kind, Unit1::Step::Kind::Store);
-    QCOMPARE(heard[0].pointer, Unit1::Probe);
-    QCOMPARE(heard[1].kind, Unit1::Step::Kind::Compare);
-    QCOMPARE(heard[1].node, static_cast<const zveno *>(head->next));
-    QCOMPARE(heard[1].variable, Unit1::VariableE);
-    QCOMPARE(heard[2].kind, Unit1::Step::Kind::Append);
-    QCOMPARE(heard[2].node, static_cast<const zveno *>(head->next));
-    QCOMPARE(heard[2].memo, form->Memo2);
+    const auto *store = std::get_if<Unit1::Stored>(&heard[0]);
+    QVERIFY(store && store->pointer == Unit1::Probe);
+    const auto *compared = std::get_if<Unit1::Compared>(&heard[1]);
+    QVERIFY(compared && compared->node == head->next && compared->with == Unit1::VariableE);
+    const auto *appended = std::get_if<Unit1::Appended>(&heard[2]);
+    QVERIFY(appended && appended->node == head->next && appended->box == Unit1::Memo2Box);
+}
+
+// A statement a student writes over several lines is highlighted on all of
+// them, and read whole; a line of a statement begun above is no statement.
+void ReplayTest::aStatementIsMarkedOnAllItsLines()
+{
+    const QStringList source = {"void TForm1::Button2Click(TObject *Sender)", // 1
+                                "{",                                           // 2
+                                "    Memo2->Lines.Add(",                       // 3
+                                "        Edit1->Text());",                     // 4
+                                "    head = nullptr;",                         // 5
+                                "}"};                                          // 6
+    CodePanel code;
+    QVERIFY(code.showFunction(source, QStringLiteral("Button2Click")));
+    struct Case { int line; QString text; int marked; };
+    for (const Case &c : {Case{3, "Memo2->Lines.Add( Edit1->Text());", 2}, Case{5, "head = nullptr;", 1},
+                          Case{4, "Edit1->Text());", 1}, Case{0, "", 0}}) {
+        code.highlight(c.line);
+        QCOMPARE(code.highlightedText(), c.text);
+        QCOMPARE(int(code.extraSelections().size()), c.marked);
+    }
 }
 
 // What the student reads at each step of a press on the list c, b, a (made

@@ -1,12 +1,10 @@
 #include "window/Unit1Steps.h"
 
+#include "platform/StdCtrls.h"
+
 namespace Unit1 {
 
 namespace {
-
-void (*listener)(const Step &) = nullptr;
-// The line of the last statement heard.
-std::uint_least32_t lastLine = 0;
 
 // The node one of the table's pointers holds whose field `field` is at
 // `address`: only the address of the field is taken, nothing is read.
@@ -35,66 +33,49 @@ Variable variableAt(const void *address)
     return VariableCount;
 }
 
-void heard(const Trace::Report &r)
+const Ptr<zveno> *linkAt(const void *address)
 {
-    Step step{};
-    step.kind = r.kind;
-    step.flag = r.flag;
-    step.line = r.line;
-    switch (r.kind) {
-    case Trace::Report::Store:
-    case Trace::Report::Made:
-    case Trace::Report::Freed:
-        step.link = static_cast<const Ptr<zveno> *>(r.at);
-        step.pointer = pointerAt(r.at);
-        step.from = static_cast<const zveno *>(r.from);
-        step.to = static_cast<const zveno *>(r.to);
-        if (r.kind == Trace::Report::Store && step.pointer == PointerCount)
-            step.node = heldNodeWith(&zveno::next, r.at);
-        // A node let go of is the one the pointer deleted still holds. The
-        // delete reports no line of its own: it is the statement after the
-        // one that moved the list on (tst_replay shows each step's statement).
-        if (r.kind == Trace::Report::Freed) {
-            step.node = heldNodeWith(&zveno::next, r.at);
-            step.line = lastLine + 1;
-        }
-        break;
-    case Trace::Report::Set:
-        step.variable = variableAt(r.at);
-        if (step.variable == VariableLineNo)
-            step.count = *static_cast<const std::int32_t *>(r.to);
-        else if (step.variable != VariableSearching)
-            step.text = static_cast<const Text *>(r.to);
-        break;
-    case Trace::Report::Compare:
-    case Trace::Report::Append:
-        step.node = heldNodeWith(&zveno::value, r.at);
-        if (!step.node)
-            return;
-        if (r.kind == Trace::Report::Append)
-            step.memo = static_cast<const TMemo *>(r.to);
-        else
-            step.variable = variableAt(r.to);
-        break;
-    }
-    if (step.line)
-        lastLine = step.line;
-    listener(step);
+    return static_cast<const Ptr<zveno> *>(address);
 }
 
-void heardAppend(const TMemo &memo, const Text &line, unsigned sourceLine)
+const zveno *nodeAt(const void *address)
 {
-    Trace::note({Trace::Report::Append, false, sourceLine, &line, nullptr, &memo});
+    return static_cast<const zveno *>(address);
+}
+
+MemoBox boxAt(const void *address)
+{
+    return static_cast<const TMemo *>(address)->objectName() == QLatin1String(memoNames[Memo2Box]) ? Memo2Box : Memo1Box;
 }
 
 } // namespace
 
-void listen(void (*to)(const Step &))
+void Recorder::heard(const Trace::Report &report)
 {
-    listener = to;
-    lastLine = 0;
-    Trace::sink = to ? heard : nullptr;
-    TMemoLines::Watcher = to ? heardAppend : nullptr;
+    std::visit(
+        [this](const auto &r) {
+            using R = std::decay_t<decltype(r)>;
+            if constexpr (std::is_same_v<R, Trace::Stored>) {
+                const Pointer pointer = pointerAt(r.link);
+                const zveno *node = pointer == PointerCount ? heldNodeWith(&zveno::next, r.link) : nullptr;
+                to_(Stored{r.line, linkAt(r.link), pointer, node, nodeAt(r.from), nodeAt(r.to)});
+            } else if constexpr (std::is_same_v<R, Trace::Made>) {
+                to_(Made{linkAt(r.link)});
+            } else if constexpr (std::is_same_v<R, Trace::Freed>) {
+                // The node let go of is the one the pointer deleted still holds.
+                to_(Freed{0, linkAt(r.link), heldNodeWith(&zveno::next, r.link)});
+            } else if constexpr (std::is_same_v<R, Trace::Set>) {
+                if (const Variable v = variableAt(r.variable); v != VariableCount)
+                    to_(Set{r.line, v, r.value});
+            } else if constexpr (std::is_same_v<R, Trace::Compared>) {
+                if (const zveno *node = heldNodeWith(&zveno::value, r.text))
+                    to_(Compared{r.line, node, variableAt(r.with), r.equal});
+            } else if constexpr (std::is_same_v<R, Trace::Appended>) {
+                if (const zveno *node = heldNodeWith(&zveno::value, r.text))
+                    to_(Appended{r.line, node, boxAt(r.box)});
+            }
+        },
+        report);
 }
 
 } // namespace Unit1

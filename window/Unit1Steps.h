@@ -1,11 +1,13 @@
 #pragma once
-// The unit's commands and variables, in one table, for whoever shows them
-// (the diagram, its step text, the tests), and the steps the commands take on
-// the unit's own nodes, as the traced variables report them.
+// The unit's variables in one table, for whoever shows them (the diagram,
+// its step text, the tests), and the steps the commands take on the unit's
+// own nodes, heard by a recording session while one is open.
 
-#include "window/Unit1.h"
+#include "window/Unit1List.h"
 
 #include <cstdint>
+#include <functional>
+#include <variant>
 
 namespace Unit1 {
 
@@ -36,48 +38,95 @@ inline constexpr Named<const void> variables[VariableCount] = {
     {"searching", &searching},
 };
 
-// The commands, by their buttons, and their handlers' names in the source.
-enum Command : std::int8_t { Creation, Transformation, CommandCount };
-struct CommandEntry
+// The boxes the commands write the list to.
+enum MemoBox : std::int8_t { Memo1Box, Memo2Box, MemoBoxCount };
+inline constexpr const char *memoNames[MemoBoxCount] = {"Memo1", "Memo2"};
+
+using Trace::Line;
+
+// The steps a command takes. A replay keeps many: each small.
+
+// A pointer was given a value: one of the table's (`pointer`), or a node's
+// link (`node`: whose, when one of the table's pointers holds it).
+struct Stored
 {
-    TButton *TForm1::*button;
-    const char *handler;
+    Line line;
+    const Ptr<zveno> *link;
+    Pointer pointer;
+    const zveno *node, *from, *to;
 };
-inline constexpr CommandEntry commands[CommandCount] = {
-    {&TForm1::Button1, "Button1Click"},
-    {&TForm1::Button2, "Button2Click"},
+// The link of a node just made came to be.
+struct Made
+{
+    const Ptr<zveno> *link;
+};
+// A node was let go of: `node`, when one of the table's pointers holds it.
+// A delete reports no line of its own (0; a recording places it). A replay
+// sums up many as one, of no one `link`, with how many.
+struct Freed
+{
+    Line line;
+    const Ptr<zveno> *link;
+    const zveno *node;
+    std::int32_t count = 1;
+};
+// A variable of the table other than a pointer was given a value: E's or
+// E1's new text, lineNo's count, searching's flag.
+struct Set
+{
+    Line line;
+    Variable variable;
+    std::variant<const Text *, std::int32_t, bool> value;
+};
+// A node's value was compared with E or E1.
+struct Compared
+{
+    Line line;
+    const zveno *node;
+    Variable with;
+    bool equal;
+};
+// A node's value was added to a box.
+struct Appended
+{
+    Line line;
+    const zveno *node;
+    MemoBox box;
 };
 
-// One step a command took. A replay keeps many: small, its fields by size.
-struct Step
-{
-    using Kind = Trace::Report::Kind;
-    Kind kind;
-    bool flag = false; // Set of searching: its new value; Compare: equal
-    // Store, Made, Freed: which of the table's pointers `link` is, if one.
-    Pointer pointer = PointerCount;
-    // Set: the variable given a value; Compare: the one compared with.
-    Variable variable = VariableCount;
-    std::uint_least32_t line = 0;
-    // Store, Made, Freed: the pointer assigned, made or ended, one of the
-    // table's or a node's link.
-    const Ptr<zveno> *link = nullptr;
-    // Store to a link: the node whose link it is, when one of the table's
-    // pointers holds it. Compare, Append: the node whose value it was.
-    // Freed: the node let go of, when one of the table's pointers holds it.
-    const zveno *node = nullptr;
-    // Store: the node the pointer held before, and holds now.
-    const zveno *from = nullptr, *to = nullptr;
-    union {
-        const Text *text = nullptr; // Set of E or E1: the new value
-        std::int32_t count;         // Set of lineNo: the new value; Freed of many: how many
-        const TMemo *memo;          // Append: the box added to
-    };
-};
+using Step = std::variant<Stored, Made, Freed, Set, Compared, Appended>;
 
-// Starts (or, with null, stops) sending the commands' steps to `to`. Only
-// what happens to the table's variables and the nodes they reach is a step:
-// a text compared or added that is no node's value is none.
-void listen(void (*to)(const Step &));
+// The statement's line a step reports; 0 for none.
+inline Line lineOf(const Step &step)
+{
+    return std::visit([](const auto &s) -> Line {
+        if constexpr (requires { s.line; })
+            return s.line;
+        else
+            return 0;
+    }, step);
+}
+
+// The step as a store to a node's link (none of the table's pointers), or null.
+inline const Stored *storeToLink(const Step &step)
+{
+    const auto *store = std::get_if<Stored>(&step);
+    return store && store->pointer == PointerCount ? store : nullptr;
+}
+
+// While it lives, the commands' steps go to `to`, in order, each before it is
+// done. Only what happens to the table's variables and the nodes they reach
+// is a step: a text compared or added that is no node's value is none. One
+// at a time (Trace::Session).
+class Recorder final : private Trace::Session
+{
+public:
+    explicit Recorder(std::function<void(const Step &)> to) : to_(std::move(to)) {}
+    using Session::end;
+
+private:
+    void heard(const Trace::Report &report) override;
+    std::function<void(const Step &)> to_;
+};
 
 } // namespace Unit1

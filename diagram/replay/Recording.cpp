@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
-using Kind = Unit1::Step::Kind;
+namespace {
+// A step that stores to a pointer, or null.
+const Unit1::Stored *storeOf(const Unit1::Step &step)
+{
+    return std::get_if<Unit1::Stored>(&step);
+}
+} // namespace
 
-Recording::Recording(const UnitList &live) : live_(live)
+Recording::Recording(const UnitList &live, const Lab::Outline &source) : live_(live), source_(source)
 {
     for (int k = 0; k < ListSource::PointerCount; ++k)
         startPointers_[k] = live_.pointer(ListSource::Pointer(k));
@@ -81,43 +87,42 @@ const Recording::OldNode *Recording::oldNode(ListSource::Node node) const
 void Recording::record(const Unit1::Step &event)
 {
     Step step{event, lineNo_, searching_, false, e_, e1_, 0};
-    switch (event.kind) {
-    case Kind::Made:
-        justMadeLink_ = event.link;
+    if (const Unit1::Line line = Unit1::lineOf(event))
+        lastLine_ = line;
+    if (const auto *made = std::get_if<Unit1::Made>(&event)) {
+        justMadeLink_ = made->link;
         return;
-    case Kind::Freed:
-        if (OldNode *old = oldNodeWithLink(event.link))
+    }
+    if (auto *freed = std::get_if<Unit1::Freed>(&step.event)) {
+        if (OldNode *old = oldNodeWithLink(freed->link))
             old->freed = true;
         else if (oldCutAt_)
             oldFreed_ = true;
-        break;
-    case Kind::Store:
-        step.made = event.to && UnitList::linkOf(event.to) == justMadeLink_;
+        // The delete is the statement after the one that moved the list on
+        // (tst_replay shows each step's statement).
+        freed->line = Unit1::Line(source_.statementAfter(int(lastLine_)));
+    } else if (const Unit1::Stored *store = storeOf(event)) {
+        step.made = store->to && UnitList::linkOf(store->to) == justMadeLink_;
         justMadeLink_ = nullptr;
-        break;
-    case Kind::Set:
-        switch (event.variable) {
+    } else if (const auto *set = std::get_if<Unit1::Set>(&event)) {
+        switch (set->variable) {
         case Unit1::VariableLineNo:
-            step.lineNo = lineNo_ = event.count;
+            step.lineNo = lineNo_ = std::get<std::int32_t>(set->value);
             break;
         case Unit1::VariableSearching:
-            step.searching = searching_ = event.flag;
+            step.searching = searching_ = std::get<bool>(set->value);
             break;
         case Unit1::VariableE:
-            eVersions_.push_back(*event.text);
+            eVersions_.push_back(*std::get<const Text *>(set->value));
             step.e = e_ = std::uint32_t(eVersions_.size() - 1);
             break;
         case Unit1::VariableE1:
-            e1Versions_.push_back(*event.text);
+            e1Versions_.push_back(*std::get<const Text *>(set->value));
             step.e1 = e1_ = std::uint32_t(e1Versions_.size() - 1);
             break;
         case Unit1::VariableCount:
             return;
         }
-        break;
-    case Kind::Compare:
-    case Kind::Append:
-        break;
     }
     route(step);
 }
@@ -130,8 +135,7 @@ void Recording::route(Step step)
     // turn's steps are held back until its node is freed, and only the last
     // turns' are kept; the stores after the last delete wait for the step
     // that ends the loop, or for finish().
-    const Unit1::Step &e = step.event;
-    if (e.kind == Kind::Freed) {
+    if (std::holds_alternative<Unit1::Freed>(step.event)) {
         ++freedInRun_;
         storesSinceFreed_ = 0;
         if (freedInRun_ <= freedKept) {
@@ -147,7 +151,8 @@ void Recording::route(Step step)
         }
         return;
     }
-    const bool turn = e.kind == Kind::Store && !step.made && e.pointer != Unit1::PointerCount;
+    const Unit1::Stored *store = storeOf(step.event);
+    const bool turn = store && !step.made && store->pointer != Unit1::PointerCount;
     if (freedInRun_ > 0 && turn && storesSinceFreed_ < 2) {
         ++storesSinceFreed_;
         if (freedInRun_ < freedKept)
@@ -164,17 +169,18 @@ void Recording::route(Step step)
 void Recording::sumUp(const std::vector<Step> &turn)
 {
     for (const Step &s : turn) {
-        if (s.event.kind == Kind::Freed) {
+        const Unit1::Stored *store = storeOf(s.event);
+        if (!store) { // the turn's Freed
             sum_ = s;
             ++sumCount_;
             continue;
         }
         const auto same = std::find_if(sumStores_.begin(), sumStores_.end(),
-                                       [&](const Unit1::Step &e) { return e.link == s.event.link; });
+                                       [&](const Unit1::Stored &e) { return e.link == store->link; });
         if (same == sumStores_.end())
-            sumStores_.push_back(s.event);
+            sumStores_.push_back(*store);
         else
-            same->to = s.event.to;
+            same->to = store->to;
     }
 }
 
@@ -184,8 +190,9 @@ void Recording::flushFreeing()
     storesSinceFreed_ = 0;
     if (sumCount_ > 0) {
         // The sum: a Freed of no one link, on the last node it let go of.
-        sum_.event.link = nullptr;
-        sum_.event.count = std::int32_t(std::min<std::int64_t>(sumCount_, std::numeric_limits<std::int32_t>::max()));
+        auto &freed = std::get<Unit1::Freed>(sum_.event);
+        freed.link = nullptr;
+        freed.count = std::int32_t(std::min<std::int64_t>(sumCount_, std::numeric_limits<std::int32_t>::max()));
         number(sum_);
         summed_.emplace(steps_, std::move(sumStores_));
         sumStores_.clear();
@@ -210,16 +217,17 @@ void Recording::number(Step step)
     // A node made anew where an old one was: from this step on, the address
     // is the new node's.
     if (step.made)
-        if (OldNode *old = oldNodeWithLink(UnitList::linkOf(step.event.to)))
+        if (OldNode *old = oldNodeWithLink(UnitList::linkOf(storeOf(step.event)->to)))
             old->remadeFrom = steps_ + 1;
     step.number = ++steps_;
     add(step);
 }
 
-const std::vector<Unit1::Step> &Recording::summed(const Step &step) const
+const std::vector<Unit1::Stored> &Recording::summed(const Step &step) const
 {
-    static const std::vector<Unit1::Step> none;
-    if (step.event.kind != Kind::Freed || step.event.link)
+    static const std::vector<Unit1::Stored> none;
+    const auto *freed = std::get_if<Unit1::Freed>(&step.event);
+    if (!freed || freed->link)
         return none;
     const auto found = summed_.find(step.number);
     return found != summed_.end() ? found->second : none;
@@ -239,7 +247,7 @@ void Recording::add(const Step &step)
     // The oldest of the last steps is left out; a link it changed is kept, so
     // that the first steps can still be shown as they were.
     Step &oldest = tail_[tailStart_];
-    if (oldest.event.kind == Kind::Store && oldest.event.pointer == Unit1::PointerCount) {
+    if (const Unit1::Stored *store = storeOf(oldest.event); store && store->pointer == Unit1::PointerCount) {
         if (leftOutLinks_.size() < std::size_t(kept))
             leftOutLinks_.push_back(oldest);
         else

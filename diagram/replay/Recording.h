@@ -1,10 +1,11 @@
 #pragma once
-// A command's steps, as the unit's traced variables report them, and what
+// A command's steps, as the unit's recording session hears them, and what
 // the replay needs besides: the list and the variables as they stood before
-// the first step. Bounded: of a long command the first and the last steps are
-// kept, of a long list its beginning.
+// the first step, and each step's statement. Bounded: of a long command the
+// first and the last steps are kept, of a long list its beginning.
 
 #include "diagram/replay/ListSource.h"
+#include "lab/Outline.h"
 
 #include <cstdint>
 #include <limits>
@@ -24,8 +25,10 @@ public:
     static constexpr std::size_t bytesKept = std::size_t(16) << 20;
     static constexpr std::size_t valueKept = 16 * 1024;
 
-    // Starts recording a command on `live` as it stands now.
-    explicit Recording(const UnitList &live);
+    // Starts recording a command on `live` as it stands now; `source` is
+    // the outline of the unit's source, which places a delete (whose step
+    // reports no line) at the statement after the last one heard.
+    Recording(const UnitList &live, const Lab::Outline &source);
     Recording(const Recording &) = delete;
     Recording &operator=(const Recording &) = delete;
 
@@ -59,7 +62,7 @@ public:
     int gapAfter() const { return leftOut_ ? int(head_.size()) : -1; }
     // What the pointers went from and to over the steps one step sums up
     // (see freedKept): Stores, one a pointer.
-    const std::vector<Unit1::Step> &summed(const Step &step) const;
+    const std::vector<Unit1::Stored> &summed(const Step &step) const;
     // Links changed by left-out steps, in order.
     const std::vector<Step> &leftOutLinks() const { return leftOutLinks_; }
     // Whether leftOutLinks() lacks some: there were more than it holds.
@@ -111,6 +114,8 @@ private:
     static std::size_t bitOf(const void *link);
 
     const UnitList &live_;
+    const Lab::Outline &source_;
+    Unit1::Line lastLine_ = 0;
     const void *startPointers_[ListSource::PointerCount] = {};
     std::int32_t startLineNo_ = 0;
     bool startSearching_ = false;
@@ -139,8 +144,8 @@ private:
     std::vector<std::vector<Step>> lastFreed_;
     Step sum_{};
     std::int64_t sumCount_ = 0;
-    std::vector<Unit1::Step> sumStores_;
-    std::unordered_map<std::int64_t, std::vector<Unit1::Step>> summed_; // by step number
+    std::vector<Unit1::Stored> sumStores_;
+    std::unordered_map<std::int64_t, std::vector<Unit1::Stored>> summed_; // by step number
 
     std::vector<Step> head_;            // the first steps
     std::vector<Step> tail_;            // the last steps, a ring once full

@@ -10,9 +10,9 @@ Replay::Replay(std::unique_ptr<Recording> recording) : recording_(std::move(reco
 
 void Replay::apply(const Recording::Step &s, bool forward)
 {
-    if (s.event.kind == Unit1::Step::Kind::Store)
-        changed_[s.event.link] = forward ? s.event.to : s.event.from;
-    for (const Unit1::Step &store : recording_->summed(s))
+    if (const auto *store = std::get_if<Unit1::Stored>(&s.event))
+        changed_[store->link] = forward ? store->to : store->from;
+    for (const Unit1::Stored &store : recording_->summed(s))
         changed_[store.link] = forward ? store.to : store.from;
 }
 
@@ -117,7 +117,8 @@ bool Replay::State::notKept(Node node) const
 ListSource::Node Replay::State::freed() const
 {
     const Recording::Step *s = replay_.current();
-    return s && s->event.kind == Unit1::Step::Kind::Freed ? s->event.node : nullptr;
+    const auto *freed = s ? std::get_if<Unit1::Freed>(&s->event) : nullptr;
+    return freed ? freed->node : nullptr;
 }
 
 const Text &Replay::State::E() const

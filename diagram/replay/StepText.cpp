@@ -6,8 +6,6 @@
 
 #include <string_view>
 
-using Kind = Unit1::Step::Kind;
-
 namespace {
 // Whether two texts differ only in blanks at either end, which the marks
 // show but a student easily misses.
@@ -47,39 +45,39 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
         return tr("node %1 (%2)").arg(quoted(s.value(n)), addressText(n));
     };
     auto text = [&](Unit1::Variable which) -> const Text & { return which == Unit1::VariableE1 ? s.E1() : s.E(); };
-    const Unit1::Step &e = step->event;
-    switch (e.kind) {
-    case Kind::Set:
-        if (e.variable == Unit1::VariableLineNo)
-            return QStringLiteral("%1 = %2.").arg(ListSource::name(e.variable)).arg(e.count);
-        if (e.variable == Unit1::VariableSearching)
-            return QStringLiteral("%1 = %2.").arg(ListSource::name(e.variable),
-                                                  e.flag ? QStringLiteral("true") : QStringLiteral("false"));
-        return QStringLiteral("%1 = %2.").arg(ListSource::name(e.variable), quoted(text(e.variable)));
-    case Kind::Compare:
-        return (e.flag ? tr("%1->value %2 = %3 %4 byte for byte: the node is found.")
-                : differInEndBlanksOnly(s.value(e.node), text(e.variable))
+    if (const auto *set = std::get_if<Unit1::Set>(&step->event)) {
+        const QString name = ListSource::name(set->variable);
+        if (const auto *count = std::get_if<std::int32_t>(&set->value))
+            return QStringLiteral("%1 = %2.").arg(name).arg(*count);
+        if (const auto *flag = std::get_if<bool>(&set->value))
+            return QStringLiteral("%1 = %2.").arg(name, *flag ? QStringLiteral("true") : QStringLiteral("false"));
+        return QStringLiteral("%1 = %2.").arg(name, quoted(text(set->variable)));
+    }
+    if (const auto *c = std::get_if<Unit1::Compared>(&step->event))
+        return (c->equal ? tr("%1->value %2 = %3 %4 byte for byte: the node is found.")
+                : differInEndBlanksOnly(s.value(c->node), text(c->with))
                     ? tr("%1->value %2 ≠ %3 %4: they differ only in blanks at either end; the search goes on.")
                     : tr("%1->value %2 ≠ %3 %4: the search goes on."))
-            .arg(ListSource::name(ListSource::Probe), quoted(s.value(e.node)), ListSource::name(e.variable), quoted(text(e.variable)));
-    case Kind::Append:
-        return QStringLiteral("%1->Lines.Add(%2) — %3").arg(e.memo->objectName(), quoted(s.value(e.node)), node(e.node));
-    case Kind::Freed: {
-        const QString gone = e.node ? node(e.node) : tr("a node");
-        const auto holder = e.node ? pointerHolding(replay, e.node) : std::nullopt;
+            .arg(ListSource::name(ListSource::Probe), quoted(s.value(c->node)), ListSource::name(c->with), quoted(text(c->with)));
+    if (const auto *a = std::get_if<Unit1::Appended>(&step->event))
+        return QStringLiteral("%1->Lines.Add(%2) — %3")
+            .arg(QLatin1String(Unit1::memoNames[a->box]), quoted(s.value(a->node)), node(a->node));
+    if (const auto *f = std::get_if<Unit1::Freed>(&step->event)) {
+        const QString gone = f->node ? node(f->node) : tr("a node");
+        const auto holder = f->node ? pointerHolding(replay, f->node) : std::nullopt;
         const QString deleted = holder ? ListSource::name(*holder) : tr("a pointer");
-        if (e.link)
+        if (f->link)
             return tr("delete %1 — %2 is freed; %1 still holds its address, which must not be used.")
                 .arg(deleted, gone);
         // The loop's turns between the first and the last ones, summed up.
         const ListSource::Node first = s.pointer(ListSource::Head);
-        return tr("The loop frees %n more node(s) the same way, the last of them %1; head = %2.", nullptr, e.count)
+        return tr("The loop frees %n more node(s) the same way, the last of them %1; head = %2.", nullptr, f->count)
             .arg(gone, first ? node(first) : QStringLiteral("null"));
     }
-    case Kind::Made:
-    case Kind::Store:
-        break;
-    }
+    const auto *store = std::get_if<Unit1::Stored>(&step->event);
+    if (!store)
+        return {}; // a Made is never kept
+    const Unit1::Stored &e = *store;
 
     // A pointer store: named by the variable, or by the node whose link it is.
     QString target;
@@ -100,7 +98,8 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
     QString from;
     // A pointer still holding the node just let go of is not read through.
     const Recording::Step *before = replay.position() > 1 ? &replay.step(replay.position() - 1) : nullptr;
-    const bool fromFreed = before && before->event.kind == Kind::Freed && before->event.node == e.from;
+    const auto *freedBefore = before ? std::get_if<Unit1::Freed>(&before->event) : nullptr;
+    const bool fromFreed = freedBefore && freedBefore->node == e.from;
     if (e.from && !fromFreed && s.next(e.from) == e.to && e.pointer != ListSource::PointerCount)
         from = target + QStringLiteral("->next");
     else if (const auto holder = pointerHolding(replay, e.to, e.pointer))

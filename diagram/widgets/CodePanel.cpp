@@ -19,16 +19,15 @@ CodePanel::CodePanel(QWidget *parent) : QPlainTextEdit(parent)
 
 CodePanel::Range CodePanel::functionAround(int i) const
 {
-    for (const Lab::FunctionOutline &f : functions_)
-        if (i >= f.first - 1 && i <= f.last - 1)
-            return {f.first - 1, f.last - 1, QString::fromStdString(f.name)};
+    if (const Lab::FunctionOutline *f = outline_.functionAround(i + 1))
+        return {f->first - 1, f->last - 1, QString::fromStdString(f->name)};
     return {};
 }
 
 bool CodePanel::showFunction(const QStringList &lines, const QString &name)
 {
     lines_ = lines;
-    functions_ = Lab::outline(lines.join(u'\n').toStdString());
+    outline_ = Lab::outline(lines.join(u'\n').toStdString());
     handler_ = callee_ = {};
     for (int i = 0; i < lines_.size(); ++i)
         if (const Range r = functionAround(i); r.name == name && r.first == i) {
@@ -80,12 +79,11 @@ void CodePanel::highlight(int line)
     if (line > 0 && !handler_.contains(i)) {
         callee = functionAround(i);
         // The handler's first call of it, in its body.
-        for (const Lab::FunctionOutline &f : functions_)
-            if (f.first - 1 == handler_.first)
-                for (const Lab::FunctionOutline::Call &c : f.calls)
-                    if (call_ < 0 && QString::fromStdString(c.name) == callee.name && c.line - 1 >= handler_.first + 2
-                        && c.line - 1 < handler_.last)
-                        call_ = c.line - 1;
+        if (const Lab::FunctionOutline *f = outline_.functionAround(handler_.first + 1))
+            for (const Lab::FunctionOutline::Call &c : f->calls)
+                if (call_ < 0 && QString::fromStdString(c.name) == callee.name && c.line - 1 >= handler_.first + 2
+                    && c.line - 1 < handler_.last)
+                    call_ = c.line - 1;
     }
     if (callee.first != callee_.first || callee.name != callee_.name)
         showWithCallee(callee);
@@ -107,8 +105,13 @@ void CodePanel::highlight(int line)
         return block;
     };
     mark(call_, colors_.call);
-    const QTextBlock statement = line > 0 ? mark(i, colors_.statement) : QTextBlock();
-    statement_ = statement.blockNumber();
+    // A statement written over several lines is marked on all of them.
+    statement_ = statementEnd_ = -1;
+    for (int k = i; line > 0 && k <= statementLast(line) - 1; ++k)
+        if (const QTextBlock block = mark(k, colors_.statement); block.isValid()) {
+            statement_ = statement_ < 0 ? block.blockNumber() : statement_;
+            statementEnd_ = block.blockNumber();
+        }
     setExtraSelections(marks);
     bringStatementIntoView();
 }
@@ -119,7 +122,7 @@ void CodePanel::bringStatementIntoView()
     if (statement_ < 0 || !statement.isValid())
         return;
     // Its end, then its start: the whole of it, where it fits.
-    QTextCursor end(statement);
+    QTextCursor end(document()->findBlockByNumber(statementEnd_));
     end.movePosition(QTextCursor::EndOfBlock);
     setTextCursor(end);
     ensureCursorVisible();
@@ -167,7 +170,13 @@ QString CodePanel::highlightedText() const
 {
     const int i = highlighted_ - 1;
     const bool shown = std::find(sourceLineOf_.begin(), sourceLineOf_.end(), i) != sourceLineOf_.end();
-    return shown ? lineOf(lines_, i) : QString();
+    return shown ? sourceText(highlighted_) : QString();
+}
+
+int CodePanel::statementLast(int line) const
+{
+    const Lab::StatementOutline *s = outline_.statementAt(line);
+    return s ? s->last : line;
 }
 
 QString CodePanel::callText() const
@@ -177,5 +186,8 @@ QString CodePanel::callText() const
 
 QString CodePanel::sourceText(int line) const
 {
-    return lineOf(lines_, line - 1);
+    QStringList statement;
+    for (int i = line - 1; i <= statementLast(line) - 1; ++i)
+        statement << lineOf(lines_, i);
+    return statement.join(u' ');
 }

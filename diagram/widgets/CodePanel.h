@@ -19,15 +19,17 @@ public:
     // Shows the function `name` (e.g. "Button1Click") of the source file's
     // `lines`; false when it is not there.
     bool showFunction(const QStringList &lines, const QString &name);
-    // Highlights the source file's line `line` (1-based); 0 for none. A line
-    // of another function of the file shows that function below the handler.
+    // Highlights the statement on the source file's line `line` (1-based),
+    // all its lines; 0 for none. A line of another function of the file
+    // shows that function below the handler.
     void highlight(int line);
     int highlighted() const { return highlighted_; }
-    // The highlighted statement and the marked call, as the source has them;
-    // empty when there is none.
+    // The highlighted statement and the marked call, as sourceText() gives
+    // them; empty when there is none.
     QString highlightedText() const;
     QString callText() const;
-    // The source file's line `line` (1-based), trimmed.
+    // The statement that starts on the source file's line `line` (1-based),
+    // or the line itself: its lines trimmed, joined by a blank.
     QString sourceText(int line) const;
 
 protected:
@@ -46,13 +48,15 @@ private:
     void showWithCallee(const Range &callee);
     // Scrolls the highlighted statement into sight, all its rows.
     void bringStatementIntoView();
+    // The last line (1-based) of the statement that starts on `line`.
+    int statementLast(int line) const;
 
     QStringList lines_;
-    std::vector<Lab::FunctionOutline> functions_; // of lines_, as the lab reads them
+    Lab::Outline outline_; // of lines_, as the lab reads them
     Range handler_, callee_;
     std::vector<int> sourceLineOf_; // of each line shown, 0-based; -1 for none
     int highlighted_ = 0;
-    int statement_ = -1; // the highlighted statement's block, or -1
+    int statement_ = -1, statementEnd_ = -1; // the highlighted statement's first and last blocks, or -1
     int call_ = -1; // 0-based source line of the marked call
     Colors::Scheme colors_;
 };

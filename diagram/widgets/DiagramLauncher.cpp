@@ -18,29 +18,13 @@
 
 #include <new>
 
-namespace {
-// The command being recorded: one runs at a time, on the GUI thread.
-Recording *recordingNow = nullptr;
-bool recordingFailed = false;
-void record(const Unit1::Step &step)
-{
-    // Short of memory, the command goes on unrecorded rather than failing for
-    // its replay's sake; a replay with steps missing would show wrong states.
-    try {
-        recordingNow->record(step);
-    } catch (const std::bad_alloc &) {
-        recordingFailed = true;
-        Unit1::listen(nullptr);
-    }
-}
-} // namespace
-
 DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::vector<Command> commands, const QString &sourceFile)
     : QObject(mainWindow), main_(mainWindow), commands_(std::move(commands))
 {
     QFile file(sourceFile);
     if (!sourceFile.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text))
         sourceLines_ = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    sourceOutline_ = Lab::outline(sourceLines_.join(u'\n').toStdString());
     auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), mainWindow);
     f2->setContext(Qt::WindowShortcut);
     auto openGuarded = [this] { Application.Guarded([this] { open(); }); };
@@ -57,11 +41,7 @@ DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::vector<Command> comma
     connect(&Application.Handlers, &HandlerEvents::ended, this, &DiagramLauncher::commandEnded);
 }
 
-DiagramLauncher::~DiagramLauncher()
-{
-    if (recording_)
-        Unit1::listen(nullptr);
-}
+DiagramLauncher::~DiagramLauncher() = default;
 
 const DiagramLauncher::Command *DiagramLauncher::commandOf(QObject *sender) const
 {
@@ -163,29 +143,38 @@ void DiagramLauncher::commandStarted(QObject *sender)
     // A command's steps are recorded, whether the diagram is open or not.
     if (!commandOf(sender))
         return;
+    recorder_.reset(); // one session at a time: a press within a press is the one recorded
+    recordingFailed_ = false;
     try {
-        recording_ = std::make_unique<Recording>(source_);
+        recording_ = std::make_unique<Recording>(source_, sourceOutline_);
+        recorder_ = std::make_unique<Unit1::Recorder>([this](const Unit1::Step &step) {
+            // Short of memory, the command goes on unrecorded rather than
+            // failing for its replay's sake; a replay with steps missing
+            // would show wrong states.
+            try {
+                recording_->record(step);
+            } catch (const std::bad_alloc &) {
+                recordingFailed_ = true;
+                recorder_->end();
+            }
+        });
     } catch (const std::bad_alloc &) {
-        return; // unrecorded, as above
+        recording_.reset(); // unrecorded, as above
     }
-    recordingNow = recording_.get();
-    recordingFailed = false;
-    Unit1::listen(record);
 }
 
 void DiagramLauncher::commandEnded(QObject *sender)
 {
     commandRunning_ = false;
-    Unit1::listen(nullptr);
-    recordingNow = nullptr;
-    if (recording_ && !recordingFailed) {
+    recorder_.reset();
+    if (recording_ && !recordingFailed_) {
         try {
             recording_->finish();
         } catch (const std::bad_alloc &) {
-            recordingFailed = true;
+            recordingFailed_ = true;
         }
     }
-    if (recordingFailed)
+    if (recordingFailed_)
         recording_.reset();
     if (recording_) {
         replay_ = std::make_unique<Replay>(std::move(recording_));

@@ -9,10 +9,13 @@
 #include "diagram/replay/ListPicture.h"
 #include "diagram/replay/ListSource.h"
 #include "diagram/replay/Replay.h"
+#include "lab/Outline.h"
+#include "window/Unit1Steps.h"
 
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 
 #include <memory>
@@ -68,8 +71,12 @@ private:
     std::unique_ptr<DiagramWindow> window_;
     QSize wanted_;
     bool commandRunning_ = false;
+    // The press being recorded, and its session while it runs.
     std::unique_ptr<Recording> recording_;
+    std::unique_ptr<Unit1::Recorder> recorder_;
+    bool recordingFailed_ = false;
     std::unique_ptr<Replay> replay_;
     const Command *replayed_ = nullptr;
     QStringList sourceLines_;
+    Lab::Outline sourceOutline_; // of sourceLines_
 };

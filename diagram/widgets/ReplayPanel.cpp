@@ -56,7 +56,7 @@ void ReplayPanel::setReplay(Replay *replay, ListPicture::Command command)
     show();
     found_ = 0;
     for (int k = 1; k <= replay_->count() && command == ListPicture::Command::Transformation && !found_; ++k)
-        if (replay_->step(k).event.kind == Unit1::Step::Kind::Compare && replay_->step(k).event.flag)
+        if (const auto *c = std::get_if<Unit1::Compared>(&replay_->step(k).event); c && c->equal)
             found_ = k;
     const Recording &r = replay_->recording();
     stepBar_->setSteps(replay_->count(), r.leftOut(), r.gapAfter(), r.leftOutLinksCut());
@@ -87,7 +87,7 @@ void ReplayPanel::stepTo(int k)
     view_->setFocus();
     stepText_->setToolTip(QString());
     // The code shows the statement asked about, not the one before it.
-    const int line = int(replay_->step(k).event.line);
+    const int line = int(Unit1::lineOf(replay_->step(k).event));
     code_->highlight(line);
     stepText_->setText(tr("Predict: after «%1», where will it point? Click the node, or press N for null.")
                            .arg(code_->sourceText(line)));
@@ -98,7 +98,7 @@ void ReplayPanel::answer(ListSource::Node node)
     if (!replay_ || !quiz_.asking())
         return;
     const int k = quiz_.asking();
-    const ListSource::Node to = replay_->step(k).event.to;
+    const ListSource::Node to = std::get<Unit1::Stored>(replay_->step(k).event).to;
     const bool right = quiz_.answer(*replay_, node);
     view_->setPicking(false);
     stepBar_->setScore(tr("%1 of %2 right").arg(quiz_.right()).arg(quiz_.answered()));
@@ -127,7 +127,7 @@ void ReplayPanel::showStep(int k)
     // the ones before it stay passed.
     if (replayed_ == ListPicture::Command::Transformation && k > 0) {
         if (found_ && k >= found_) {
-            picture.matched = picture.placeOf(replay_->step(found_).event.node);
+            picture.matched = picture.placeOf(std::get<Unit1::Compared>(replay_->step(found_).event).node);
             // Found beyond the nodes drawn: every node drawn was passed.
             picture.visited = picture.matched >= 0 ? picture.matched : picture.count();
         } else if (replay_->state().searching()) {
@@ -136,9 +136,9 @@ void ReplayPanel::showStep(int k)
         }
     }
     // The link the step stored is drawn in the step's colour.
-    if (const Recording::Step *step = replay_->current();
-        step && step->event.kind == Unit1::Step::Kind::Store && step->event.pointer == ListSource::PointerCount)
-        picture.changedLink = step->event.node;
+    if (const Recording::Step *step = replay_->current())
+        if (const Unit1::Stored *store = Unit1::storeToLink(step->event))
+            picture.changedLink = store->node;
     // A single step glides, unless playing fast or the desktop wants no animation.
     const bool glide = std::abs(k - shown) == 1 && (!stepBar_->playing() || stepBar_->stepsPerSecond() <= 4)
                        && !Motion::reduced();
@@ -149,7 +149,7 @@ void ReplayPanel::showStep(int k)
     // is neither laid out whole nor cut off; the tooltip holds it as far as a
     // tooltip can.
     sayStep();
-    code_->highlight(replay_->current() ? int(replay_->current()->event.line) : 0);
+    code_->highlight(replay_->current() ? int(Unit1::lineOf(replay_->current()->event)) : 0);
     bringStepIntoView();
 }
 
@@ -207,25 +207,20 @@ void ReplayPanel::bringStepIntoView()
         if (p.added >= 0)
             parts.push_back(painter.cellOf(painter.boxOf(p.added)));
     }
-    const Unit1::Step &e = step->event;
+    const auto *store = std::get_if<Unit1::Stored>(&step->event);
     ListSource::Node node = nullptr;
-    switch (e.kind) {
-    case Unit1::Step::Kind::Store:
-        node = e.to ? e.to : e.node;
-        break;
-    case Unit1::Step::Kind::Compare:
-    case Unit1::Step::Kind::Append:
-        node = e.node;
-        break;
-    default:
-        break;
-    }
+    if (store)
+        node = store->to ? store->to : store->node;
+    else if (const auto *c = std::get_if<Unit1::Compared>(&step->event))
+        node = c->node;
+    else if (const auto *a = std::get_if<Unit1::Appended>(&step->event))
+        node = a->node;
     const int at = placeOf(node);
     parts.push_back(cellOf(node));
-    if (e.kind == Unit1::Step::Kind::Store) {
-        if (e.pointer == ListSource::PointerCount)
-            parts.push_back(cellOf(e.node));
-        else if (!e.to && p.tags[e.pointer] == ListPicture::null)
+    if (store) {
+        if (store->pointer == ListSource::PointerCount)
+            parts.push_back(cellOf(store->node));
+        else if (!store->to && p.tags[store->pointer] == ListPicture::null)
             // A pointer made null: its tag goes to the header.
             parts.push_back(QRectF(0, 0, painter.size(p.count()).width(), painter.tagLine()));
     }
@@ -242,8 +237,8 @@ void ReplayPanel::bringStepIntoView()
             parts.push_back(painter.cellOf(painter.boxOf(0)));
     }
     // The node whose link was stored leads to the one after it too.
-    if (e.kind == Unit1::Step::Kind::Store && e.pointer == ListSource::PointerCount && e.to)
-        if (const int to = placeOf(e.to); to >= 0 && to + 1 < p.count())
+    if (store && store->pointer == ListSource::PointerCount && store->to)
+        if (const int to = placeOf(store->to); to >= 0 && to + 1 < p.count())
             parts.push_back(painter.cellOf(painter.boxOf(to + 1)));
     const int focus = end ? p.matched : at;
     if (focus >= 0)

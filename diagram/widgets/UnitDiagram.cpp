@@ -1,6 +1,6 @@
 #include "diagram/widgets/UnitDiagram.h"
 
-#include "window/Unit1Steps.h"
+#include "window/Unit1.h"
 
 DiagramLauncher *attachDiagram(TForm1 *form, const QString &sourceFile)
 {
