@@ -387,6 +387,8 @@ void ReplayTest::onlyTheNodesOwnValuesAreSteps()
         probe = head->next;
         nodeEqual = probe->value != E;
         form->Memo2->Lines.Add(probe->value);
+        // One session at a time: a second is refused, and the first goes on.
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, Unit1::Recorder([](const Unit1::Step &) {}));
     }
     QVERIFY(!copyEqual && nodeEqual);
     // Nothing is heard once the session has ended.
