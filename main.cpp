@@ -2,6 +2,7 @@
 
 #include "diagram/widgets/UnitDiagram.h"
 #include "lab/CommandLine.h"
+#include "labwindow/UnitLab.h"
 #include "platform/Application.h"
 #include "window/Unit1.h"
 
@@ -19,7 +20,9 @@ int main(int argc, char *argv[])
         {Lab::addRunOptions, Lab::answerRun});
     Application.Initialize(argc, argv);
     Application.CreateForm(Form1);
-    // The diagram of the list, opened from the window by F2 or a context menu.
-    attachDiagram(Form1, QStringLiteral(":/source/Unit1.cpp"));
+    // The diagram of the list, opened from the window by F2 or a context
+    // menu, and the lab, by F4.
+    const QString source = QStringLiteral(":/source/Unit1.cpp");
+    attachLab(Form1, attachDiagram(Form1, source), source);
     return Application.Run();
 }

@@ -415,3 +415,23 @@ Export::Result Export::write(const Drawing &drawing, const QString &fileName, Fo
         return failure(file, errno);
     return written;
 }
+
+Export::Result Export::writeBytes(const QByteArray &bytes, const QString &fileName)
+{
+    QSaveFile file(fileName);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(file, errno);
+    WholeWrites out(file);
+    out.write(bytes);
+    if (out.failed())
+        return failure(file, out.error());
+    // As write() does: the flush is checked before the commit.
+    errno = 0;
+    if (!file.flush())
+        return failure(file, errno);
+    errno = 0;
+    if (!file.commit())
+        return failure(file, errno);
+    return {};
+}

@@ -82,4 +82,7 @@ struct Result
 // format needs is not there.
 Result write(const Drawing &drawing, const QString &fileName, Format format);
 
+// Writes `bytes` to `fileName` the same way: whole, or the old file kept.
+Result writeBytes(const QByteArray &bytes, const QString &fileName);
+
 } // namespace Export

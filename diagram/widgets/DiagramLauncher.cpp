@@ -59,8 +59,11 @@ void DiagramLauncher::open()
     const QScreen *screen = mainScreen();
     Memory::ensureRoomForWindow(screen);
     const bool fresh = !window_;
-    if (fresh)
+    if (fresh) {
         window_ = std::make_unique<DiagramWindow>();
+        for (QAction *tool : tools_)
+            window_->addTool(tool);
+    }
     // Brought up to date first: a replay adds its controls, and so to the
     // least size the window can be laid out in.
     refresh();
@@ -73,6 +76,13 @@ void DiagramLauncher::open()
     window_->activateWindow();
     if (fresh)
         keepPlaced();
+}
+
+void DiagramLauncher::addTool(QAction *action)
+{
+    tools_.push_back(action);
+    if (window_)
+        window_->addTool(action);
 }
 
 const QScreen *DiagramLauncher::mainScreen() const

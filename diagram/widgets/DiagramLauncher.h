@@ -22,6 +22,7 @@
 #include <vector>
 
 class DiagramWindow;
+class QAction;
 class QAbstractButton;
 class QScreen;
 class QWidget;
@@ -49,6 +50,8 @@ public:
     DiagramWindow *window() const { return window_.get(); }
     // The last press's replay, or none before the first press.
     Replay *replay() const { return replay_.get(); }
+    // Adds `action` to the diagram window's tools, once it is made.
+    void addTool(QAction *action);
 
 private:
     void commandStarted(QObject *sender);
@@ -66,6 +69,7 @@ private:
     const Command *commandOf(QObject *sender) const;
 
     QWidget *main_;
+    std::vector<QAction *> tools_;
     UnitList source_;
     std::vector<Command> commands_;
     std::unique_ptr<DiagramWindow> window_;

@@ -59,7 +59,9 @@ QString savedText(const Export::Result &result)
            + QLatin1Char(' ') + whole;
 }
 
-QString reasonOf(const Export::Result &result)
+} // namespace
+
+QString DiagramSaving::reasonOf(const Export::Result &result)
 {
     switch (result.failure) {
     case Export::Failure::None: break;
@@ -74,7 +76,6 @@ QString reasonOf(const Export::Result &result)
     }
     return {};
 }
-} // namespace
 
 std::optional<DiagramSaving::Choice> DiagramSaving::ask(QWidget *parent, bool whole, int wholeUpTo,
                                                        const std::function<void(const QString &)> &say)

@@ -4,6 +4,7 @@
 // line says of it, the true reason when it failed.
 
 #include "diagram/drawing/Colors.h"
+#include "diagram/drawing/Export.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -40,6 +41,9 @@ public:
     // `caption` gives in the picture's colours; a PDF's rows are as long as
     // its A4 pages take. An old file there is kept
     // when the new one could not be written.
+    // Why a write failed, in the user's words; empty when it did not.
+    static QString reasonOf(const Export::Result &result);
+
     static Outcome save(const DiagramView &view, int wholeUpTo, const QString &title,
                         const std::function<QString(const Colors::Scheme &)> &caption, const QString &fileName,
                         int pixelRatio);

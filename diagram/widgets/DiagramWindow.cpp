@@ -49,7 +49,7 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     view_ = new DiagramView;
-    QToolBar *tools = createToolBar();
+    QToolBar *tools = tools_ = createToolBar();
     auto *diagramAndFind = new QWidget;
     auto *middle = new QVBoxLayout(diagramAndFind);
     middle->setContentsMargins(0, 0, 0, 0);
@@ -108,6 +108,14 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
     resize(1100, 600);
+}
+
+void DiagramWindow::addTool(QAction *action)
+{
+    // Before Help, which stays the last.
+    const QList<QAction *> actions = tools_->actions();
+    tools_->insertAction(actions.isEmpty() ? nullptr : actions.back(), action);
+    addAction(action);
 }
 
 QToolBar *DiagramWindow::createToolBar()

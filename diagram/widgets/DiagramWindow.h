@@ -15,6 +15,7 @@
 #include <vector>
 
 class CodePanel;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -41,6 +42,8 @@ public:
     CodePanel *codePanel() const { return code_; }
 
     DiagramView *view() const { return view_; }
+    // A tool of another window's (its shortcut works here too).
+    void addTool(QAction *action);
     // How much taller than its least the diagram must be to show the header
     // and the list's first row whole, `width` wide.
     int shortOfFirstRow(int width) const;
@@ -69,6 +72,7 @@ protected:
 private:
     // The parts of the window, made once by the constructor.
     QToolBar *createToolBar();
+    QToolBar *tools_ = nullptr;
     QWidget *createFindBar();
     // The variables, the outcome, the legend and the status, beside the diagram.
     QWidget *createPanel();

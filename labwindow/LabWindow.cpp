@@ -1,0 +1,423 @@
+#include "labwindow/LabWindow.h"
+
+#include "diagram/drawing/Export.h"
+#include "diagram/widgets/DiagramSaving.h"
+#include "lab/Checker.h"
+#include "lab/Parser.h"
+#include "labwindow/CodeEditor.h"
+#include "platform/Application.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+// A lab file is a few pages: a larger one is a mistake.
+constexpr qint64 largestFile = 16 * 1024 * 1024;
+
+QString fromBytes(const std::string &s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QString quoted(const std::string &s)
+{
+    return QStringLiteral("«%1»").arg(fromBytes(s));
+}
+
+QString listText(const std::vector<std::string> &values)
+{
+    QStringList shown;
+    for (const std::string &v : values)
+        shown << quoted(v);
+    return shown.isEmpty() ? LabWindow::tr("empty") : shown.join(QStringLiteral(" → "));
+}
+} // namespace
+
+LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCode, QWidget *parent)
+    : QMainWindow(parent), take_(std::move(take)), editor_(new CodeEditor), problems_(new QListWidget),
+      output_(new QPlainTextEdit), functions_(new QComboBox), startLine_(new QLabel), keepTimer_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("LabWindow"));
+    output_->setReadOnly(true);
+    output_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    output_->setAccessibleName(tr("Output"));
+    problems_->setAccessibleName(tr("Problems"));
+    problems_->hide();
+    startLine_->setWordWrap(true);
+    startLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    functions_->setAccessibleName(tr("Function to run"));
+    functions_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
+    // Find: a bar under the editor; Enter finds the next, Escape closes it.
+    findBar_ = new QWidget;
+    auto *findLayout = new QHBoxLayout(findBar_);
+    findLayout->setContentsMargins(0, 0, 0, 0);
+    auto *findLabel = new QLabel(tr("Find:"));
+    findText_ = new QLineEdit;
+    findLabel->setBuddy(findText_);
+    findLayout->addWidget(findLabel);
+    findLayout->addWidget(findText_, 1);
+    findBar_->hide();
+    connect(findText_, &QLineEdit::returnPressed, this, [this] {
+        if (!editor_->find(findText_->text())) {
+            // Round to the top.
+            QTextCursor c = editor_->textCursor();
+            c.movePosition(QTextCursor::Start);
+            editor_->setTextCursor(c);
+            if (!editor_->find(findText_->text()))
+                statusBar()->showMessage(tr("«%1» is not in the code.").arg(findText_->text()));
+        }
+    });
+    auto *escape = new QAction(findBar_);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QAction::triggered, this, [this] {
+        findBar_->hide();
+        editor_->setFocus();
+    });
+    findBar_->addAction(escape);
+
+    auto *top = new QWidget;
+    auto *topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->addWidget(editor_, 1);
+    topLayout->addWidget(findBar_);
+    topLayout->addWidget(problems_);
+    auto *bottom = new QWidget;
+    auto *bottomLayout = new QVBoxLayout(bottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->addWidget(startLine_);
+    bottomLayout->addWidget(output_, 1);
+    auto *split = new QSplitter(Qt::Vertical);
+    split->addWidget(top);
+    split->addWidget(bottom);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+    setCentralWidget(split);
+
+    connect(problems_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        editor_->goTo(item->data(Qt::UserRole).toInt(), item->data(Qt::UserRole + 1).toInt());
+    });
+    connect(problems_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        editor_->goTo(item->data(Qt::UserRole).toInt(), item->data(Qt::UserRole + 1).toInt());
+    });
+
+    buildMenus();
+
+    // The code is kept as it is typed, half a second after the last key.
+    keepTimer_->setSingleShot(true);
+    keepTimer_->setInterval(500);
+    connect(keepTimer_, &QTimer::timeout, this, &LabWindow::keep);
+    QFile kept(keptFile());
+    if (kept.open(QIODevice::ReadOnly) && kept.size() <= largestFile)
+        editor_->setPlainText(QString::fromUtf8(kept.readAll()));
+    else
+        editor_->setPlainText(startingCode);
+    editor_->document()->setModified(false);
+    connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {
+        keepTimer_->start();
+        refreshFunctions();
+    });
+    connect(editor_->document(), &QTextDocument::modificationChanged, this, &LabWindow::updateTitle);
+    refreshFunctions();
+    updateTitle();
+    resize(820, 640);
+}
+
+void LabWindow::buildMenus()
+{
+    auto guarded = [this](auto slot) { return [this, slot] { Application.Guarded([this, slot] { slot(); }); }; };
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&Open…"), QKeySequence::Open, this, guarded([this] { openAsked(); }));
+    file->addAction(tr("&Save"), QKeySequence::Save, this, guarded([this] { saveAsked(false); }));
+    file->addAction(tr("Save &as…"), QKeySequence::SaveAs, this, guarded([this] { saveAsked(true); }));
+    file->addSeparator();
+    file->addAction(tr("&Close"), QKeySequence::Close, this, [this] { close(); });
+
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    QAction *undo = edit->addAction(tr("&Undo"), QKeySequence::Undo, editor_, &QPlainTextEdit::undo);
+    QAction *redo = edit->addAction(tr("&Redo"), QKeySequence::Redo, editor_, &QPlainTextEdit::redo);
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(editor_, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
+    connect(editor_, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
+    edit->addSeparator();
+    edit->addAction(tr("&Find…"), QKeySequence::Find, this, [this] {
+        findBar_->show();
+        findText_->setFocus();
+        findText_->selectAll();
+    });
+    edit->addAction(tr("&Next problem"), QKeySequence(Qt::Key_F8), this, [this] { nextProblem(); });
+    edit->addSeparator();
+    QAction *larger = edit->addAction(tr("Zoom &in"), QKeySequence::ZoomIn, this, [this] { zoomBy(1.25); });
+    larger->setShortcuts({QKeySequence::keyBindings(QKeySequence::ZoomIn).value(0), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    edit->addAction(tr("Zoom &out"), QKeySequence::ZoomOut, this, [this] { zoomBy(1 / 1.25); });
+    edit->addAction(tr("&Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { zoomBy(1 / zoom_); });
+
+    QMenu *runMenu = menuBar()->addMenu(tr("&Run"));
+    QAction *runAction = runMenu->addAction(tr("&Run"), this, guarded([this] { run(); }));
+    runAction->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
+    for (QAction *a : findChildren<QAction *>())
+        a->setShortcutContext(Qt::WindowShortcut);
+
+    auto *tools = addToolBar(tr("Run"));
+    tools->setObjectName(QStringLiteral("runBar"));
+    tools->setMovable(false);
+    auto *label = new QLabel(tr("Function:"));
+    label->setBuddy(functions_);
+    tools->addWidget(label);
+    tools->addWidget(functions_);
+    runAction->setToolTip(tr("Run (F5)"));
+    tools->addAction(runAction);
+}
+
+QString LabWindow::keptFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/lab.cpp");
+}
+
+void LabWindow::keep()
+{
+    keepTimer_->stop();
+    QDir().mkpath(QFileInfo(keptFile()).absolutePath());
+    const Export::Result kept = Export::writeBytes(editor_->toPlainText().toUtf8(), keptFile());
+    if (!kept.ok())
+        statusBar()->showMessage(tr("The code could not be kept for the next start. %1").arg(DiagramSaving::reasonOf(kept)));
+}
+
+void LabWindow::updateTitle()
+{
+    const QString name = fileName_.isEmpty() ? QString() : QStringLiteral(" — %1").arg(QFileInfo(fileName_).fileName());
+    setWindowTitle(tr("Own code") + name + QStringLiteral("[*]"));
+    setWindowModified(!fileName_.isEmpty() && editor_->document()->isModified());
+}
+
+void LabWindow::refreshFunctions()
+{
+    // The functions a run may start from: those taking no arguments, the
+    // handlers first as the file has them.
+    Lab::Diagnostics ignored;
+    const std::string source = editor_->toPlainText().toStdString();
+    const Lab::Program program = Lab::parse(source, ignored);
+    QStringList names;
+    for (const Lab::Function &f : program.functions)
+        if (f.body && (f.member || f.params.empty()) && !names.contains(QString::fromStdString(f.name)))
+            names << QString::fromStdString(f.name);
+    QStringList before;
+    for (int i = 0; i < functions_->count(); ++i)
+        before << functions_->itemText(i);
+    if (names == before)
+        return;
+    const QString chosen = functions_->currentText();
+    functions_->clear();
+    functions_->addItems(names);
+    const int again = int(names.indexOf(chosen));
+    const int handler = int(names.indexOf(QStringLiteral("Button2Click")));
+    functions_->setCurrentIndex(again >= 0 ? again : handler >= 0 ? handler : 0);
+}
+
+void LabWindow::showProblems(const Lab::Diagnostics &diagnostics)
+{
+    problems_->clear();
+    std::vector<CodeEditor::Mark> marks;
+    for (const Lab::Diagnostic &d : diagnostics) {
+        const bool error = d.severity == Lab::Diagnostic::Severity::Error;
+        const QString text = (error ? tr("Line %1: error: %2") : tr("Line %1: warning: %2")).arg(d.pos.line).arg(d.message);
+        auto *item = new QListWidgetItem(text, problems_);
+        item->setData(Qt::UserRole, d.pos.line);
+        item->setData(Qt::UserRole + 1, d.pos.column);
+        if (error)
+            marks.push_back({d.pos.line, d.pos.column, d.message});
+    }
+    problems_->setVisible(problems_->count() > 0);
+    editor_->setProblems(std::move(marks));
+}
+
+void LabWindow::nextProblem()
+{
+    const auto &marks = editor_->problems();
+    if (marks.empty())
+        return;
+    const int here = editor_->textCursor().blockNumber() + 1;
+    auto next = std::find_if(marks.begin(), marks.end(), [here](const CodeEditor::Mark &m) { return m.line > here; });
+    if (next == marks.end())
+        next = marks.begin();
+    editor_->goTo(next->line, next->column);
+    problems_->setCurrentRow(int(next - marks.begin()));
+    statusBar()->showMessage(next->message);
+}
+
+void LabWindow::run()
+{
+    keep();
+    trace_ = {};
+    editor_->setFaultLine(0);
+    const std::string source = editor_->toPlainText().toStdString();
+    Lab::Diagnostics diagnostics;
+    Lab::Program program = Lab::parse(source, diagnostics);
+    if (!Lab::hasErrors(diagnostics))
+        Lab::check(program, diagnostics);
+    showProblems(diagnostics);
+    if (Lab::hasErrors(diagnostics)) {
+        const auto errors = std::count_if(diagnostics.begin(), diagnostics.end(), [](const Lab::Diagnostic &d) {
+            return d.severity == Lab::Diagnostic::Severity::Error;
+        });
+        startLine_->setText(tr("Not run: the code has %n error(s). F8 goes to the next one.", nullptr, int(errors)));
+        output_->clear();
+        nextProblem();
+        return;
+    }
+    const Lab::Call call = Lab::findCall(program, functions_->currentText().toStdString());
+    if (call.function < 0) {
+        startLine_->setText(tr("Not run: %1").arg(call.error));
+        output_->clear();
+        return;
+    }
+    const Lab::State start = take_();
+    startLine_->setText(tr("Run of %1 on a list of %n node(s), E = %2, E1 = %3.", nullptr, int(start.list.size()))
+                            .arg(functions_->currentText(), quoted(start.edit2), quoted(start.edit1)));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const Lab::Outcome outcome = Lab::run(program, call, start, {}, &trace_);
+    QGuiApplication::restoreOverrideCursor();
+
+    QStringList said;
+    // What the run wrote to a box: the lines it added, or all it holds when
+    // it cleared what was there.
+    for (const auto &[name, before, after] : {std::tuple{"Memo1", &start.memo1, &outcome.state.memo1},
+                                              std::tuple{"Memo2", &start.memo2, &outcome.state.memo2}}) {
+        if (*before == *after)
+            continue;
+        const bool added = after->size() >= before->size() && std::equal(before->begin(), before->end(), after->begin());
+        said << (added ? tr("%1 gets %n line(s):", nullptr, int(after->size() - before->size()))
+                       : tr("%1 now holds %n line(s):", nullptr, int(after->size())))
+                    .arg(QLatin1String(name));
+        for (auto line = after->begin() + (added ? std::ptrdiff_t(before->size()) : 0); line != after->end(); ++line)
+            said << QStringLiteral("    ") + fromBytes(*line);
+    }
+    said << tr("The list after the run: %1").arg(listText(outcome.state.list));
+    if (outcome.fault) {
+        said << tr("Stopped at line %1: %2").arg(outcome.fault->pos.line).arg(outcome.fault->message);
+        editor_->setFaultLine(outcome.fault->pos.line);
+        editor_->goTo(outcome.fault->pos.line, outcome.fault->pos.column);
+    }
+    for (const std::string &leak : outcome.leaks)
+        said << tr("Leak: node %1 is no longer reachable and was never deleted.").arg(quoted(leak));
+    said << tr("%n step(s).", nullptr, int(std::min<std::int64_t>(outcome.steps, INT32_MAX)));
+    output_->setPlainText(said.join(u'\n'));
+}
+
+bool LabWindow::openFile(const QString &file)
+{
+    QFile f(file);
+    QString why;
+    if (!f.open(QIODevice::ReadOnly))
+        why = f.errorString();
+    else if (f.size() > largestFile)
+        why = tr("It is larger than %L1 bytes.").arg(largestFile);
+    if (!why.isEmpty()) {
+        QMessageBox::warning(this, tr("Own code"), tr("%1 could not be opened. %2").arg(QDir::toNativeSeparators(file), why));
+        return false;
+    }
+    editor_->setPlainText(QString::fromUtf8(f.readAll()));
+    editor_->document()->setModified(false);
+    fileName_ = file;
+    showProblems({});
+    updateTitle();
+    keep();
+    return true;
+}
+
+bool LabWindow::saveTo(const QString &file)
+{
+    const Export::Result saved = Export::writeBytes(editor_->toPlainText().toUtf8(), file);
+    if (!saved.ok()) {
+        QMessageBox::warning(this, tr("Own code"),
+                             tr("The code was not saved. %1").arg(DiagramSaving::reasonOf(saved)));
+        return false;
+    }
+    fileName_ = file;
+    editor_->document()->setModified(false);
+    updateTitle();
+    statusBar()->showMessage(tr("Saved to %1.").arg(QDir::toNativeSeparators(file)));
+    return true;
+}
+
+void LabWindow::openAsked()
+{
+    if (!maySetAside())
+        return;
+    const QString file = QFileDialog::getOpenFileName(this, tr("Open code"), QFileInfo(fileName_).absolutePath(),
+                                                      tr("C++ files (*.cpp *.cc *.cxx *.h);;All files (*)"));
+    if (!file.isEmpty())
+        openFile(file);
+}
+
+void LabWindow::saveAsked(bool asNew)
+{
+    QString file = fileName_;
+    if (asNew || file.isEmpty()) {
+        file = QFileDialog::getSaveFileName(this, tr("Save code"), file.isEmpty() ? QStringLiteral("lab.cpp") : file,
+                                            tr("C++ files (*.cpp)"));
+        if (file.isEmpty())
+            return;
+        if (QFileInfo(file).suffix().isEmpty())
+            file += QStringLiteral(".cpp");
+    }
+    saveTo(file);
+}
+
+bool LabWindow::maySetAside()
+{
+    // Code of no file of its own is kept in the data folder: nothing is lost.
+    if (fileName_.isEmpty() || !editor_->document()->isModified())
+        return true;
+    const auto answer = QMessageBox::question(
+        this, tr("Own code"), tr("Save the changes to %1?").arg(QFileInfo(fileName_).fileName()),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return saveTo(fileName_);
+    return answer == QMessageBox::Discard;
+}
+
+void LabWindow::closeEvent(QCloseEvent *event)
+{
+    if (!maySetAside()) {
+        event->ignore();
+        return;
+    }
+    keep();
+    event->accept();
+}
+
+void LabWindow::zoomBy(qreal factor)
+{
+    zoom_ = std::clamp(zoom_ * factor, 0.5, 4.0);
+    editor_->setZoom(zoom_);
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPointSizeF(f.pointSizeF() * zoom_);
+    output_->setFont(f);
+}

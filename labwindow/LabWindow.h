@@ -1,0 +1,80 @@
+#pragma once
+// «Свой код»: a student's own C++ for the list, written, checked and run by
+// the lab on a copy of the main window's list and boxes, which never change.
+// The code is kept in the program's data folder between runs of the
+// program; Ctrl+O and Ctrl+S open and save .cpp files of the student's own.
+
+#include "lab/Diagnostics.h"
+#include "lab/Run.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+
+class CodeEditor;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QTimer;
+
+class LabWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // `take` gives the state a run starts from, as the main window has it now;
+    // `startingCode` is shown when no code was kept.
+    LabWindow(std::function<Lab::State()> take, const QString &startingCode, QWidget *parent = nullptr);
+
+    CodeEditor *editor() const { return editor_; }
+    QListWidget *problems() const { return problems_; }
+    QPlainTextEdit *output() const { return output_; }
+    QComboBox *functions() const { return functions_; }
+    const QString &fileName() const { return fileName_; }
+
+    // Checks the code and, with no error in it, runs the chosen function.
+    void run();
+    // The last run's steps (empty before the first, or when it did not start).
+    const Lab::Trace &trace() const { return trace_; }
+
+    // Opens `file` into the editor; false, saying why, when it cannot.
+    bool openFile(const QString &file);
+    // Saves the code to `file`, which it is then named by; false, saying why.
+    bool saveTo(const QString &file);
+    // Where the code is kept between runs of the program.
+    static QString keptFile();
+
+    // Goes to the next problem after the cursor's line, round to the first.
+    void nextProblem();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void showProblems(const Lab::Diagnostics &diagnostics);
+    void refreshFunctions();
+    void keep();
+    void updateTitle();
+    // With unsaved changes to a named file: asks whether to save them; false
+    // when the user keeps the window.
+    bool maySetAside();
+    void openAsked();
+    void saveAsked(bool asNew);
+    void zoomBy(qreal factor);
+
+    std::function<Lab::State()> take_;
+    CodeEditor *editor_;
+    QListWidget *problems_;
+    QPlainTextEdit *output_;
+    QComboBox *functions_;
+    QLabel *startLine_;
+    QWidget *findBar_;
+    QLineEdit *findText_;
+    QTimer *keepTimer_;
+    QString fileName_;
+    Lab::Trace trace_;
+    qreal zoom_ = 1.0;
+};

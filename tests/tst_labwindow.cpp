@@ -1,0 +1,275 @@
+// The lab window as a student uses it: opened by F4, the program's own code
+// run on the main window's list, compile errors marked where they are,
+// faults at their line, the code kept, saved and opened; the main window
+// never changes.
+
+#include "Fixture.h"
+#include "labwindow/CodeEditor.h"
+#include "labwindow/LabWindow.h"
+#include "diagram/widgets/DiagramWindow.h"
+#include "labwindow/UnitLab.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+
+class LabWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void theProgramsOwnCodeRunsOnACopyOfTheList();
+    void aCompileErrorIsMarkedAndNothingRuns();
+    void aFaultIsShownAtItsLine();
+    void theCodeIsKeptSavedAndOpened();
+    void closingWithUnsavedChangesAsks();
+    void theEditorIndentsAsTyped();
+};
+
+namespace {
+struct Attached
+{
+    FreshForm form;
+    DiagramLauncher *diagram = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    LabLauncher *lab = attachLab(form.form.get(), diagram, QStringLiteral(LISTLAB_UNIT_SOURCE));
+
+    // Opened as a student opens it; its keys work once it is the active window.
+    LabWindow *open()
+    {
+        QTest::keyClick(form.form.get(), Qt::Key_F4);
+        LabWindow *window = lab->window();
+        if (window && !QTest::qWaitForWindowActive(window))
+            return nullptr;
+        return window;
+    }
+};
+
+QStringList memoLines(const TMemo *memo)
+{
+    QStringList lines;
+    for (int i = 0; i < memo->Lines.Count(); ++i)
+        lines << fromText(memo->Lines[i]);
+    return lines;
+}
+
+void setCode(LabWindow *window, const QString &code)
+{
+    window->editor()->setPlainText(code);
+}
+} // namespace
+
+void LabWindowTest::initTestCase()
+{
+    // The data folder of a test's own, emptied before each test.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void LabWindowTest::init()
+{
+    QFile::remove(LabWindow::keptFile());
+}
+
+void LabWindowTest::theProgramsOwnCodeRunsOnACopyOfTheList()
+{
+    Attached lab;
+    lab.form->Memo1->setPlainText(QStringLiteral("a\nb\nc"));
+    lab.form->Button1->click();
+    lab.form->Edit1->setText(QStringLiteral("x"));
+    lab.form->Edit2->setText(QStringLiteral("b"));
+    const std::vector<Text> list = listValues();
+    const QStringList memo1 = memoLines(lab.form->Memo1);
+    LabWindow *window = lab.open();
+    QVERIFY(window && window->isVisible());
+    // It starts from the program's own Button2Click and what it calls.
+    const QString code = window->editor()->toPlainText();
+    for (const char *part : {"void TForm1::Button2Click(", "void linkNewNode(", "void writeList("})
+        QVERIFY2(code.contains(QLatin1String(part)), part);
+    QCOMPARE(window->functions()->currentText(), QStringLiteral("Button2Click"));
+    QTest::keyClick(window, Qt::Key_F5);
+    const QString said = window->output()->toPlainText();
+    QVERIFY2(said.contains(QStringLiteral("«c» → «b» → «x» → «a»")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("Memo2")), qPrintable(said));
+    QVERIFY(window->trace().size() > 10);
+    // The main window's list and boxes are as they were.
+    QCOMPARE(listValues(), list);
+    QCOMPARE(memoLines(lab.form->Memo1), memo1);
+    QVERIFY(lab.form->Memo2->Lines.Count() == 0);
+    // Ctrl+R runs too; an empty list runs.
+    lab.form->Memo1->setPlainText(QString());
+    lab.form->Button1->click();
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY2(window->output()->toPlainText().contains(QStringLiteral("empty")), qPrintable(window->output()->toPlainText()));
+    // F4 in the diagram window raises the same window.
+    lab.diagram->open();
+    window->hide();
+    QVERIFY(QTest::qWaitForWindowActive(lab.diagram->window()));
+    QTest::keyClick(static_cast<QWidget *>(lab.diagram->window()), Qt::Key_F4);
+    QVERIFY(window->isVisible());
+}
+
+void LabWindowTest::aCompileErrorIsMarkedAndNothingRuns()
+{
+    Attached lab;
+    LabWindow *window = lab.open();
+    QVERIFY(window);
+    setCode(window, QStringLiteral("void TForm1::Button2Click(TObject *Sender)\n"
+                                   "{\n"
+                                   "    zveno *p = head;\n"
+                                   "    p = hed;\n"
+                                   "    q = p;\n"
+                                   "}\n"));
+    window->run();
+    QVERIFY(window->trace().size() == 0);
+    QVERIFY(window->problems()->isVisible());
+    QVERIFY(window->problems()->count() >= 1);
+    QVERIFY2(window->problems()->item(0)->text().startsWith(QStringLiteral("Line 4:")), qPrintable(window->problems()->item(0)->text()));
+    QVERIFY(window->problems()->item(0)->text().contains(QStringLiteral("head")));
+    // Marked where it is: a wavy underline under `hed`, the cursor there.
+    const auto &marks = window->editor()->problems();
+    QVERIFY(!marks.empty() && marks[0].line == 4);
+    bool underlined = false;
+    for (const QTextEdit::ExtraSelection &s : window->editor()->extraSelections())
+        underlined = underlined || (s.format.underlineStyle() == QTextCharFormat::WaveUnderline && s.cursor.selectedText() == QStringLiteral("hed"));
+    QVERIFY(underlined);
+    QCOMPARE(window->editor()->textCursor().blockNumber() + 1, 4);
+    QVERIFY(window->output()->toPlainText().isEmpty());
+    // F8 goes on to the next one, and round.
+    QCOMPARE(int(marks.size()), 2);
+    QTest::keyClick(window, Qt::Key_F8);
+    QCOMPARE(window->editor()->textCursor().blockNumber() + 1, 5);
+    QTest::keyClick(window, Qt::Key_F8);
+    QCOMPARE(window->editor()->textCursor().blockNumber() + 1, 4);
+    // A syntax error the same way.
+    setCode(window, QStringLiteral("void TForm1::Button2Click(TObject *Sender)\n{\n    head = nullptr\n}\n"));
+    window->run();
+    QVERIFY(window->trace().size() == 0);
+    QVERIFY2(window->problems()->item(0)->text().startsWith(QStringLiteral("Line 3:")), qPrintable(window->problems()->item(0)->text()));
+}
+
+void LabWindowTest::aFaultIsShownAtItsLine()
+{
+    Attached lab;
+    LabWindow *window = lab.open();
+    QVERIFY(window);
+    struct Case { QString body; int line; QString said; };
+    for (const Case &c : {Case{"    zveno *p = nullptr;\n    Memo2->Lines.Add(p->value);\n", 4, "Stopped at line 4"},
+                          Case{"    newNode = new zveno{\"q\", nullptr};\n    newNode = nullptr;\n", 0, "Leak: node «q»"}}) {
+        setCode(window, QStringLiteral("void TForm1::Button2Click(TObject *Sender)\n{\n") + c.body + QStringLiteral("}\n"));
+        window->run();
+        const QString said = window->output()->toPlainText();
+        QVERIFY2(said.contains(c.said), qPrintable(said));
+        QCOMPARE(window->editor()->faultLine(), c.line);
+    }
+    // An edit ends the fault's mark.
+    setCode(window, QStringLiteral("void TForm1::Button2Click(TObject *Sender)\n{\n    zveno *p = nullptr;\n    p = p->next;\n}\n"));
+    window->run();
+    QCOMPARE(window->editor()->faultLine(), 4);
+    window->editor()->textCursor().insertText(QStringLiteral(" "));
+    QCOMPARE(window->editor()->faultLine(), 0);
+}
+
+void LabWindowTest::theCodeIsKeptSavedAndOpened()
+{
+    const QString code = QStringLiteral("// своё\nvoid TForm1::Button1Click(TObject *Sender)\n{\n}\n");
+    {
+        Attached lab;
+        LabWindow *window = lab.open();
+        QVERIFY(window);
+        setCode(window, code);
+        window->close();
+    }
+    QTemporaryDir dir;
+    {
+        // Restored on the next start, byte for byte.
+        Attached lab;
+        LabWindow *window = lab.open();
+        QVERIFY(window);
+        QCOMPARE(window->editor()->toPlainText(), code);
+        const QString file = dir.filePath(QStringLiteral("mine.cpp"));
+        QVERIFY(window->saveTo(file));
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), code.toUtf8());
+        QVERIFY(window->windowTitle().contains(QStringLiteral("mine.cpp")));
+        // Opened: the file's text, and its name in the title.
+        QFile other(dir.filePath(QStringLiteral("other.cpp")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("int n() { return 1; }\n");
+        other.close();
+        QVERIFY(window->openFile(other.fileName()));
+        QCOMPARE(window->editor()->toPlainText(), QStringLiteral("int n() { return 1; }\n"));
+        QVERIFY(window->windowTitle().contains(QStringLiteral("other.cpp")));
+        // A file that is not there is said so, and the code stays.
+        QTimer::singleShot(0, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        QVERIFY(!window->openFile(dir.filePath(QStringLiteral("none.cpp"))));
+        QCOMPARE(window->editor()->toPlainText(), QStringLiteral("int n() { return 1; }\n"));
+    }
+}
+
+void LabWindowTest::closingWithUnsavedChangesAsks()
+{
+    QTemporaryDir dir;
+    Attached lab;
+    LabWindow *window = lab.open();
+    QVERIFY(window);
+    const QString file = dir.filePath(QStringLiteral("mine.cpp"));
+    QVERIFY(window->saveTo(file));
+    window->editor()->textCursor().insertText(QStringLiteral("// more\n"));
+    QVERIFY(window->isWindowModified());
+    QStringList asked;
+    auto answer = [&asked](QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [&asked, button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            asked << box->text();
+            box->button(button)->click();
+        });
+    };
+    answer(QMessageBox::Cancel);
+    window->close();
+    QVERIFY(window->isVisible());
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked[0].contains(QStringLiteral("mine.cpp")));
+    answer(QMessageBox::Save);
+    window->close();
+    QVERIFY(!window->isVisible());
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().startsWith("// more\n"));
+    // Unchanged, it closes without a question.
+    lab.open();
+    window->close();
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(!window->isVisible());
+}
+
+void LabWindowTest::theEditorIndentsAsTyped()
+{
+    CodeEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTest::keyClicks(&editor, QStringLiteral("if (p) {"));
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClicks(&editor, QStringLiteral("p = p->next;"));
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClicks(&editor, QStringLiteral("}"));
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClick(&editor, Qt::Key_Tab);
+    QTest::keyClicks(&editor, QStringLiteral("x"));
+    QCOMPARE(editor.toPlainText(), QStringLiteral("if (p) {\n    p = p->next;\n}\n    x"));
+    // Undone as typed.
+    editor.undo();
+    QVERIFY(!editor.toPlainText().endsWith(u'x'));
+}
+
+LISTLAB_TEST_MAIN(LabWindowTest)
+#include "tst_labwindow.moc"
