@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>CodeEditor</name>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+</context>
+<context>
     <name>CodePanel</name>
     <message>
         <source>Code of the command</source>
@@ -320,6 +327,14 @@
     <message>
         <source>F2, or «List diagram» at the end of a box&apos;s context menu, opens the diagram of the program&apos;s own nodes. Arrows, Home, End, PgUp and PgDn move between nodes; Ctrl++ (or Ctrl+=), Ctrl+− and Ctrl with the mouse wheel make the diagram and the texts beside it larger or smaller together, Ctrl+0 brings back the usual size, Ctrl+L shows the whole list; Alt+H, Alt+P and Alt+N jump to head, probe and newNode; Ctrl+F finds a node.</source>
         <translation>F2 или пункт «Схема списка» в конце контекстного меню поля открывает схему узлов самой программы. Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу; Ctrl++ (или Ctrl+=), Ctrl+− и колесо мыши с Ctrl вместе увеличивают или уменьшают схему и тексты рядом с ней, Ctrl+0 возвращает обычный размер, Ctrl+L показывает весь список; Alt+H, Alt+P и Alt+N переходят к head, probe и newNode; Ctrl+F ищет узел.</translation>
+    </message>
+    <message>
+        <source>Own code (F4)</source>
+        <translation>Свой код (F4)</translation>
+    </message>
+    <message>
+        <source>F4, or «Own code» in a box&apos;s context menu or the diagram&apos;s tools, opens an editor with the program&apos;s own Button2Click and the functions it calls, ready to change; the Examples menu has more to start from. Choose the function to run and press F5 (or Ctrl+R): it runs on a copy of the main window&apos;s list, Memo1, Memo2 and edits, which stay as they are. An error in the code is underlined and marked in the margin, and listed under the code: F8 goes to the next one, and the code does not run. A run that fails (a null pointer followed, a node used after delete, a loop without end) stops at its line, which is marked, and the output says what happened; nodes left without delete are named. The code is kept until the next start; Ctrl+S and Ctrl+O save and open .cpp files.</source>
+        <translation>F4 или «Свой код» в контекстном меню поля или в инструментах схемы открывает редактор с Button2Click самой программы и функциями, которые он вызывает, — их можно менять; в меню «Примеры» есть и другие заготовки. Выберите функцию для запуска и нажмите F5 (или Ctrl+R): она выполнится на копии списка главного окна, Memo1, Memo2 и полей ввода, которые остаются как были. Ошибка в коде подчёркивается и отмечается на полях, а под кодом появляется список ошибок: F8 переходит к следующей, и код не запускается. Выполнение, которое сорвалось (переход по нулевому указателю, узел после delete, бесконечный цикл), останавливается на своей строке, она отмечается, а вывод говорит, что случилось; узлы, оставшиеся без delete, называются. Код сохраняется до следующего запуска; Ctrl+S и Ctrl+O сохраняют и открывают файлы .cpp.</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1330,273 @@
     <message>
         <source>In braces a value is not narrowed: this does not become a bool. Write bool %1 = (… != 0);</source>
         <translation>В фигурных скобках значение не сужается: это не становится bool. Напишите bool %1 = (… != 0);</translation>
+    </message>
+</context>
+<context>
+    <name>LabLauncher</name>
+    <message>
+        <source>Own code</source>
+        <translation>Свой код</translation>
+    </message>
+    <message>
+        <source>Own code (F4)</source>
+        <translation>Свой код (F4)</translation>
+    </message>
+    <message>
+        <source>// the function to run and press F5: it runs on a copy of the main window&apos;s list.</source>
+        <translation>// функцию для запуска и нажмите F5: она выполнится на копии списка главного окна.</translation>
+    </message>
+    <message>
+        <source>// The program&apos;s own %1 and the functions it calls. Change them, choose</source>
+        <translation>// %1 самой программы и функции, которые он вызывает. Измените их, выберите</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own «Преобразование списка» (Button2Click)</source>
+        <translation>«Преобразование списка» самой программы (Button2Click)</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own «создание списка» (Button1Click)</source>
+        <translation>«создание списка» самой программы (Button1Click)</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the folder of the examples written in this language</comment>
+        <translation>ru</translation>
+    </message>
+    <message>
+        <source>Insert E1 before E</source>
+        <translation>Вставить E1 перед E</translation>
+    </message>
+    <message>
+        <source>Delete the first node equal to E</source>
+        <translation>Удалить первый узел, равный E</translation>
+    </message>
+    <message>
+        <source>Delete every node equal to E</source>
+        <translation>Удалить все узлы, равные E</translation>
+    </message>
+    <message>
+        <source>Reverse the list</source>
+        <translation>Перевернуть список</translation>
+    </message>
+    <message>
+        <source>Count the nodes equal to E</source>
+        <translation>Посчитать узлы, равные E</translation>
+    </message>
+    <message>
+        <source>Insert E1 at the end</source>
+        <translation>Вставить E1 в конец</translation>
+    </message>
+</context>
+<context>
+    <name>LabWindow</name>
+    <message>
+        <source>empty</source>
+        <translation>пуст</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Вывод</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>Function to run</source>
+        <translation>Функция для запуска</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Найти:</translation>
+    </message>
+    <message>
+        <source>«%1» is not in the code.</source>
+        <translation>«%1» в коде нет.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Открыть…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Сохранить &amp;как…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>&amp;Найти…</translation>
+    </message>
+    <message>
+        <source>&amp;Next problem</source>
+        <translation>Следующая &amp;ошибка</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Крупнее</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Мельче</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Обычный размер</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Запуск</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Функция:</translation>
+    </message>
+    <message>
+        <source>Run (F5)</source>
+        <translation>Запуск (F5)</translation>
+    </message>
+    <message>
+        <source>The code could not be kept for the next start. %1</source>
+        <translation>Код не удалось сохранить до следующего запуска. %1</translation>
+    </message>
+    <message>
+        <source>Own code</source>
+        <translation>Свой код</translation>
+    </message>
+    <message>
+        <source>Line %1: error: %2</source>
+        <translation>Строка %1: ошибка: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: warning: %2</source>
+        <translation>Строка %1: предупреждение: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not run: the code has %n error(s). F8 goes to the next one.</source>
+        <translation>
+            <numerusform>Не запущено: в коде %n ошибка. F8 — к следующей.</numerusform>
+            <numerusform>Не запущено: в коде %n ошибки. F8 — к следующей.</numerusform>
+            <numerusform>Не запущено: в коде %n ошибок. F8 — к следующей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not run: %1</source>
+        <translation>Не запущено: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Run of %1 on a list of %n node(s), E = %2, E1 = %3.</source>
+        <translation>
+            <numerusform>Запуск %1 на списке из %n узла, E = %2, E1 = %3.</numerusform>
+            <numerusform>Запуск %1 на списке из %n узлов, E = %2, E1 = %3.</numerusform>
+            <numerusform>Запуск %1 на списке из %n узлов, E = %2, E1 = %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gets %n line(s):</source>
+        <translation>
+            <numerusform>В %1 добавлена %n строка:</numerusform>
+            <numerusform>В %1 добавлены %n строки:</numerusform>
+            <numerusform>В %1 добавлено %n строк:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 now holds %n line(s):</source>
+        <translation>
+            <numerusform>В %1 теперь %n строка:</numerusform>
+            <numerusform>В %1 теперь %n строки:</numerusform>
+            <numerusform>В %1 теперь %n строк:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list after the run: %1</source>
+        <translation>Список после запуска: %1</translation>
+    </message>
+    <message>
+        <source>Stopped at line %1: %2</source>
+        <translation>Остановлено в строке %1: %2</translation>
+    </message>
+    <message>
+        <source>Leak: node %1 is no longer reachable and was never deleted.</source>
+        <translation>Утечка: узел %1 больше недостижим и не был удалён.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step(s).</source>
+        <translation>
+            <numerusform>%n шаг.</numerusform>
+            <numerusform>%n шага.</numerusform>
+            <numerusform>%n шагов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is larger than %L1 bytes.</source>
+        <translation>Он больше %L1 байт.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened. %2</source>
+        <translation>%1 не удалось открыть. %2</translation>
+    </message>
+    <message>
+        <source>The code was not saved. %1</source>
+        <translation>Код не сохранён. %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Сохранено в %1.</translation>
+    </message>
+    <message>
+        <source>Open code</source>
+        <translation>Открыть код</translation>
+    </message>
+    <message>
+        <source>C++ files (*.cpp *.cc *.cxx *.h);;All files (*)</source>
+        <translation>Файлы C++ (*.cpp *.cc *.cxx *.h);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Save code</source>
+        <translation>Сохранить код</translation>
+    </message>
+    <message>
+        <source>C++ files (*.cpp)</source>
+        <translation>Файлы C++ (*.cpp)</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Сохранить изменения в %1?</translation>
+    </message>
+    <message>
+        <source>E&amp;xamples</source>
+        <translation>&amp;Примеры</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
     </message>
 </context>
 <context>

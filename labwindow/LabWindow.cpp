@@ -2,6 +2,7 @@
 
 #include "diagram/drawing/Export.h"
 #include "diagram/widgets/DiagramSaving.h"
+#include "diagram/widgets/HelpWindow.h"
 #include "lab/Checker.h"
 #include "lab/Parser.h"
 #include "labwindow/CodeEditor.h"
@@ -105,17 +106,19 @@ LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCo
     topLayout->setContentsMargins(0, 0, 0, 0);
     topLayout->addWidget(editor_, 1);
     topLayout->addWidget(findBar_);
-    topLayout->addWidget(problems_);
     auto *bottom = new QWidget;
     auto *bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->addWidget(startLine_);
     bottomLayout->addWidget(output_, 1);
     auto *split = new QSplitter(Qt::Vertical);
+    // The code above, its problems (while it has any), what a run did below.
     split->addWidget(top);
+    split->addWidget(problems_);
     split->addWidget(bottom);
-    split->setStretchFactor(0, 3);
+    split->setStretchFactor(0, 4);
     split->setStretchFactor(1, 1);
+    split->setStretchFactor(2, 2);
     split->setChildrenCollapsible(false);
     setCentralWidget(split);
 
@@ -178,9 +181,13 @@ void LabWindow::buildMenus()
     edit->addAction(tr("Zoom &out"), QKeySequence::ZoomOut, this, [this] { zoomBy(1 / 1.25); });
     edit->addAction(tr("&Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { zoomBy(1 / zoom_); });
 
+    examples_ = menuBar()->addMenu(tr("E&xamples"));
+
     QMenu *runMenu = menuBar()->addMenu(tr("&Run"));
     QAction *runAction = runMenu->addAction(tr("&Run"), this, guarded([this] { run(); }));
     runAction->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&Help"), QKeySequence::HelpContents, this, guarded([this] { HelpWindow::open(this); }));
     for (QAction *a : findChildren<QAction *>())
         a->setShortcutContext(Qt::WindowShortcut);
 
@@ -193,6 +200,22 @@ void LabWindow::buildMenus()
     tools->addWidget(functions_);
     runAction->setToolTip(tr("Run (F5)"));
     tools->addAction(runAction);
+}
+
+void LabWindow::setExamples(const std::vector<Example> &examples)
+{
+    examples_->clear();
+    for (const Example &e : examples)
+        examples_->addAction(e.title, this, [this, code = e.code] { takeExample(code); });
+}
+
+void LabWindow::takeExample(const QString &code)
+{
+    QTextCursor c(editor_->document());
+    c.select(QTextCursor::Document);
+    c.insertText(code);
+    editor_->moveCursor(QTextCursor::Start);
+    showProblems({});
 }
 
 QString LabWindow::keptFile()

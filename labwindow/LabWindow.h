@@ -11,12 +11,14 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class CodeEditor;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QTimer;
 
@@ -49,6 +51,15 @@ public:
     // Goes to the next problem after the cursor's line, round to the first.
     void nextProblem();
 
+    // Code to start from, in the Examples menu: taken, it replaces the
+    // editor's text as one edit, which Ctrl+Z undoes.
+    struct Example
+    {
+        QString title, code;
+    };
+    void setExamples(const std::vector<Example> &examples);
+    void takeExample(const QString &code);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -77,4 +88,5 @@ private:
     QString fileName_;
     Lab::Trace trace_;
     qreal zoom_ = 1.0;
+    QMenu *examples_ = nullptr;
 };

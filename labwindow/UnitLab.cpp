@@ -58,7 +58,8 @@ void LabLauncher::open()
             state.edit2 = form->Edit2->Text();
             return state;
         };
-        window_ = std::make_unique<LabWindow>(take, startingCode(source_));
+        window_ = std::make_unique<LabWindow>(take, ownCode(source_, QStringLiteral("Button2Click")));
+        window_->setExamples(examples(source_));
         // Closing the main window ends the program, whether this one is open or not.
         window_->setAttribute(Qt::WA_QuitOnClose, false);
     }
@@ -67,19 +68,20 @@ void LabLauncher::open()
     window_->activateWindow();
 }
 
-QString LabLauncher::startingCode(const QString &source)
+QString LabLauncher::ownCode(const QString &source, const QString &handlerName)
 {
     const QStringList lines = source.split(u'\n');
     const Lab::Outline outline = Lab::outline(source.toStdString());
-    const auto handler = std::find_if(outline.functions.begin(), outline.functions.end(),
-                                      [](const Lab::FunctionOutline &f) { return f.name == "Button2Click"; });
+    const auto handler = std::find_if(outline.functions.begin(), outline.functions.end(), [&](const Lab::FunctionOutline &f) {
+        return QString::fromStdString(f.name) == handlerName;
+    });
     if (handler == outline.functions.end())
         return {};
     auto called = [&](const Lab::FunctionOutline &f) {
         return std::any_of(handler->calls.begin(), handler->calls.end(),
                            [&f](const Lab::FunctionOutline::Call &c) { return c.name == f.name; });
     };
-    QStringList code{tr("// The program's own Button2Click and the functions it calls. Change them, choose"),
+    QStringList code{tr("// The program's own %1 and the functions it calls. Change them, choose").arg(handlerName),
                      tr("// the function to run and press F5: it runs on a copy of the main window's list."),
                      QString()};
     // In the file's order: each function after the ones it calls.
@@ -89,6 +91,29 @@ QString LabLauncher::startingCode(const QString &source)
             code << QString();
         }
     return code.join(u'\n');
+}
+
+std::vector<LabWindow::Example> LabLauncher::examples(const QString &source)
+{
+    std::vector<LabWindow::Example> examples{
+        {tr("The program's own «Преобразование списка» (Button2Click)"), ownCode(source, QStringLiteral("Button2Click"))},
+        {tr("The program's own «создание списка» (Button1Click)"), ownCode(source, QStringLiteral("Button1Click"))},
+    };
+    // The examples' comments are in the language of the program's texts.
+    const QString language = tr("en", "the folder of the examples written in this language");
+    for (const auto &[name, title] : {std::pair{"insert-before", tr("Insert E1 before E")},
+                                      std::pair{"delete-first", tr("Delete the first node equal to E")},
+                                      std::pair{"delete-all", tr("Delete every node equal to E")},
+                                      std::pair{"reverse", tr("Reverse the list")},
+                                      std::pair{"count", tr("Count the nodes equal to E")},
+                                      std::pair{"insert-end", tr("Insert E1 at the end")}}) {
+        QFile file(QStringLiteral(":/examples/%1/%2.cpp").arg(language, QLatin1String(name)));
+        if (!file.open(QIODevice::ReadOnly))
+            file.setFileName(QStringLiteral(":/examples/en/%1.cpp").arg(QLatin1String(name)));
+        if (file.isOpen() || file.open(QIODevice::ReadOnly))
+            examples.push_back({title, QString::fromUtf8(file.readAll())});
+    }
+    return examples;
 }
 
 LabLauncher *attachLab(TForm1 *form, DiagramLauncher *diagram, const QString &sourceFile)

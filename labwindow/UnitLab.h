@@ -3,13 +3,14 @@
 // window, or «Свой код» in the memos' context menus and the diagram's tools,
 // opens it; its runs start from the main window's list and boxes.
 
+#include "labwindow/LabWindow.h"
+
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
 class DiagramLauncher;
-class LabWindow;
 class TForm1;
 
 class LabLauncher : public QObject
@@ -23,9 +24,12 @@ public:
     void open();
     LabWindow *window() const { return window_.get(); }
 
-    // The program's own Button2Click and the unit functions it calls, from
-    // `source` as the code panel shows them, with a line that says so.
-    static QString startingCode(const QString &source);
+    // The program's own handler `handler` and the unit functions it calls,
+    // from `source` as the code panel shows them, with a line that says so.
+    static QString ownCode(const QString &source, const QString &handler);
+    // The examples to start from: the program's own commands, then the
+    // lab's own, in the user's language.
+    static std::vector<LabWindow::Example> examples(const QString &source);
 
 private:
     TForm1 *form_;

@@ -8,6 +8,11 @@
 #include "labwindow/LabWindow.h"
 #include "diagram/widgets/DiagramWindow.h"
 #include "labwindow/UnitLab.h"
+#include "lab/Checker.h"
+#include "lab/Parser.h"
+
+#include <QMenuBar>
+#include <QRegularExpression>
 
 #include <QComboBox>
 #include <QListWidget>
@@ -30,6 +35,8 @@ private slots:
     void theCodeIsKeptSavedAndOpened();
     void closingWithUnsavedChangesAsks();
     void theEditorIndentsAsTyped();
+    void everyExampleDoesWhatItSays();
+    void anExampleIsTakenAsOneEdit();
 };
 
 namespace {
@@ -269,6 +276,87 @@ void LabWindowTest::theEditorIndentsAsTyped()
     // Undone as typed.
     editor.undo();
     QVERIFY(!editor.toPlainText().endsWith(u'x'));
+}
+
+// Each example, in both languages, on the cases that catch the usual
+// mistakes: E at the head, in the middle, at the end, absent; an empty list;
+// and the two languages' code the same once the comments are left out.
+void LabWindowTest::everyExampleDoesWhatItSays()
+{
+    using Values = std::vector<std::string>;
+    struct Case { const char *example; Values list; std::string e, e1; Values after, memo2; };
+    const Case cases[] = {
+        {"insert-before", {"a", "b", "c", "b"}, "b", "x", {"a", "x", "b", "c", "b"}, {}},
+        {"insert-before", {"b", "c"}, "b", "x", {"x", "b", "c"}, {}},
+        {"insert-before", {"a"}, "z", "x", {"a"}, {}},
+        {"insert-before", {}, "b", "x", {}, {}},
+        {"delete-first", {"a", "b", "c", "b"}, "b", "", {"a", "c", "b"}, {}},
+        {"delete-first", {"b", "a"}, "b", "", {"a"}, {}},
+        {"delete-first", {"a", "c"}, "c", "", {"a"}, {}},
+        {"delete-first", {}, "b", "", {}, {}},
+        {"delete-all", {"b", "a", "b", "b", "c", "b"}, "b", "", {"a", "c"}, {}},
+        {"delete-all", {"b", "b"}, "b", "", {}, {}},
+        {"delete-all", {"a", "B", "b "}, "b", "", {"a", "B", "b "}, {}},
+        {"reverse", {"a", "b", "c"}, "", "", {"c", "b", "a"}, {}},
+        {"reverse", {"a"}, "", "", {"a"}, {}},
+        {"reverse", {}, "", "", {}, {}},
+        {"count", {"b", "a", "b"}, "b", "", {"b", "a", "b"}, {"2"}},
+        {"count", {}, "b", "", {}, {"0"}},
+        {"insert-end", {"a", "b"}, "", "x", {"a", "b", "x"}, {}},
+        {"insert-end", {}, "", "x", {"x"}, {}},
+    };
+    auto read = [](const QString &language, const char *name) {
+        QFile file(QStringLiteral(":/examples/%1/%2.cpp").arg(language, QLatin1String(name)));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QRegularExpression comment(QStringLiteral("//[^\\n]*"));
+    for (const Case &c : cases) {
+        const QString en = read(QStringLiteral("en"), c.example), ru = read(QStringLiteral("ru"), c.example);
+        QVERIFY2(!en.isEmpty() && !ru.isEmpty(), c.example);
+        QCOMPARE(QString(ru).remove(comment), QString(en).remove(comment));
+        const std::string source = en.toStdString();
+        Lab::Diagnostics diagnostics;
+        Lab::Program program = Lab::parse(source, diagnostics);
+        Lab::check(program, diagnostics);
+        QVERIFY2(diagnostics.empty(), c.example);
+        Lab::State start;
+        start.list = c.list;
+        start.edit1 = c.e1;
+        start.edit2 = c.e;
+        const Lab::Outcome outcome = Lab::run(program, Lab::findCall(program, "Button2Click"), start);
+        QVERIFY2(!outcome.fault, c.example);
+        QVERIFY2(outcome.leaks.empty(), c.example);
+        QCOMPARE(outcome.state.list, c.after);
+        QCOMPARE(outcome.state.memo2, c.memo2.empty() ? c.after : c.memo2);
+    }
+}
+
+void LabWindowTest::anExampleIsTakenAsOneEdit()
+{
+    Attached lab;
+    LabWindow *window = lab.open();
+    QVERIFY(window);
+    const QString before = window->editor()->toPlainText();
+    QMenu *examples = nullptr;
+    for (QAction *menu : window->menuBar()->actions())
+        if (menu->text() == QStringLiteral("E&xamples"))
+            examples = menu->menu();
+    QVERIFY(examples);
+    // The program's two commands, and the six of the lab.
+    QCOMPARE(examples->actions().size(), 8);
+    QVERIFY(examples->actions()[1]->text().contains(QStringLiteral("Button1Click")));
+    examples->actions()[2]->trigger();
+    QVERIFY(window->editor()->toPlainText().startsWith(QStringLiteral("// Insert E1 before")));
+    window->editor()->undo();
+    QCOMPARE(window->editor()->toPlainText(), before);
+    // The program's own creation runs as the press does.
+    examples->actions()[1]->trigger();
+    QVERIFY(window->editor()->toPlainText().contains(QStringLiteral("void prepend(")));
+    window->functions()->setCurrentText(QStringLiteral("Button1Click"));
+    lab.form->Memo1->setPlainText(QStringLiteral("a\nb"));
+    window->run();
+    QVERIFY2(window->output()->toPlainText().contains(QStringLiteral("«b» → «a»")), qPrintable(window->output()->toPlainText()));
+    QVERIFY(listValues().empty());
 }
 
 LISTLAB_TEST_MAIN(LabWindowTest)

@@ -64,6 +64,16 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                "frees it. With "
                "«Predict» on (P turns it on and off), the replay asks where a pointer will point before it moves: "
                "click the node, or press N for null."));
+    section(tr("Own code (F4)"),
+            tr("F4, or «Own code» in a box's context menu or the diagram's tools, opens an editor with the "
+               "program's own Button2Click and the functions it calls, ready to change; the Examples menu has "
+               "more to start from. Choose the function to run and press F5 (or Ctrl+R): it runs on a copy of "
+               "the main window's list, Memo1, Memo2 and edits, which stay as they are. An error in the code "
+               "is underlined and marked in the margin, and listed under the code: F8 goes to the next one, "
+               "and the code does not run. A run that fails (a null pointer followed, a node used after delete, "
+               "a loop without end) stops at its line, which is marked, and the output says what happened; "
+               "nodes left without delete are named. The code is kept until the next start; Ctrl+S and Ctrl+O "
+               "save and open .cpp files."));
     guide_->setHtml(parts.join(QString()));
 
     // The keys a dialog takes: Tab from the guide to each button (not from
