@@ -16,6 +16,8 @@
 #include "lab/Checker.h"
 #include "lab/Parser.h"
 #include "lab/Run.h"
+#include "labwindow/LabWindow.h"
+#include "labwindow/UnitLab.h"
 #include "platform/Application.h"
 #include "window/Unit1.h"
 
@@ -24,6 +26,7 @@
 #include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QTextCursor>
 #include <QTest>
@@ -381,6 +384,23 @@ int removeAll(zveno *&head, const string &E)
     std::printf("%-34s %9d %10.3f\n", "Button2Click, native and recorded", n, median(native));
     std::printf("%-34s %9d %10.3f %7.2f\n", "Button2Click, interpreted, traced", n, median(interpreted),
                 median(interpreted) / median(native));
+    // F5 in the lab window as a student presses it: the program's own
+    // Button2Click, checked, run on the main window's list and said.
+    QStandardPaths::setTestModeEnabled(true); // the lab keeps its code in a data folder of the benchmark's own
+    QFile unit(QStringLiteral(LISTLAB_UNIT_SOURCE));
+    const QString unitSource = unit.open(QIODevice::ReadOnly) ? QString::fromUtf8(unit.readAll()) : QString();
+    for (const int nodes : {1'000, 100'000}) {
+        QFile::remove(LabWindow::keptFile());
+        Lab::State list;
+        for (int i = 0; i < nodes; ++i)
+            list.list.push_back("line " + std::to_string(i));
+        list.edit1 = "new";
+        list.edit2 = "line 2";
+        LabWindow window([&list] { return list; },
+                         LabLauncher::ownCode(unitSource, QStringLiteral("Button2Click")));
+        std::printf("%-34s %9d %10.3f\n", "F5 in the lab window", nodes,
+                    ms([&] { window.run(); }, nodes >= 100'000 ? 5 : 21));
+    }
 }
 
 int main(int argc, char *argv[])

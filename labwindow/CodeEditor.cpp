@@ -229,6 +229,8 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
 void CodeEditor::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
+    // Made smaller (a problem list shown below), the editor keeps the cursor's line in sight.
+    ensureCursorVisible();
     const QRect r = contentsRect();
     margin_->setGeometry(QRect(r.left(), r.top(), marginWidth(), r.height()));
 }

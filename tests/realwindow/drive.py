@@ -14,6 +14,7 @@ import re
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 WINE = sys.argv[1:2] == ["--wine"]
@@ -27,6 +28,8 @@ LINK_REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "replay-link-
 SMALL_SCREEN_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram-1366x768.png")
 SCALED_SCREEN_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram-1920x1080-1.5.png")
 DARK_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram-dark.png")
+LAB_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab.png")
+LAB_ERROR_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab-error.png")
 WAIT = 15  # seconds, for anything we wait for
 START_WAIT = 90  # seconds for the window to appear: a sanitized build starts slowly when cold
 
@@ -85,7 +88,9 @@ class Display:
             self._stop()
         else:
             raise AssertionError(f"no X display of our own answers (tried Xvfb on :{', :'.join(tried)})")
-        self.env = dict(os.environ, DISPLAY=":" + number)
+        # The program keeps the lab's code in its data folder: one of the display's own.
+        self.data = tempfile.TemporaryDirectory()
+        self.env = dict(os.environ, DISPLAY=":" + number, XDG_DATA_HOME=self.data.name)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
 
@@ -147,6 +152,7 @@ class Display:
 
     def close(self):
         self._stop()
+        self.data.cleanup()
 
 
 class App:
@@ -722,6 +728,55 @@ def wine_scenario(app):
     wine_replay(app, diagram)
 
 
+def lab_scenario(app):
+    """F4 opens the lab on the program's own code; F5 runs it on a copy of the
+    list, which the main window keeps as it was; an error is marked, not run."""
+    app.click("Memo1")
+    app.type("a\nb\nc")
+    app.click("Button1")
+    app.click("Edit1")
+    app.type("x")
+    app.click("Edit2")
+    app.type("b")
+    app.key("F4")
+    lab = wait_for("the lab window after F4", app.other_window)
+    wait_for("the lab to be mapped", lambda: "IsViewable" in app.x.run("xwininfo", "-id", lab))
+    app.x.run("xdotool", "windowactivate", "--sync", lab)
+    app.key("F5")
+    width, height = steady("the lab's size", lambda: app.geometry(lab))[2:]
+
+    def output():
+        # The output fills the lab's lower part, above its status line.
+        sentinel = "\u2400nothing copied yet"
+        app.set_clipboard(sentinel)
+        wait_for("the clipboard to take the sentinel", lambda: app.clipboard() == sentinel)
+        app.x.run("xdotool", "mousemove", "--window", lab, str(width // 2), str(height - 60), "click", "1")
+        app.key("ctrl+a")
+        app.key("ctrl+c")
+        try:
+            return wait_for("the output on the clipboard",
+                            lambda: (lambda t: None if t == sentinel else [t])(app.clipboard()), timeout=1.5)[0]
+        except AssertionError:
+            return ""
+
+    said = wait_for("the run's output", lambda: (lambda t: [t] if "→" in t else None)(output()))[0]
+    check("F5 runs the program's own Button2Click on a copy of the list", "«c» → «b» → «x» → «a»" in said, True)
+    check("the code is kept in the program's data folder",
+          os.path.isfile(os.path.join(app.x.data.name, "listlab", "lab.cpp")), True)
+    app.x.screenshot(LAB_SCREENSHOT, app.geometry(lab))
+    app.x.run("xdotool", "windowactivate", "--sync", app.window)
+    check("the main window's boxes stay as they were", (app.read("Memo1"), app.read("Memo2")), ("c\nb\na\n", ""))
+    # An error: marked, listed, and nothing run.
+    app.x.run("xdotool", "windowactivate", "--sync", lab)
+    app.x.run("xdotool", "mousemove", "--window", lab, str(width // 2), "150", "click", "1")
+    app.key("ctrl+End")
+    app.type("\nint f() { return hed; }")
+    app.key("F5")
+    check("a compile error runs nothing", wait_for("the output to clear", lambda: [output()] if not output() else None)[0], "")
+    app.x.screenshot(LAB_ERROR_SCREENSHOT, app.geometry(lab))
+    check("the lab leaves the program running", app.process.poll(), None)
+
+
 def first(windows):
     return sorted(windows)[0] if windows else None
 
@@ -924,6 +979,7 @@ def main():
     # A dark desktop: GTK's dark theme, which Qt's GTK platform theme turns into its palette.
     run("diagram on a dark desktop", diagram_on_screen(DARK_SCREENSHOT), window_manager=True,
         env={"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}, screen=(1366, 768))
+    run("lab on 1366x768", lab_scenario, window_manager=True, screen=(1366, 768))
     passed = sum(results)
     print(f"real-window tier took {time.monotonic() - started:.1f} s")
     print(f"{passed} passed, {len(results) - passed} failed")
