@@ -935,7 +935,9 @@ private:
             n.next = asNode(convert(evaluate(*e.operands[1]), Type::Node));
         ++made_;
         nodes_.push_back(std::move(n));
-        note(MadeStep{line_, std::uint32_t(nodes_.size())});
+        if (trace_)
+            note(MadeStep{line_, std::uint32_t(nodes_.size()), nodes_.back().value.substr(0, stepTextKept),
+                          nodes_.back().next.id});
         return NodeRef{std::uint32_t(nodes_.size())};
     }
 

@@ -43,7 +43,7 @@ struct PointerValue
 struct StatementStep { int line; };
 struct ConditionStep { int line; bool value; };
 struct StoreStep { int line; LinkRef at; NodeId from, to; };
-struct MadeStep { int line; NodeId node; };
+struct MadeStep { int line; NodeId node; std::string value; NodeId next; }; // made with this value and next
 struct FreedStep { int line; NodeId node; };
 struct SetStep { int line; VariableRef variable; Scalar value; };
 struct ValueStep { int line; NodeId node; std::string value; };  // a node's value changed

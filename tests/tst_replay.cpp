@@ -5,7 +5,10 @@
 
 #include "Fixture.h"
 #include "diagram/widgets/CodePanel.h"
+#include "diagram/replay/LabReplay.h"
 #include "diagram/replay/ListPicture.h"
+#include "lab/Checker.h"
+#include "lab/Parser.h"
 #include "diagram/replay/Recording.h"
 #include "diagram/replay/Replay.h"
 #include "diagram/replay/StepText.h"
@@ -186,6 +189,7 @@ private slots:
     void lettingGoOfMoreThanIsKept();
     void onlyTheNodesOwnValuesAreSteps();
     void aStatementIsMarkedOnAllItsLines();
+    void aLabRunIsReplayedStepByStep();
     void stepSentences_data();
     void stepSentences();
 };
@@ -595,6 +599,145 @@ void ReplayTest::stepSentences()
         sentences << StepText::of(*replay).replace(QRegularExpression(QStringLiteral("0x[0-9a-f]+")), QStringLiteral("@"));
     }
     QCOMPARE(sentences, said);
+}
+
+namespace {
+struct LabRun
+{
+    Lab::Program program;
+    Lab::State start;
+    Lab::Trace trace;
+    Lab::Outcome outcome;
+};
+
+std::unique_ptr<LabRun> runLab(const std::string &source, const std::string &call, std::vector<std::string> list,
+                               const std::string &e = {}, const std::string &e1 = {})
+{
+    auto run = std::make_unique<LabRun>();
+    Lab::Diagnostics diagnostics;
+    run->program = Lab::parse(source, diagnostics);
+    Lab::check(run->program, diagnostics);
+    if (Lab::hasErrors(diagnostics))
+        return nullptr;
+    run->start.list = std::move(list);
+    run->start.edit2 = e;
+    run->start.edit1 = e1;
+    run->outcome = Lab::run(run->program, Lab::findCall(run->program, call), run->start, {}, &run->trace);
+    return run;
+}
+
+std::vector<std::string> fromHead(const ListSource &s)
+{
+    std::vector<std::string> values;
+    for (ListSource::Node n = s.pointer(ListSource::Head); n && values.size() < 100; n = s.next(n))
+        values.push_back(s.value(n));
+    return values;
+}
+
+QStringList localsSaid(const LabReplay &r)
+{
+    QStringList said;
+    for (const LabReplay::Local &l : r.locals())
+        said << QStringLiteral("%1@%2=%3").arg(l.name).arg(l.depth).arg(l.value);
+    return said;
+}
+} // namespace
+
+// A student's run, replayed: the list at its start and its end as the run
+// had it, any step reached forward or back alike, locals named by their call
+// and gone when it returns, a freed node known as freed, recursion's frames
+// told apart.
+void ReplayTest::aLabRunIsReplayedStepByStep()
+{
+    const std::string insertBefore = "void TForm1::Button2Click(TObject *Sender)\n"
+                                     "{\n"
+                                     "    zveno *prev = nullptr, *p = head;\n"
+                                     "    while (p != nullptr && p->value != E) {\n"
+                                     "        prev = p;\n"
+                                     "        p = p->next;\n"
+                                     "    }\n"
+                                     "    zveno *q = new zveno{E1, p};\n"
+                                     "    if (prev == nullptr) head = q; else prev->next = q;\n"
+                                     "}\n";
+    auto run = runLab(insertBefore, "Button2Click", {"a", "b", "c"}, "b", "x");
+    QVERIFY(run && !run->outcome.fault);
+    LabReplay r(run->program, run->start, run->trace);
+    QVERIFY(r.count() > 5);
+    QCOMPARE(fromHead(r.state()), run->start.list);
+    r.seek(r.count());
+    QCOMPARE(fromHead(r.state()), run->outcome.state.list);
+    QCOMPARE(r.state().E(), std::string("b"));
+    QVERIFY(r.locals().empty()); // the handler has returned
+    // Every step forward and back lands on the same state.
+    std::vector<std::vector<std::string>> forward;
+    std::vector<QStringList> forwardLocals;
+    for (int k = 0; k <= r.count(); ++k) {
+        r.seek(k);
+        forward.push_back(fromHead(r.state()));
+        forwardLocals.push_back(localsSaid(r));
+        QCOMPARE(r.line(k) > 0, k > 0);
+    }
+    for (int k = r.count(); k >= 0; --k) {
+        r.seek(k);
+        QCOMPARE(fromHead(r.state()), forward[std::size_t(k)]);
+        QCOMPARE(localsSaid(r), forwardLocals[std::size_t(k)]);
+    }
+    // Where the new node is linked in, the locals stand where the search left them.
+    int linked = 0;
+    for (int k = 1; k <= r.count() && !linked; ++k) {
+        r.seek(k);
+        if (r.said() == QStringLiteral("next of node «a» = node «x»."))
+            linked = k;
+    }
+    QVERIFY(linked);
+    QCOMPARE(localsSaid(r), QStringList({"prev@1=node «a»", "p@1=node «b»", "q@1=node «x»"}));
+    QCOMPARE(r.line(linked), 9);
+
+    // A node deleted: freed at its step, out of the list.
+    const std::string deleteHead = "void TForm1::Button2Click(TObject *Sender)\n"
+                                   "{\n"
+                                   "    zveno *p = head;\n"
+                                   "    head = head->next;\n"
+                                   "    delete p;\n"
+                                   "}\n";
+    run = runLab(deleteHead, "Button2Click", {"a", "b"});
+    QVERIFY(run);
+    LabReplay freed(run->program, run->start, run->trace);
+    int at = 0;
+    for (int k = 1; k <= freed.count() && !at; ++k) {
+        freed.seek(k);
+        if (freed.state().freed())
+            at = k;
+    }
+    QVERIFY(at);
+    QCOMPARE(freed.state().value(freed.state().freed()), std::string("a"));
+    QCOMPARE(fromHead(freed.state()), std::vector<std::string>({"b"}));
+    QCOMPARE(freed.line(at), 5);
+
+    // Recursion: each call's p, told apart by its call.
+    const std::string recursive = "int count(zveno *p)\n"
+                                  "{\n"
+                                  "    if (p == nullptr) return 0;\n"
+                                  "    return 1 + count(p->next);\n"
+                                  "}\n";
+    run = runLab(recursive, "count(head)", {"a", "b"});
+    QVERIFY(run);
+    LabReplay deep(run->program, run->start, run->trace);
+    QStringList deepest;
+    for (int k = 1; k <= deep.count(); ++k) {
+        deep.seek(k);
+        if (deep.locals().size() > std::size_t(deepest.size()))
+            deepest = localsSaid(deep);
+    }
+    QCOMPARE(deepest, QStringList({"p@1=node «a»", "p@2=node «b»", "p@3=nullptr"}));
+
+    // A run longer than is kept: its first steps, and how many more.
+    run = runLab("void TForm1::Button2Click(TObject *Sender)\n{\n    for (int i = 0; i < 100000; i++)\n        head = head;\n}\n",
+                 "Button2Click", {"a"});
+    QVERIFY(run && run->trace.leftOut() > 0);
+    LabReplay cut(run->program, run->start, run->trace);
+    QCOMPARE(std::size_t(cut.count()), Lab::Trace::kept / 2);
+    QCOMPARE(cut.leftOut(), run->trace.total() - std::int64_t(cut.count()));
 }
 
 LISTLAB_TEST_MAIN(ReplayTest)

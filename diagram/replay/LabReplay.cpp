@@ -1,0 +1,314 @@
+#include "diagram/replay/LabReplay.h"
+
+#include "diagram/replay/ListPicture.h"
+#include "lab/Checker.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("LabReplay", text);
+}
+
+void namesOf(const Lab::Stmt &s, std::vector<std::string> &names)
+{
+    for (const Lab::Declarator &d : s.declarators) {
+        if (names.size() <= std::size_t(d.slot))
+            names.resize(std::size_t(d.slot) + 1);
+        names[std::size_t(d.slot)] = d.name;
+    }
+    for (const Lab::StmtPtr &c : s.children)
+        namesOf(*c, names);
+}
+
+template <class T>
+int lineOfStep(const T &step)
+{
+    return step.line;
+}
+} // namespace
+
+LabReplay::LabReplay(const Lab::Program &program, const Lab::State &start, const Lab::Trace &trace) : start_(start)
+{
+    // Of a run whose middle was left out, the first steps: the state after
+    // the last ones cannot be rebuilt from the start without the middle.
+    const std::size_t shown = trace.leftOut() > 0 ? std::min(trace.size(), Lab::Trace::kept / 2) : trace.size();
+    steps_.reserve(shown);
+    std::size_t made = 0;
+    for (std::size_t i = 0; i < shown; ++i) {
+        steps_.push_back(trace[i]);
+        made += std::holds_alternative<Lab::MadeStep>(trace[i]);
+    }
+    leftOut_ = trace.total() - std::int64_t(shown);
+    nodes_.resize(start.list.size() + made);
+    for (const Lab::Declarator &d : program.globals) {
+        if (globalNames_.size() <= std::size_t(d.slot))
+            globalNames_.resize(std::size_t(d.slot) + 1);
+        globalNames_[std::size_t(d.slot)] = d.name;
+    }
+    for (const Lab::Function &f : program.functions) {
+        functionNames_.push_back(f.name);
+        functionLines_.push_back(f.pos.line);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < f.params.size(); ++i)
+            names.push_back(f.params[i].name);
+        if (f.body)
+            namesOf(*f.body, names);
+        localNames_.push_back(std::move(names));
+    }
+    reset();
+}
+
+void LabReplay::reset()
+{
+    position_ = 0;
+    nodeCount_ = start_.list.size();
+    for (std::size_t i = 0; i < nodeCount_; ++i)
+        nodes_[i] = {start_.list[i], i + 1 < nodeCount_ ? Lab::NodeId(i + 2) : 0, true};
+    globals_.assign(Lab::UnitGlobalCount + globalNames_.size(), Scalar());
+    for (int g = Lab::Head; g <= Lab::NewNode; ++g)
+        globals_[std::size_t(g)] = Lab::NodeId(0);
+    globals_[Lab::Head] = Lab::NodeId(nodeCount_ ? 1 : 0);
+    globals_[Lab::E] = start_.edit2;
+    globals_[Lab::E1] = start_.edit1;
+    globals_[Lab::LineNo] = std::int32_t(0);
+    globals_[Lab::Searching] = false;
+    locals_.clear();
+    callOf_.clear();
+}
+
+void LabReplay::seek(int k)
+{
+    k = std::clamp(k, 0, count());
+    if (k < position_)
+        reset();
+    for (; position_ < k; ++position_)
+        apply(steps_[std::size_t(position_)]);
+}
+
+void LabReplay::set(const Lab::VariableRef &v, Scalar value)
+{
+    if (!v.local) {
+        if (std::size_t(v.index) < globals_.size())
+            globals_[std::size_t(v.index)] = std::move(value);
+        return;
+    }
+    for (LocalState &l : locals_)
+        if (l.depth == v.depth && l.slot == v.index) {
+            l.value = std::move(value);
+            return;
+        }
+    locals_.push_back({v.depth, v.index, std::move(value)});
+}
+
+void LabReplay::apply(const Lab::Step &step)
+{
+    std::visit(
+        [this](const auto &s) {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, Lab::StoreStep>) {
+                if (s.at.isNext) {
+                    if (s.at.node && s.at.node <= nodes_.size())
+                        nodes_[s.at.node - 1].next = s.to;
+                } else {
+                    set(s.at.variable, s.to);
+                }
+            } else if constexpr (std::is_same_v<S, Lab::MadeStep>) {
+                if (s.node && s.node <= nodes_.size()) {
+                    nodes_[s.node - 1] = {s.value, s.next, true};
+                    nodeCount_ = std::max<std::size_t>(nodeCount_, s.node);
+                }
+            } else if constexpr (std::is_same_v<S, Lab::FreedStep>) {
+                if (s.node && s.node <= nodes_.size())
+                    nodes_[s.node - 1].live = false;
+            } else if constexpr (std::is_same_v<S, Lab::SetStep>) {
+                std::visit([&](const auto &v) { set(s.variable, v); }, s.value);
+            } else if constexpr (std::is_same_v<S, Lab::ValueStep>) {
+                if (s.node && s.node <= nodes_.size())
+                    nodes_[s.node - 1].value = s.value;
+            } else if constexpr (std::is_same_v<S, Lab::CallStep>) {
+                callOf_.resize(std::size_t(s.depth));
+                callOf_.back() = s.function;
+                std::erase_if(locals_, [&](const LocalState &l) { return l.depth >= s.depth; });
+            } else if constexpr (std::is_same_v<S, Lab::ReturnStep>) {
+                std::erase_if(locals_, [&](const LocalState &l) { return l.depth >= s.depth; });
+                callOf_.resize(std::size_t(std::max(0, s.depth - 1)));
+            } else if constexpr (std::is_same_v<S, Lab::ScopeEndStep>) {
+                std::erase_if(locals_, [&](const LocalState &l) { return l.depth == s.depth && l.slot >= s.fromSlot; });
+            }
+        },
+        step);
+}
+
+int LabReplay::line(int k) const
+{
+    if (k < 1 || k > count())
+        return 0;
+    const Lab::Step &step = steps_[std::size_t(k - 1)];
+    // The first call comes from no line of the file: it is at its function's head.
+    if (const auto *call = std::get_if<Lab::CallStep>(&step); call && !call->line)
+        return functionLines_[std::size_t(call->function)];
+    return std::visit([](const auto &s) { return lineOfStep(s); }, step);
+}
+
+ListSource::Node LabReplay::handle(Lab::NodeId id) const
+{
+    return id && id <= nodes_.size() ? &nodes_[id - 1] : nullptr;
+}
+
+QString LabReplay::nodeName(Lab::NodeId id) const
+{
+    if (!id)
+        return QStringLiteral("nullptr");
+    return tr("node «%1»").arg(shortenedValue(nodes_[id - 1].value, 40));
+}
+
+QString LabReplay::variableName(const Lab::VariableRef &v) const
+{
+    if (!v.local) {
+        if (v.index < Lab::UnitGlobalCount)
+            return QString::fromLatin1(Lab::unitGlobalName(v.index));
+        return std::size_t(v.index) < globalNames_.size() ? QString::fromStdString(globalNames_[std::size_t(v.index)]) : QString();
+    }
+    if (v.depth < 1 || std::size_t(v.depth) > callOf_.size())
+        return {};
+    const auto &names = localNames_[std::size_t(callOf_[std::size_t(v.depth - 1)])];
+    return std::size_t(v.index) < names.size() ? QString::fromStdString(names[std::size_t(v.index)]) : QString();
+}
+
+QString LabReplay::said() const
+{
+    if (position_ < 1)
+        return {};
+    auto scalar = [](const auto &v) -> QString {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, bool>)
+            return v ? QStringLiteral("true") : QStringLiteral("false");
+        else if constexpr (std::is_same_v<V, std::int32_t>)
+            return QString::number(v);
+        else
+            return QStringLiteral("«%1»").arg(shortenedValue(v, 40));
+    };
+    return std::visit(
+        [&](const auto &s) -> QString {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, Lab::StatementStep>) {
+                return tr("Line %1.").arg(s.line);
+            } else if constexpr (std::is_same_v<S, Lab::ConditionStep>) {
+                return s.value ? tr("The condition is true.") : tr("The condition is false.");
+            } else if constexpr (std::is_same_v<S, Lab::StoreStep>) {
+                const QString target = s.at.isNext ? tr("next of %1").arg(nodeName(s.at.node)) : variableName(s.at.variable);
+                return QStringLiteral("%1 = %2.").arg(target, nodeName(s.to));
+            } else if constexpr (std::is_same_v<S, Lab::MadeStep>) {
+                return tr("A node is made: %1.").arg(nodeName(s.node));
+            } else if constexpr (std::is_same_v<S, Lab::FreedStep>) {
+                return tr("delete: %1 is freed; a pointer that still holds it must not be used.").arg(nodeName(s.node));
+            } else if constexpr (std::is_same_v<S, Lab::SetStep>) {
+                return QStringLiteral("%1 = %2.").arg(variableName(s.variable), std::visit(scalar, s.value));
+            } else if constexpr (std::is_same_v<S, Lab::ValueStep>) {
+                return tr("The node's value is now %1.").arg(scalar(s.value));
+            } else if constexpr (std::is_same_v<S, Lab::CompareStep>) {
+                return (s.equal ? tr("%1 equals %2 byte for byte.") : tr("%1 differs from %2."))
+                    .arg(nodeName(s.node), variableName(s.with));
+            } else if constexpr (std::is_same_v<S, Lab::AppendStep>) {
+                return QStringLiteral("%1->Lines.Add(%2).")
+                    .arg(QString::fromLatin1(Lab::controlName(s.memo)), scalar(s.text));
+            } else if constexpr (std::is_same_v<S, Lab::CallStep>) {
+                return tr("%1 is called.").arg(QString::fromStdString(functionNames_[std::size_t(s.function)]));
+            } else if constexpr (std::is_same_v<S, Lab::ReturnStep>) {
+                const QString name = QString::fromStdString(functionNames_[std::size_t(s.function)]);
+                return std::visit(
+                    [&](const auto &v) -> QString {
+                        using V = std::decay_t<decltype(v)>;
+                        if constexpr (std::is_same_v<V, std::monostate>)
+                            return tr("%1 returns.").arg(name);
+                        else if constexpr (std::is_same_v<V, Lab::PointerValue>)
+                            return tr("%1 returns %2.").arg(name, nodeName(v.node));
+                        else
+                            return tr("%1 returns %2.").arg(name, scalar(v));
+                    },
+                    s.value);
+            } else {
+                return tr("Its locals go out of scope.");
+            }
+        },
+        steps_[std::size_t(position_ - 1)]);
+}
+
+std::vector<LabReplay::Local> LabReplay::locals() const
+{
+    std::vector<Local> shown;
+    for (const LocalState &l : locals_) {
+        Local local;
+        local.name = variableName({true, l.slot, l.depth});
+        local.depth = l.depth;
+        if (const auto *node = std::get_if<Lab::NodeId>(&l.value)) {
+            local.pointer = true;
+            local.node = handle(*node);
+            local.value = nodeName(*node);
+        } else if (const auto *i = std::get_if<std::int32_t>(&l.value)) {
+            local.value = QString::number(*i);
+        } else if (const auto *b = std::get_if<bool>(&l.value)) {
+            local.value = *b ? QStringLiteral("true") : QStringLiteral("false");
+        } else if (const auto *t = std::get_if<std::string>(&l.value)) {
+            local.value = QStringLiteral("«%1»").arg(shortenedValue(*t, 40));
+        }
+        if (!local.name.isEmpty())
+            shown.push_back(std::move(local));
+    }
+    return shown;
+}
+
+// The state, read as the diagram reads a list.
+ListSource::Node LabReplay::State::pointer(Pointer which) const
+{
+    const auto *id = std::get_if<Lab::NodeId>(&r_.globals_[std::size_t(which)]);
+    return id ? r_.handle(*id) : nullptr;
+}
+
+ListSource::Node LabReplay::State::next(Node node) const
+{
+    return r_.handle(static_cast<const NodeState *>(node)->next);
+}
+
+const Text &LabReplay::State::value(Node node) const
+{
+    return static_cast<const NodeState *>(node)->value;
+}
+
+const Text &LabReplay::State::E() const
+{
+    static const Text none;
+    const auto *t = std::get_if<std::string>(&r_.globals_[Lab::E]);
+    return t ? *t : none;
+}
+
+const Text &LabReplay::State::E1() const
+{
+    static const Text none;
+    const auto *t = std::get_if<std::string>(&r_.globals_[Lab::E1]);
+    return t ? *t : none;
+}
+
+std::int32_t LabReplay::State::lineNo() const
+{
+    const auto *n = std::get_if<std::int32_t>(&r_.globals_[Lab::LineNo]);
+    return n ? *n : 0;
+}
+
+bool LabReplay::State::searching() const
+{
+    const auto *b = std::get_if<bool>(&r_.globals_[Lab::Searching]);
+    return b && *b;
+}
+
+ListSource::Node LabReplay::State::freed() const
+{
+    if (r_.position_ < 1)
+        return nullptr;
+    const auto *f = std::get_if<Lab::FreedStep>(&r_.steps_[std::size_t(r_.position_ - 1)]);
+    return f ? r_.handle(f->node) : nullptr;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// A lab run, replayed: the list, the unit's variables and the run's locals
+// after any of its steps, as the diagram reads a list (ListSource), and each
+// step in words. It keeps its own copy of what it needs: the run's program,
+// state and steps may go.
+
+#include "diagram/replay/ListSource.h"
+#include "lab/Ast.h"
+#include "lab/Run.h"
+#include "lab/Steps.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class LabReplay
+{
+public:
+    LabReplay(const Lab::Program &program, const Lab::State &start, const Lab::Trace &trace);
+    LabReplay(const LabReplay &) = delete;
+    LabReplay &operator=(const LabReplay &) = delete;
+
+    // The steps replayed, 1 to count(); of a run whose middle steps were
+    // left out, the first ones (leftOut() says how many more there were).
+    int count() const { return int(steps_.size()); }
+    std::int64_t leftOut() const { return leftOut_; }
+    int position() const { return position_; }
+    // The state after step k; 0: before the first.
+    void seek(int k);
+    const ListSource &state() const { return state_; }
+
+    // Step k's statement line; the current step in words, as the state it
+    // left names things (empty before the first).
+    int line(int k) const;
+    QString said() const;
+
+    // A local in scope after the current step: its name, the call it is of
+    // (from 1), and its value: a node, or the text of a scalar's.
+    struct Local
+    {
+        QString name;
+        int depth = 0;
+        bool pointer = false;
+        ListSource::Node node = nullptr;
+        QString value;
+    };
+    std::vector<Local> locals() const;
+
+private:
+    struct NodeState
+    {
+        Text value;
+        Lab::NodeId next = 0;
+        bool live = true;
+    };
+    using Scalar = std::variant<std::monostate, Lab::NodeId, std::int32_t, bool, std::string>;
+    struct LocalState
+    {
+        int depth, slot;
+        Scalar value;
+    };
+
+    class State final : public ListSource
+    {
+    public:
+        explicit State(const LabReplay &r) : r_(r) {}
+        Node pointer(Pointer which) const override;
+        Node next(Node node) const override;
+        const Text &value(Node node) const override;
+        const Text &E() const override;
+        const Text &E1() const override;
+        std::int32_t lineNo() const override;
+        bool searching() const override;
+        Node freed() const override;
+
+    private:
+        const LabReplay &r_;
+    };
+
+    void reset();
+    void apply(const Lab::Step &step);
+    void set(const Lab::VariableRef &variable, Scalar value);
+    ListSource::Node handle(Lab::NodeId id) const;
+    QString variableName(const Lab::VariableRef &variable) const;
+    QString nodeName(Lab::NodeId id) const;
+
+    // What the run started from, and its steps.
+    std::vector<Text> startList_;
+    Lab::State start_;
+    std::vector<Lab::Step> steps_;
+    std::int64_t leftOut_ = 0;
+    // The program's names: the file's globals, each function's and its locals' by slot.
+    std::vector<std::string> globalNames_;
+    std::vector<std::string> functionNames_;
+    std::vector<int> functionLines_;
+    std::vector<std::vector<std::string>> localNames_;
+
+    // The state after position_ steps.
+    int position_ = 0;
+    std::vector<NodeState> nodes_; // by id - 1; as many as the run ever had, so handles stay
+    std::size_t nodeCount_ = 0;
+    std::vector<Scalar> globals_;
+    std::vector<LocalState> locals_;
+    std::vector<int> callOf_; // the function of each call depth, from 1
+    State state_{*this};
+};
