@@ -1389,6 +1389,65 @@
     </message>
 </context>
 <context>
+    <name>LabReplay</name>
+    <message>
+        <source>node «%1»</source>
+        <translation>узел «%1»</translation>
+    </message>
+    <message>
+        <source>Line %1.</source>
+        <translation>Строка %1.</translation>
+    </message>
+    <message>
+        <source>The condition is true.</source>
+        <translation>Условие истинно.</translation>
+    </message>
+    <message>
+        <source>The condition is false.</source>
+        <translation>Условие ложно.</translation>
+    </message>
+    <message>
+        <source>next of %1</source>
+        <translation>поле next (%1)</translation>
+    </message>
+    <message>
+        <source>delete: %1 is freed; a pointer that still holds it must not be used.</source>
+        <translation>delete: %1 освобождён; указателем, который всё ещё хранит его адрес, пользоваться нельзя.</translation>
+    </message>
+    <message>
+        <source>The node&apos;s value is now %1.</source>
+        <translation>Значение узла теперь %1.</translation>
+    </message>
+    <message>
+        <source>%1 equals %2 byte for byte.</source>
+        <translation>%1 совпадает с %2 байт в байт.</translation>
+    </message>
+    <message>
+        <source>%1 differs from %2.</source>
+        <translation>%1 отличается от %2.</translation>
+    </message>
+    <message>
+        <source>%1 is called.</source>
+        <translation>Вызывается %1.</translation>
+    </message>
+    <message>
+        <source>%1 returns.</source>
+        <translation>%1 завершается.</translation>
+    </message>
+    <message>
+        <source>%1 returns %2.</source>
+        <translation>%1 возвращает %2.</translation>
+    </message>
+    <message>
+        <source>Its locals go out of scope.</source>
+        <translation>Локальные переменные блока выходят из области видимости.</translation>
+    </message>
+    <message>
+        <source>%1 is made.</source>
+        <translation>Создан %1.</translation>
+    </message>
+</context>
+<context>
     <name>LabWindow</name>
     <message>
         <source>empty</source>
@@ -1597,6 +1656,34 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Шаг:</translation>
+    </message>
+    <message>
+        <source>Step of the run</source>
+        <translation>Шаг выполнения</translation>
+    </message>
+    <message>
+        <source>%1 (call %2) = %3</source>
+        <translation>%1 (вызов %2) = %3</translation>
+    </message>
+    <message>
+        <source>Before the first step.</source>
+        <translation>До первого шага.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2, line %3: %4</source>
+        <translation>Шаг %1 из %2, строка %3: %4</translation>
+    </message>
+    <message>
+        <source>Locals: %1</source>
+        <translation>Локальные: %1</translation>
+    </message>
+    <message>
+        <source>The run went on for %L1 more steps, which are not replayed.</source>
+        <translation>Выполнение продолжалось ещё %L1 шагов, они не воспроизводятся.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -55,8 +56,8 @@ CodeEditor::CodeEditor(QWidget *parent)
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::updateMarks);
     // A fault belongs to the code that ran: an edit ends it.
     connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-        if ((removed || added) && faultLine_) {
-            faultLine_ = 0;
+        if ((removed || added) && (faultLine_ || stepLine_)) {
+            faultLine_ = stepLine_ = 0;
             updateMarks();
         }
     });
@@ -76,6 +77,19 @@ void CodeEditor::setFaultLine(int line)
     faultLine_ = line;
     updateMarks();
     margin_->update();
+}
+
+void CodeEditor::setStepLine(int line)
+{
+    stepLine_ = line;
+    updateMarks();
+    if (const QTextBlock block = document()->findBlockByNumber(line - 1); block.isValid()) {
+        // In sight, without taking the cursor from where the student types.
+        const QRectF r = blockBoundingGeometry(block).translated(contentOffset());
+        // (The editor scrolls by blocks: its bar's value is the first one shown.)
+        if (r.top() < 0 || r.bottom() > viewport()->height())
+            verticalScrollBar()->setValue(std::max(0, line - 1 - viewport()->height() / fontMetrics().height() / 2));
+    }
 }
 
 void CodeEditor::goTo(int line, int column)
@@ -150,6 +164,8 @@ void CodeEditor::updateMarks()
         marks << s;
     };
     lineMark(textCursor().block(), dark ? QColor(0x30, 0x34, 0x40) : QColor(0xee, 0xf2, 0xfa));
+    if (stepLine_)
+        lineMark(document()->findBlockByNumber(stepLine_ - 1), dark ? QColor(0x5a, 0x50, 0x10) : QColor(0xff, 0xf0, 0xa0));
     if (faultLine_)
         lineMark(document()->findBlockByNumber(faultLine_ - 1), dark ? QColor(0x60, 0x20, 0x20) : QColor(0xff, 0xd8, 0xd8));
     for (const Mark &m : problems_) {

@@ -28,6 +28,9 @@ public:
     // The line a run faulted at, marked until the code changes; 0 for none.
     void setFaultLine(int line);
     int faultLine() const { return faultLine_; }
+    // The statement of the replay's step, marked until the code changes; 0 for none.
+    void setStepLine(int line);
+    int stepLine() const { return stepLine_; }
     // Puts the cursor at `line` and `column` (from 1), in sight.
     void goTo(int line, int column = 1);
 
@@ -51,5 +54,6 @@ private:
     CppHighlighter *highlighter_;
     std::vector<Mark> problems_;
     int faultLine_ = 0;
+    int stepLine_ = 0;
     qreal baseSize_ = 0;
 };

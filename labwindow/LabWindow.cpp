@@ -26,6 +26,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -59,7 +61,8 @@ QString listText(const std::vector<std::string> &values)
 
 LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCode, QWidget *parent)
     : QMainWindow(parent), take_(std::move(take)), editor_(new CodeEditor), problems_(new QListWidget),
-      output_(new QPlainTextEdit), functions_(new QComboBox), startLine_(new QLabel), keepTimer_(new QTimer(this))
+      output_(new QPlainTextEdit), functions_(new QComboBox), startLine_(new QLabel), keepTimer_(new QTimer(this)),
+      stepBar_(new QWidget), steps_(new QSlider(Qt::Horizontal)), stepText_(new QLabel)
 {
     setObjectName(QStringLiteral("LabWindow"));
     output_->setReadOnly(true);
@@ -111,6 +114,24 @@ LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCo
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->addWidget(startLine_);
     bottomLayout->addWidget(output_, 1);
+    // The run's steps, replayed in the diagram: the slider takes Left, Right,
+    // Home, End, PgUp and PgDn; the step is said under it.
+    auto *stepLayout = new QVBoxLayout(stepBar_);
+    stepLayout->setContentsMargins(0, 0, 0, 0);
+    auto *slider = new QHBoxLayout;
+    auto *stepLabel = new QLabel(tr("Step:"));
+    stepLabel->setBuddy(steps_);
+    slider->addWidget(stepLabel);
+    slider->addWidget(steps_, 1);
+    stepLayout->addLayout(slider);
+    stepText_->setWordWrap(true);
+    stepText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    stepLayout->addWidget(stepText_);
+    steps_->setAccessibleName(tr("Step of the run"));
+    steps_->setPageStep(10);
+    stepBar_->hide();
+    bottomLayout->addWidget(stepBar_);
+    connect(steps_, &QSlider::valueChanged, this, [this](int k) { showStep(k); });
     auto *split = new QSplitter(Qt::Vertical);
     // The code above, its problems (while it has any), what a run did below.
     split->addWidget(top);
@@ -144,6 +165,7 @@ LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCo
     connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {
         keepTimer_->start();
         refreshFunctions();
+        dropReplay(); // its lines are the code's that ran
     });
     connect(editor_->document(), &QTextDocument::modificationChanged, this, &LabWindow::updateTitle);
     refreshFunctions();
@@ -294,9 +316,48 @@ void LabWindow::nextProblem()
     statusBar()->showMessage(next->message);
 }
 
+LabWindow::~LabWindow()
+{
+    dropReplay();
+}
+
+void LabWindow::dropReplay()
+{
+    if (!replay_)
+        return;
+    // Whoever draws the replay's state lets go of it first.
+    if (show_)
+        show_(nullptr);
+    replay_.reset();
+    stepBar_->hide();
+    editor_->setStepLine(0);
+}
+
+void LabWindow::showStep(int k)
+{
+    if (!replay_)
+        return;
+    replay_->seek(k);
+    editor_->setStepLine(replay_->line(k));
+    QStringList locals;
+    for (const LabReplay::Local &l : replay_->locals())
+        locals << (l.depth > 1 ? tr("%1 (call %2) = %3").arg(l.name).arg(l.depth).arg(l.value)
+                               : QStringLiteral("%1 = %2").arg(l.name, l.value));
+    QString said = k == 0 ? tr("Before the first step.")
+                          : tr("Step %1 of %2, line %3: %4").arg(k).arg(replay_->count()).arg(replay_->line(k)).arg(replay_->said());
+    if (!locals.isEmpty())
+        said += QLatin1Char('\n') + tr("Locals: %1").arg(locals.join(QStringLiteral("; ")));
+    if (k == replay_->count() && replay_->leftOut() > 0)
+        said += QLatin1Char('\n') + tr("The run went on for %L1 more steps, which are not replayed.").arg(replay_->leftOut());
+    stepText_->setText(said);
+    if (show_)
+        show_(&replay_->state());
+}
+
 void LabWindow::run()
 {
     keep();
+    dropReplay();
     trace_ = {};
     editor_->setFaultLine(0);
     const std::string source = editor_->toPlainText().toStdString();
@@ -349,8 +410,16 @@ void LabWindow::run()
     }
     for (const std::string &leak : outcome.leaks)
         said << tr("Leak: node %1 is no longer reachable and was never deleted.").arg(quoted(leak));
-    said << tr("%n step(s).", nullptr, int(std::min<std::int64_t>(outcome.steps, INT32_MAX)));
+    // Counted as the replay counts them.
+    said << tr("%n step(s).", nullptr, int(std::min<std::int64_t>(trace_.total(), INT32_MAX)));
     output_->setPlainText(said.join(u'\n'));
+    // Replayed from its last step, as a press is.
+    replay_ = std::make_unique<LabReplay>(program, start, trace_);
+    stepBar_->show();
+    const QSignalBlocker quiet(steps_);
+    steps_->setRange(0, replay_->count());
+    steps_->setValue(replay_->count());
+    showStep(replay_->count());
 }
 
 bool LabWindow::openFile(const QString &file)

@@ -4,6 +4,7 @@
 // The code is kept in the program's data folder between runs of the
 // program; Ctrl+O and Ctrl+S open and save .cpp files of the student's own.
 
+#include "diagram/replay/LabReplay.h"
 #include "lab/Diagnostics.h"
 #include "lab/Run.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CodeEditor;
@@ -20,6 +22,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QSlider;
 class QTimer;
 
 class LabWindow : public QMainWindow
@@ -29,6 +32,7 @@ public:
     // `take` gives the state a run starts from, as the main window has it now;
     // `startingCode` is shown when no code was kept.
     LabWindow(std::function<Lab::State()> take, const QString &startingCode, QWidget *parent = nullptr);
+    ~LabWindow() override;
 
     CodeEditor *editor() const { return editor_; }
     QListWidget *problems() const { return problems_; }
@@ -40,6 +44,13 @@ public:
     void run();
     // The last run's steps (empty before the first, or when it did not start).
     const Lab::Trace &trace() const { return trace_; }
+    // The last run replayed, at the step the slider shows; none before a run.
+    LabReplay *replay() const { return replay_.get(); }
+    QSlider *steps() const { return steps_; }
+    QLabel *stepText() const { return stepText_; }
+    // Shows a state of the replay, or none when there is no replay any more:
+    // the diagram draws it.
+    void setShowState(std::function<void(const ListSource *)> show) { show_ = std::move(show); }
 
     // Opens `file` into the editor; false, saying why, when it cannot.
     bool openFile(const QString &file);
@@ -75,6 +86,9 @@ private:
     void openAsked();
     void saveAsked(bool asNew);
     void zoomBy(qreal factor);
+    // The replay's step k: its statement marked, said, drawn.
+    void showStep(int k);
+    void dropReplay();
 
     std::function<Lab::State()> take_;
     CodeEditor *editor_;
@@ -87,6 +101,11 @@ private:
     QTimer *keepTimer_;
     QString fileName_;
     Lab::Trace trace_;
+    std::unique_ptr<LabReplay> replay_;
+    std::function<void(const ListSource *)> show_;
+    QWidget *stepBar_;
+    QSlider *steps_;
+    QLabel *stepText_;
     qreal zoom_ = 1.0;
     QMenu *examples_ = nullptr;
 };

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -24,7 +25,7 @@ std::vector<std::string> linesOf(const TMemo *memo)
 } // namespace
 
 LabLauncher::LabLauncher(TForm1 *form, DiagramLauncher *diagram, const QString &sourceFile)
-    : QObject(form), form_(form)
+    : QObject(form), form_(form), diagram_(diagram)
 {
     QFile file(sourceFile);
     if (!sourceFile.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -60,6 +61,11 @@ void LabLauncher::open()
         };
         window_ = std::make_unique<LabWindow>(take, ownCode(source_, QStringLiteral("Button2Click")));
         window_->setExamples(examples(source_));
+        // The run's replay is drawn in the diagram, while the diagram is there.
+        window_->setShowState([diagram = diagram_](const ListSource *state) {
+            if (diagram)
+                diagram->showState(state);
+        });
         // Closing the main window ends the program, whether this one is open or not.
         window_->setAttribute(Qt::WA_QuitOnClose, false);
     }

@@ -6,6 +6,7 @@
 #include "labwindow/LabWindow.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -33,6 +34,7 @@ public:
 
 private:
     TForm1 *form_;
+    QPointer<DiagramLauncher> diagram_;
     QString source_;
     std::unique_ptr<LabWindow> window_;
 };

@@ -6,6 +6,7 @@
 #include "Fixture.h"
 #include "labwindow/CodeEditor.h"
 #include "labwindow/LabWindow.h"
+#include "diagram/widgets/DiagramView.h"
 #include "diagram/widgets/DiagramWindow.h"
 #include "labwindow/UnitLab.h"
 #include "lab/Checker.h"
@@ -15,6 +16,8 @@
 #include <QRegularExpression>
 
 #include <QComboBox>
+#include <QLabel>
+#include <QSlider>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -103,6 +106,31 @@ void LabWindowTest::theProgramsOwnCodeRunsOnACopyOfTheList()
     QVERIFY2(said.contains(QStringLiteral("«c» → «b» → «x» → «a»")), qPrintable(said));
     QVERIFY2(said.contains(QStringLiteral("Memo2")), qPrintable(said));
     QVERIFY(window->trace().size() > 10);
+    // Replayed in the diagram from its last step; any step, back to the start.
+    QVERIFY(window->replay() && window->steps()->isVisible());
+    QCOMPARE(window->steps()->maximum(), window->replay()->count());
+    DiagramWindow *diagram = lab.diagram->window();
+    QVERIFY(diagram && diagram->isVisible());
+    QCOMPARE(diagram->view()->picture().source, &window->replay()->state());
+    QCOMPARE(diagram->view()->picture().count(), 4);
+    QVERIFY2(window->stepText()->text().startsWith(QStringLiteral("Step %1 of %1").arg(window->replay()->count())),
+             qPrintable(window->stepText()->text()));
+    window->steps()->setValue(0);
+    QCOMPARE(diagram->view()->picture().count(), 3);
+    QCOMPARE(window->editor()->stepLine(), 0);
+    // The step that links the new node in: its statement marked, the locals said.
+    for (int k = 1; k <= window->replay()->count(); ++k) {
+        window->steps()->setValue(k);
+        if (diagram->view()->picture().count() == 4)
+            break;
+    }
+    QVERIFY(window->editor()->document()->findBlockByNumber(window->editor()->stepLine() - 1).text().contains(
+        QStringLiteral("cursor->next = newNode;")));
+    // An edit ends the replay; the diagram shows the list again.
+    window->editor()->textCursor().insertText(QStringLiteral(" "));
+    QVERIFY(!window->replay());
+    QVERIFY(diagram->view()->picture().source != nullptr);
+    QCOMPARE(diagram->view()->picture().count(), 3);
     // The main window's list and boxes are as they were.
     QCOMPARE(listValues(), list);
     QCOMPARE(memoLines(lab.form->Memo1), memo1);

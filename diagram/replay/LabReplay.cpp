@@ -203,7 +203,7 @@ QString LabReplay::said() const
                 const QString target = s.at.isNext ? tr("next of %1").arg(nodeName(s.at.node)) : variableName(s.at.variable);
                 return QStringLiteral("%1 = %2.").arg(target, nodeName(s.to));
             } else if constexpr (std::is_same_v<S, Lab::MadeStep>) {
-                return tr("A node is made: %1.").arg(nodeName(s.node));
+                return tr("%1 is made.").arg(nodeName(s.node));
             } else if constexpr (std::is_same_v<S, Lab::FreedStep>) {
                 return tr("delete: %1 is freed; a pointer that still holds it must not be used.").arg(nodeName(s.node));
             } else if constexpr (std::is_same_v<S, Lab::SetStep>) {

@@ -51,7 +51,7 @@ const DiagramLauncher::Command *DiagramLauncher::commandOf(QObject *sender) cons
     return nullptr;
 }
 
-void DiagramLauncher::open()
+void DiagramLauncher::open(bool activate)
 {
     // Qt cannot recover from running short while it makes, lays out or paints
     // a window: the room is asked for first, and the error box says when it
@@ -72,10 +72,24 @@ void DiagramLauncher::open()
         place(*screen, QMargins());
     }
     window_->show();
-    window_->raise();
-    window_->activateWindow();
+    if (activate) {
+        window_->raise();
+        window_->activateWindow();
+    }
     if (fresh)
         keepPlaced();
+}
+
+void DiagramLauncher::showState(const ListSource *state)
+{
+    shownState_ = commandRunning_ ? nullptr : state;
+    if (!shownState_) {
+        refresh();
+        return;
+    }
+    if (!window_ || !window_->isVisible())
+        open(false);
+    window_->setPicture(ListPicture::of(*shownState_, ListPicture::Command::None));
 }
 
 void DiagramLauncher::addTool(QAction *action)
@@ -146,6 +160,7 @@ void DiagramLauncher::commandStarted(QObject *sender)
     // window's: nothing of the list is read until it ends, and the last
     // press's replay, which reads nodes it may let go of, goes now.
     commandRunning_ = true;
+    shownState_ = nullptr; // a press ends a lab run's replay in the diagram
     if (window_)
         window_->setPicture(ListPicture());
     replay_.reset();
@@ -199,6 +214,10 @@ void DiagramLauncher::refresh()
 {
     if (!window_ || commandRunning_)
         return;
+    if (shownState_) {
+        window_->setPicture(ListPicture::of(*shownState_, ListPicture::Command::None));
+        return;
+    }
     if (!replay_) {
         window_->setPicture(ListPicture::of(source_, ListPicture::Command::None));
         return;

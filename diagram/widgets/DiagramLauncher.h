@@ -45,8 +45,12 @@ public:
     ~DiagramLauncher() override;
 
     // Opens the diagram window, or raises it when it is open; it offers the
-    // last press's replay.
-    void open();
+    // last press's replay. Not activated, it leaves the keyboard where it is.
+    void open(bool activate = true);
+    // Draws `state` (a lab run's, at a step of its replay) instead of the
+    // list, opening the window if it is closed; null goes back to the list
+    // and the last press. A press ends it.
+    void showState(const ListSource *state);
     DiagramWindow *window() const { return window_.get(); }
     // The last press's replay, or none before the first press.
     Replay *replay() const { return replay_.get(); }
@@ -81,6 +85,7 @@ private:
     bool recordingFailed_ = false;
     std::unique_ptr<Replay> replay_;
     const Command *replayed_ = nullptr;
+    const ListSource *shownState_ = nullptr;
     QStringList sourceLines_;
     Lab::Outline sourceOutline_; // of sourceLines_
 };

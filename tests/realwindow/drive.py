@@ -746,11 +746,13 @@ def lab_scenario(app):
     width, height = steady("the lab's size", lambda: app.geometry(lab))[2:]
 
     def output():
-        # The output fills the lab's lower part, above its status line.
+        # The output is in the lab's lower part, above the replay's step bar
+        # and the status line; the lab is raised over the diagram a run opens.
         sentinel = "\u2400nothing copied yet"
         app.set_clipboard(sentinel)
         wait_for("the clipboard to take the sentinel", lambda: app.clipboard() == sentinel)
-        app.x.run("xdotool", "mousemove", "--window", lab, str(width // 2), str(height - 60), "click", "1")
+        app.x.run("xdotool", "windowactivate", "--sync", lab)
+        app.x.run("xdotool", "mousemove", "--window", lab, str(width // 4), str(height - 150), "click", "1")
         app.key("ctrl+a")
         app.key("ctrl+c")
         try:
@@ -763,6 +765,8 @@ def lab_scenario(app):
     check("F5 runs the program's own Button2Click on a copy of the list", "«c» → «b» → «x» → «a»" in said, True)
     check("the code is kept in the program's data folder",
           os.path.isfile(os.path.join(app.x.data.name, "listlab", "lab.cpp")), True)
+    # A click away from the last (no double click) leaves no selection from reading in the picture.
+    app.x.run("xdotool", "mousemove", "--window", lab, str(3 * width // 4), str(height - 120), "click", "1")
     app.x.screenshot(LAB_SCREENSHOT, app.geometry(lab))
     app.x.run("xdotool", "windowactivate", "--sync", app.window)
     check("the main window's boxes stay as they were", (app.read("Memo1"), app.read("Memo2")), ("c\nb\na\n", ""))
