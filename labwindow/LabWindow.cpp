@@ -347,6 +347,8 @@ void LabWindow::showStep(int k)
                           : tr("Step %1 of %2, line %3: %4").arg(k).arg(replay_->count()).arg(replay_->line(k)).arg(replay_->said());
     if (!locals.isEmpty())
         said += QLatin1Char('\n') + tr("Locals: %1").arg(locals.join(QStringLiteral("; ")));
+    if (k == replay_->count() && !fault_.isEmpty())
+        said += QLatin1Char('\n') + fault_;
     if (k == replay_->count() && replay_->leftOut() > 0)
         said += QLatin1Char('\n') + tr("The run went on for %L1 more steps, which are not replayed.").arg(replay_->leftOut());
     stepText_->setText(said);
@@ -403,8 +405,10 @@ void LabWindow::run()
             said << QStringLiteral("    ") + fromBytes(*line);
     }
     said << tr("The list after the run: %1").arg(listText(outcome.state.list));
+    fault_.clear();
     if (outcome.fault) {
-        said << tr("Stopped at line %1: %2").arg(outcome.fault->pos.line).arg(outcome.fault->message);
+        fault_ = tr("Stopped at line %1: %2").arg(outcome.fault->pos.line).arg(outcome.fault->message);
+        said << fault_;
         editor_->setFaultLine(outcome.fault->pos.line);
         editor_->goTo(outcome.fault->pos.line, outcome.fault->pos.column);
     }

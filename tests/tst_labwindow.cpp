@@ -200,6 +200,12 @@ void LabWindowTest::aFaultIsShownAtItsLine()
         const QString said = window->output()->toPlainText();
         QVERIFY2(said.contains(c.said), qPrintable(said));
         QCOMPARE(window->editor()->faultLine(), c.line);
+        // The replay ends at the fault's step, which says what happened.
+        QVERIFY(window->replay());
+        if (c.line) {
+            QCOMPARE(window->editor()->stepLine(), c.line);
+            QVERIFY2(window->stepText()->text().contains(c.said), qPrintable(window->stepText()->text()));
+        }
     }
     // An edit ends the fault's mark.
     setCode(window, QStringLiteral("void TForm1::Button2Click(TObject *Sender)\n{\n    zveno *p = nullptr;\n    p = p->next;\n}\n"));
