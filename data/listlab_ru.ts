@@ -1658,10 +1658,6 @@
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <source>Step:</source>
-        <translation>Шаг:</translation>
-    </message>
-    <message>
         <source>Step of the run</source>
         <translation>Шаг выполнения</translation>
     </message>
@@ -1684,6 +1680,10 @@
     <message>
         <source>The run went on for %L1 more steps, which are not replayed.</source>
         <translation>Выполнение продолжалось ещё %L1 шагов, они не воспроизводятся.</translation>
+    </message>
+    <message>
+        <source>&amp;Step:</source>
+        <translation>&amp;Шаг:</translation>
     </message>
 </context>
 <context>

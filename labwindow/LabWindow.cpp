@@ -119,7 +119,7 @@ LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCo
     auto *stepLayout = new QVBoxLayout(stepBar_);
     stepLayout->setContentsMargins(0, 0, 0, 0);
     auto *slider = new QHBoxLayout;
-    auto *stepLabel = new QLabel(tr("Step:"));
+    auto *stepLabel = new QLabel(tr("&Step:"));
     stepLabel->setBuddy(steps_);
     slider->addWidget(stepLabel);
     slider->addWidget(steps_, 1);
@@ -347,8 +347,6 @@ void LabWindow::showStep(int k)
                           : tr("Step %1 of %2, line %3: %4").arg(k).arg(replay_->count()).arg(replay_->line(k)).arg(replay_->said());
     if (!locals.isEmpty())
         said += QLatin1Char('\n') + tr("Locals: %1").arg(locals.join(QStringLiteral("; ")));
-    if (k == replay_->count() && !fault_.isEmpty())
-        said += QLatin1Char('\n') + fault_;
     if (k == replay_->count() && replay_->leftOut() > 0)
         said += QLatin1Char('\n') + tr("The run went on for %L1 more steps, which are not replayed.").arg(replay_->leftOut());
     stepText_->setText(said);
@@ -405,20 +403,18 @@ void LabWindow::run()
             said << QStringLiteral("    ") + fromBytes(*line);
     }
     said << tr("The list after the run: %1").arg(listText(outcome.state.list));
-    fault_.clear();
     if (outcome.fault) {
-        fault_ = tr("Stopped at line %1: %2").arg(outcome.fault->pos.line).arg(outcome.fault->message);
-        said << fault_;
+        said << tr("Stopped at line %1: %2").arg(outcome.fault->pos.line).arg(outcome.fault->message);
         editor_->setFaultLine(outcome.fault->pos.line);
         editor_->goTo(outcome.fault->pos.line, outcome.fault->pos.column);
     }
     for (const std::string &leak : outcome.leaks)
         said << tr("Leak: node %1 is no longer reachable and was never deleted.").arg(quoted(leak));
-    // Counted as the replay counts them.
-    said << tr("%n step(s).", nullptr, int(std::min<std::int64_t>(trace_.total(), INT32_MAX)));
+    // Counted as the replay counts them: a fault is a step of its own.
+    said << tr("%n step(s).", nullptr, int(std::min<std::int64_t>(trace_.total() + (outcome.fault ? 1 : 0), INT32_MAX)));
     output_->setPlainText(said.join(u'\n'));
     // Replayed from its last step, as a press is.
-    replay_ = std::make_unique<LabReplay>(program, start, trace_);
+    replay_ = std::make_unique<LabReplay>(program, start, trace_, outcome.fault);
     stepBar_->show();
     const QSignalBlocker quiet(steps_);
     steps_->setRange(0, replay_->count());

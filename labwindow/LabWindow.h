@@ -102,7 +102,6 @@ private:
     QString fileName_;
     Lab::Trace trace_;
     std::unique_ptr<LabReplay> replay_;
-    QString fault_; // what stopped the replayed run, said at its last step
     std::function<void(const ListSource *)> show_;
     QWidget *stepBar_;
     QSlider *steps_;

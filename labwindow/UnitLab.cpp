@@ -4,6 +4,7 @@
 #include "lab/Outline.h"
 #include "labwindow/LabWindow.h"
 #include "platform/Application.h"
+#include "platform/Forms.h"
 #include "platform/Memory.h"
 #include "window/Unit1.h"
 
@@ -68,6 +69,15 @@ void LabLauncher::open()
         });
         // Closing the main window ends the program, whether this one is open or not.
         window_->setAttribute(Qt::WA_QuitOnClose, false);
+        // At the screen's left, as wide as leaves the diagram, which opens
+        // beside the main window, its room on the right.
+        if (const QScreen *screen = form_->screen()) {
+            const QRect area = TForm::KeptArea(*screen);
+            const QSize size(std::clamp(area.width() * 3 / 5, std::min(560, area.width()), 820),
+                             std::min(640, area.height()));
+            window_->resize(size.expandedTo(window_->minimumSizeHint()).boundedTo(area.size()));
+            window_->move(area.topLeft());
+        }
     }
     window_->show();
     window_->raise();

@@ -204,13 +204,17 @@ void LabWindowTest::aFaultIsShownAtItsLine()
         QVERIFY(window->replay());
         if (c.line) {
             QCOMPARE(window->editor()->stepLine(), c.line);
-            QVERIFY2(window->stepText()->text().contains(c.said), qPrintable(window->stepText()->text()));
+            QVERIFY2(window->stepText()->text().contains(QStringLiteral("line %1: p is nullptr here").arg(c.line)),
+                     qPrintable(window->stepText()->text()));
         }
     }
-    // An edit ends the fault's mark.
-    setCode(window, QStringLiteral("void TForm1::Button2Click(TObject *Sender)\n{\n    zveno *p = nullptr;\n    p = p->next;\n}\n"));
+    // A fault within a condition, which is no step of its own: the replay
+    // still ends at its line. An edit ends the fault's mark.
+    setCode(window, QStringLiteral("void TForm1::Button2Click(TObject *Sender)\n{\n    zveno *p = head;\n"
+                                   "    while (p->value != \"zz\")\n        p = p->next;\n}\n"));
     window->run();
     QCOMPARE(window->editor()->faultLine(), 4);
+    QCOMPARE(window->editor()->stepLine(), 4);
     window->editor()->textCursor().insertText(QStringLiteral(" "));
     QCOMPARE(window->editor()->faultLine(), 0);
 }

@@ -656,8 +656,12 @@ void ReplayTest::aLabRunIsReplayedStepByStep()
                                      "        prev = p;\n"
                                      "        p = p->next;\n"
                                      "    }\n"
-                                     "    zveno *q = new zveno{E1, p};\n"
-                                     "    if (prev == nullptr) head = q; else prev->next = q;\n"
+                                     "    if (p != nullptr) {\n"
+                                     "        zveno *q = new zveno{E1, p};\n"
+                                     "        if (prev == nullptr) head = q; else prev->next = q;\n"
+                                     "    }\n"
+                                     "    for (zveno *r = head; r != nullptr; r = r->next)\n"
+                                     "        Memo2->Lines.Add(r->value);\n"
                                      "}\n";
     auto run = runLab(insertBefore, "Button2Click", {"a", "b", "c"}, "b", "x");
     QVERIFY(run && !run->outcome.fault);
@@ -691,7 +695,14 @@ void ReplayTest::aLabRunIsReplayedStepByStep()
     }
     QVERIFY(linked);
     QCOMPARE(localsSaid(r), QStringList({"prev@1=node «a»", "p@1=node «b»", "q@1=node «x»"}));
-    QCOMPARE(r.line(linked), 9);
+    QCOMPARE(r.line(linked), 10);
+    // The loop's r, which takes q's slot once q's block has ended, by its own name.
+    int listed = linked;
+    while (listed <= r.count() && r.line(listed) != 13)
+        ++listed;
+    QVERIFY(listed <= r.count());
+    r.seek(listed);
+    QCOMPARE(localsSaid(r), QStringList({"prev@1=node «a»", "p@1=node «b»", "r@1=node «a»"}));
 
     // A node deleted: freed at its step, out of the list.
     const std::string deleteHead = "void TForm1::Button2Click(TObject *Sender)\n"

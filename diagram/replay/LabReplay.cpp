@@ -13,15 +13,13 @@ QString tr(const char *text)
     return QCoreApplication::translate("LabReplay", text);
 }
 
-void namesOf(const Lab::Stmt &s, std::vector<std::string> &names)
+template <class Declared>
+void declaredIn(const Lab::Stmt &s, std::vector<Declared> &locals)
 {
-    for (const Lab::Declarator &d : s.declarators) {
-        if (names.size() <= std::size_t(d.slot))
-            names.resize(std::size_t(d.slot) + 1);
-        names[std::size_t(d.slot)] = d.name;
-    }
+    for (const Lab::Declarator &d : s.declarators)
+        locals.push_back({d.slot, d.pos.line, d.name});
     for (const Lab::StmtPtr &c : s.children)
-        namesOf(*c, names);
+        declaredIn(*c, locals);
 }
 
 template <class T>
@@ -31,7 +29,9 @@ int lineOfStep(const T &step)
 }
 } // namespace
 
-LabReplay::LabReplay(const Lab::Program &program, const Lab::State &start, const Lab::Trace &trace) : start_(start)
+LabReplay::LabReplay(const Lab::Program &program, const Lab::State &start, const Lab::Trace &trace,
+                     const std::optional<Lab::Fault> &fault)
+    : start_(start)
 {
     // Of a run whose middle was left out, the first steps: the state after
     // the last ones cannot be rebuilt from the start without the middle.
@@ -43,6 +43,9 @@ LabReplay::LabReplay(const Lab::Program &program, const Lab::State &start, const
         made += std::holds_alternative<Lab::MadeStep>(trace[i]);
     }
     leftOut_ = trace.total() - std::int64_t(shown);
+    // Where the steps shown end before the run did, its fault is not the next.
+    if (fault && !leftOut_)
+        fault_ = fault;
     nodes_.resize(start.list.size() + made);
     for (const Lab::Declarator &d : program.globals) {
         if (globalNames_.size() <= std::size_t(d.slot))
@@ -52,12 +55,12 @@ LabReplay::LabReplay(const Lab::Program &program, const Lab::State &start, const
     for (const Lab::Function &f : program.functions) {
         functionNames_.push_back(f.name);
         functionLines_.push_back(f.pos.line);
-        std::vector<std::string> names;
+        std::vector<Declared> locals;
         for (std::size_t i = 0; i < f.params.size(); ++i)
-            names.push_back(f.params[i].name);
+            locals.push_back({int(i), f.pos.line, f.params[i].name});
         if (f.body)
-            namesOf(*f.body, names);
-        localNames_.push_back(std::move(names));
+            declaredIn(*f.body, locals);
+        declared_.push_back(std::move(locals));
     }
     reset();
 }
@@ -86,10 +89,11 @@ void LabReplay::seek(int k)
     if (k < position_)
         reset();
     for (; position_ < k; ++position_)
-        apply(steps_[std::size_t(position_)]);
+        if (std::size_t(position_) < steps_.size())
+            apply(steps_[std::size_t(position_)]);
 }
 
-void LabReplay::set(const Lab::VariableRef &v, Scalar value)
+void LabReplay::set(const Lab::VariableRef &v, Scalar value, int line)
 {
     if (!v.local) {
         if (std::size_t(v.index) < globals_.size())
@@ -101,7 +105,19 @@ void LabReplay::set(const Lab::VariableRef &v, Scalar value)
             l.value = std::move(value);
             return;
         }
-    locals_.push_back({v.depth, v.index, std::move(value)});
+    // A new local: of the declarations with its slot, the last one written
+    // at or above the line that first gives it a value (a sibling block's
+    // local has the same slot, declared elsewhere).
+    std::string name;
+    if (v.depth >= 1 && std::size_t(v.depth) <= callOf_.size()) {
+        int best = -1;
+        for (const Declared &d : declared_[std::size_t(callOf_[std::size_t(v.depth - 1)])])
+            if (d.slot == v.index && d.line <= line && d.line >= best) {
+                best = d.line;
+                name = d.name;
+            }
+    }
+    locals_.push_back({v.depth, v.index, std::move(value), std::move(name)});
 }
 
 void LabReplay::apply(const Lab::Step &step)
@@ -114,7 +130,7 @@ void LabReplay::apply(const Lab::Step &step)
                     if (s.at.node && s.at.node <= nodes_.size())
                         nodes_[s.at.node - 1].next = s.to;
                 } else {
-                    set(s.at.variable, s.to);
+                    set(s.at.variable, s.to, s.line);
                 }
             } else if constexpr (std::is_same_v<S, Lab::MadeStep>) {
                 if (s.node && s.node <= nodes_.size()) {
@@ -125,7 +141,7 @@ void LabReplay::apply(const Lab::Step &step)
                 if (s.node && s.node <= nodes_.size())
                     nodes_[s.node - 1].live = false;
             } else if constexpr (std::is_same_v<S, Lab::SetStep>) {
-                std::visit([&](const auto &v) { set(s.variable, v); }, s.value);
+                std::visit([&](const auto &v) { set(s.variable, v, s.line); }, s.value);
             } else if constexpr (std::is_same_v<S, Lab::ValueStep>) {
                 if (s.node && s.node <= nodes_.size())
                     nodes_[s.node - 1].value = s.value;
@@ -147,6 +163,8 @@ int LabReplay::line(int k) const
 {
     if (k < 1 || k > count())
         return 0;
+    if (std::size_t(k) > steps_.size())
+        return fault_->pos.line;
     const Lab::Step &step = steps_[std::size_t(k - 1)];
     // The first call comes from no line of the file: it is at its function's head.
     if (const auto *call = std::get_if<Lab::CallStep>(&step); call && !call->line)
@@ -173,16 +191,18 @@ QString LabReplay::variableName(const Lab::VariableRef &v) const
             return QString::fromLatin1(Lab::unitGlobalName(v.index));
         return std::size_t(v.index) < globalNames_.size() ? QString::fromStdString(globalNames_[std::size_t(v.index)]) : QString();
     }
-    if (v.depth < 1 || std::size_t(v.depth) > callOf_.size())
-        return {};
-    const auto &names = localNames_[std::size_t(callOf_[std::size_t(v.depth - 1)])];
-    return std::size_t(v.index) < names.size() ? QString::fromStdString(names[std::size_t(v.index)]) : QString();
+    for (const LocalState &l : locals_)
+        if (l.depth == v.depth && l.slot == v.index)
+            return QString::fromStdString(l.name);
+    return {};
 }
 
 QString LabReplay::said() const
 {
     if (position_ < 1)
         return {};
+    if (std::size_t(position_) > steps_.size())
+        return fault_->message;
     auto scalar = [](const auto &v) -> QString {
         using V = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<V, bool>)
@@ -307,7 +327,7 @@ bool LabReplay::State::searching() const
 
 ListSource::Node LabReplay::State::freed() const
 {
-    if (r_.position_ < 1)
+    if (r_.position_ < 1 || std::size_t(r_.position_) > r_.steps_.size())
         return nullptr;
     const auto *f = std::get_if<Lab::FreedStep>(&r_.steps_[std::size_t(r_.position_ - 1)]);
     return f ? r_.handle(f->node) : nullptr;

@@ -12,19 +12,23 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 class LabReplay
 {
 public:
-    LabReplay(const Lab::Program &program, const Lab::State &start, const Lab::Trace &trace);
+    // A run that `fault` stopped ends with a step of the fault's own: at its
+    // line, the state as the last step left it, said in its message.
+    LabReplay(const Lab::Program &program, const Lab::State &start, const Lab::Trace &trace,
+              const std::optional<Lab::Fault> &fault = std::nullopt);
     LabReplay(const LabReplay &) = delete;
     LabReplay &operator=(const LabReplay &) = delete;
 
     // The steps replayed, 1 to count(); of a run whose middle steps were
     // left out, the first ones (leftOut() says how many more there were).
-    int count() const { return int(steps_.size()); }
+    int count() const { return int(steps_.size()) + (fault_ ? 1 : 0); }
     std::int64_t leftOut() const { return leftOut_; }
     int position() const { return position_; }
     // The state after step k; 0: before the first.
@@ -60,6 +64,14 @@ private:
     {
         int depth, slot;
         Scalar value;
+        std::string name;
+    };
+    // A local as the function declares it: its slot, which locals of sibling
+    // blocks share, and where.
+    struct Declared
+    {
+        int slot, line;
+        std::string name;
     };
 
     class State final : public ListSource
@@ -81,7 +93,7 @@ private:
 
     void reset();
     void apply(const Lab::Step &step);
-    void set(const Lab::VariableRef &variable, Scalar value);
+    void set(const Lab::VariableRef &variable, Scalar value, int line);
     ListSource::Node handle(Lab::NodeId id) const;
     QString variableName(const Lab::VariableRef &variable) const;
     QString nodeName(Lab::NodeId id) const;
@@ -91,11 +103,12 @@ private:
     Lab::State start_;
     std::vector<Lab::Step> steps_;
     std::int64_t leftOut_ = 0;
+    std::optional<Lab::Fault> fault_;
     // The program's names: the file's globals, each function's and its locals' by slot.
     std::vector<std::string> globalNames_;
     std::vector<std::string> functionNames_;
     std::vector<int> functionLines_;
-    std::vector<std::vector<std::string>> localNames_;
+    std::vector<std::vector<Declared>> declared_; // of each function, in the order written
 
     // The state after position_ steps.
     int position_ = 0;

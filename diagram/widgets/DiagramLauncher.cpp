@@ -71,6 +71,8 @@ void DiagramLauncher::open(bool activate)
         wanted_ = window_->size(); // as it was made: placing it again starts from that
         place(*screen, QMargins());
     }
+    // Shown for another window's sake, it asks the window manager for no focus.
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     window_->show();
     if (activate) {
         window_->raise();

@@ -30,6 +30,9 @@ SCALED_SCREEN_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram-19
 DARK_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "diagram-dark.png")
 LAB_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab.png")
 LAB_ERROR_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab-error.png")
+LAB_REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab-replay.png")
+LAB_FAULT_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab-fault.png")
+WINDOWS_LAB_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "windows-lab.png")
 WAIT = 15  # seconds, for anything we wait for
 START_WAIT = 90  # seconds for the window to appear: a sanitized build starts slowly when cold
 
@@ -728,6 +731,25 @@ def wine_scenario(app):
     wine_replay(app, diagram)
 
 
+def lab_output(app, lab):
+    """The lab's output, copied out as a user would. It is in the lab's lower
+    part, above the replay's step bar and the status line; the lab is raised
+    over the diagram a run opens."""
+    width, height = app.geometry(lab)[2:]
+    sentinel = "\u2400nothing copied yet"
+    app.set_clipboard(sentinel)
+    wait_for("the clipboard to take the sentinel", lambda: app.clipboard() == sentinel)
+    app.x.run("xdotool", "windowactivate", "--sync", lab)
+    app.x.run("xdotool", "mousemove", "--window", lab, str(width // 4), str(height - 150), "click", "1")
+    app.key("ctrl+a")
+    app.key("ctrl+c")
+    try:
+        return wait_for("the output on the clipboard",
+                        lambda: (lambda t: None if t == sentinel else [t])(app.clipboard()), timeout=1.5)[0]
+    except AssertionError:
+        return ""
+
+
 def lab_scenario(app):
     """F4 opens the lab on the program's own code; F5 runs it on a copy of the
     list, which the main window keeps as it was; an error is marked, not run."""
@@ -746,20 +768,7 @@ def lab_scenario(app):
     width, height = steady("the lab's size", lambda: app.geometry(lab))[2:]
 
     def output():
-        # The output is in the lab's lower part, above the replay's step bar
-        # and the status line; the lab is raised over the diagram a run opens.
-        sentinel = "\u2400nothing copied yet"
-        app.set_clipboard(sentinel)
-        wait_for("the clipboard to take the sentinel", lambda: app.clipboard() == sentinel)
-        app.x.run("xdotool", "windowactivate", "--sync", lab)
-        app.x.run("xdotool", "mousemove", "--window", lab, str(width // 4), str(height - 150), "click", "1")
-        app.key("ctrl+a")
-        app.key("ctrl+c")
-        try:
-            return wait_for("the output on the clipboard",
-                            lambda: (lambda t: None if t == sentinel else [t])(app.clipboard()), timeout=1.5)[0]
-        except AssertionError:
-            return ""
+        return lab_output(app, lab)
 
     said = wait_for("the run's output", lambda: (lambda t: [t] if "→" in t else None)(output()))[0]
     check("F5 runs the program's own Button2Click on a copy of the list", "«c» → «b» → «x» → «a»" in said, True)
@@ -778,6 +787,33 @@ def lab_scenario(app):
     app.key("F5")
     check("a compile error runs nothing", wait_for("the output to clear", lambda: [output()] if not output() else None)[0], "")
     app.x.screenshot(LAB_ERROR_SCREENSHOT, app.geometry(lab))
+
+    # A student's own insert-before, from the Examples menu (its third entry),
+    # replayed to the step that links the new node in before «b».
+    app.key("alt+x")
+    app.key("Down")
+    app.key("Down")
+    app.key("Return")
+    app.key("F5")
+    wait_for("the example's output", lambda: (lambda t: [t] if "«c» → «x» → «b» → «a»" in t else None)(lab_output(app, lab)))
+    app.x.run("xdotool", "windowactivate", "--sync", lab)
+    app.key("alt+s")  # the step slider, by its label's mnemonic
+    app.key("Home")
+    for _ in range(24):  # step 24 links the new node in: prev->next = q
+        app.key("Right")
+    check("a run's diagram opens without taking the keyboard", app.x.run("xdotool", "getactivewindow").strip(),
+          str(int(lab)))
+    app.x.screenshot(LAB_REPLAY_SCREENSHOT)
+    # A null pointer followed: the run stops at its line, and says so.
+    app.x.run("xdotool", "mousemove", "--window", lab, str(width // 2), "150", "click", "1")
+    app.key("ctrl+a")
+    app.type("void TForm1::Button2Click(TObject *Sender)\n{\nzveno *p = head;\nwhile (p->value != \"zz\")\n"
+             "p = p->next;\n}")
+    app.key("F5")
+    said = wait_for("the fault said", lambda: (lambda t: [t] if "line 4" in t else None)(lab_output(app, lab)))[0]
+    check("a null pointer followed stops the run at its line", "Stopped at line 4" in said, True)
+    app.x.run("xdotool", "mousemove", "--window", lab, str(3 * width // 4), str(height - 120), "click", "1")
+    app.x.screenshot(LAB_FAULT_SCREENSHOT)
     check("the lab leaves the program running", app.process.poll(), None)
 
 
@@ -915,6 +951,20 @@ def wine_replay(app, diagram):
     app.x.run(XCLOSE, help_window)
     wait_for("the help to close", lambda: help_window not in app.windows())
     check("Windows program: F1 opens the help and it closes", app.process.poll(), None)
+
+    # F4: the lab on the program's own Button2Click; F5 runs it on a copy of
+    # the list (три, два, один; E = b is in none of them).
+    shown = app.windows()
+    app.x.run("xdotool", "windowactivate", "--sync", app.window)
+    app.key("F4")
+    lab = wait_for("the lab after F4", lambda: first(app.windows() - shown))
+    wait_for("the lab to be mapped", lambda: "IsViewable" in app.x.run("xwininfo", "-id", lab))
+    app.x.run("xdotool", "windowactivate", "--sync", lab)
+    app.key("F5")
+    said = wait_for("the lab's output", lambda: (lambda t: [t] if "→" in t else None)(lab_output(app, lab)))[0]
+    check("Windows program: F5 in the lab runs Button2Click on a copy of the list", "«три» → «два» → «один»" in said,
+          True)
+    app.x.screenshot(WINDOWS_LAB_SCREENSHOT, app.geometry(lab))
 
     check("Windows program: closing the diagram and the window ends the program", app.close(), 0)
 
