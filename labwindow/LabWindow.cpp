@@ -492,7 +492,15 @@ bool LabWindow::maySetAside()
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return saveTo(fileName_);
-    return answer == QMessageBox::Discard;
+    if (answer != QMessageBox::Discard)
+        return false;
+    // The changes go: what is kept for the next start is the file as saved.
+    QFile saved(fileName_);
+    if (saved.open(QIODevice::ReadOnly) && saved.size() <= largestFile) {
+        editor_->setPlainText(QString::fromUtf8(saved.readAll()));
+        editor_->document()->setModified(false);
+    }
+    return true;
 }
 
 void LabWindow::closeEvent(QCloseEvent *event)

@@ -52,6 +52,10 @@ struct Attached
     // Opened as a student opens it; its keys work once it is the active window.
     LabWindow *open()
     {
+        // F4 is the main window's while it is the active one.
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.form.get()))
+            return nullptr;
         QTest::keyClick(form.form.get(), Qt::Key_F4);
         LabWindow *window = lab->window();
         if (window && !QTest::qWaitForWindowActive(window))
@@ -291,10 +295,20 @@ void LabWindowTest::closingWithUnsavedChangesAsks()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().startsWith("// more\n"));
     // Unchanged, it closes without a question.
-    lab.open();
+    QCOMPARE(lab.open(), window);
     window->close();
     QCOMPARE(asked.size(), 2);
     QVERIFY(!window->isVisible());
+    // Changes let go of are not kept for the next start either.
+    QCOMPARE(lab.open(), window);
+    window->editor()->textCursor().insertText(QStringLiteral("// let go of\n"));
+    answer(QMessageBox::Discard);
+    window->close();
+    QCOMPARE(asked.size(), 3);
+    QVERIFY(!window->isVisible());
+    QFile kept(LabWindow::keptFile());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QVERIFY(kept.readAll().startsWith("// more\n"));
 }
 
 void LabWindowTest::theEditorIndentsAsTyped()
