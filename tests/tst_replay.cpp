@@ -742,6 +742,16 @@ void ReplayTest::aLabRunIsReplayedStepByStep()
     }
     QCOMPARE(deepest, QStringList({"p@1=node «a»", "p@2=node «b»", "p@3=nullptr"}));
 
+    // A list linked into a circle at a step is drawn up to the node it comes back to.
+    run = runLab("void TForm1::Button2Click(TObject *Sender)\n{\n    head->next->next = head;\n    head->next->next = nullptr;\n}\n",
+                 "Button2Click", {"a", "b", "c"});
+    QVERIFY(run && !run->outcome.fault);
+    LabReplay round(run->program, run->start, run->trace);
+    for (int k = 0; k <= round.count(); ++k) {
+        round.seek(k);
+        QVERIFY(ListPicture::of(round.state(), ListPicture::Command::None).count() <= 3);
+    }
+
     // A run longer than is kept: its first steps, and how many more.
     run = runLab("void TForm1::Button2Click(TObject *Sender)\n{\n    for (int i = 0; i < 100000; i++)\n        head = head;\n}\n",
                  "Button2Click", {"a"});

@@ -86,6 +86,7 @@ private:
         std::int32_t lineNo() const override;
         bool searching() const override;
         Node freed() const override;
+        bool mayRunRound() const override { return true; }
 
     private:
         const LabReplay &r_;

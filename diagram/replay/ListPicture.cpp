@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 
 ListPicture ListPicture::of(const ListSource &source, Command after)
 {
@@ -17,7 +18,11 @@ ListPicture ListPicture::of(const ListSource &source, Command after)
         pointers[std::size_t(k)] = source.pointer(ListSource::Pointer(k));
         p.tags[std::size_t(k)] = pointers[std::size_t(k)] ? outside : null;
     }
+    // A list that runs round is drawn up to the node it comes back to.
+    std::unordered_set<ListSource::Node> passed;
     for (ListSource::Node node = pointers[ListSource::Head]; node; node = source.next(node)) {
+        if (source.mayRunRound() && !passed.insert(node).second)
+            break;
         for (int k = 0; k < ListSource::PointerCount; ++k)
             if (node == pointers[std::size_t(k)] && p.tags[std::size_t(k)] == outside)
                 p.tags[std::size_t(k)] = int(p.nodes.size());

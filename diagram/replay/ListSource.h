@@ -44,6 +44,10 @@ public:
         return false;
     }
 
+    // Whether a walk from head may come back to a node it passed: a
+    // student's code may link a list into a circle. The program's own never do.
+    virtual bool mayRunRound() const { return false; }
+
     // The node let go of at this moment, which a pointer may still hold:
     // its memory is no longer the program's. A replay knows; memory does not.
     virtual Node freed() const { return nullptr; }
