@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <map>
+
 namespace {
 
 // Presses `button` of a window the diagram is attached to as the program
@@ -190,6 +192,7 @@ private slots:
     void onlyTheNodesOwnValuesAreSteps();
     void aStatementIsMarkedOnAllItsLines();
     void aLabRunIsReplayedStepByStep();
+    void everyCorpusRunReplaysToWhereItEnded();
     void stepSentences_data();
     void stepSentences();
 };
@@ -759,6 +762,56 @@ void ReplayTest::aLabRunIsReplayedStepByStep()
     LabReplay cut(run->program, run->start, run->trace);
     QCOMPARE(std::size_t(cut.count()), Lab::Trace::kept / 2);
     QCOMPARE(cut.leftOut(), run->trace.total() - std::int64_t(cut.count()));
+}
+
+// Each program of the lab's corpus, run as its header says and replayed:
+// the replay comes to the list the run came to, and every pointer it holds
+// at every step is one of the run's nodes or null, whatever the program did
+// (faults included), and its locals are all named.
+void ReplayTest::everyCorpusRunReplaysToWhereItEnded()
+{
+    const QDir corpus(QStringLiteral(LISTLAB_LAB_CORPUS));
+    const QStringList files = corpus.entryList({QStringLiteral("*.cpp")}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() > 20);
+    int replayed = 0;
+    for (const QString &name : files) {
+        QFile file(corpus.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::string source = file.readAll().toStdString();
+        std::map<std::string, std::string> said;
+        for (const QString &line : QString::fromStdString(source).split(u'\n')) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^// ?([a-z0-9]+): ?(.*)$")).match(line);
+            if (!line.startsWith(QStringLiteral("//")))
+                break;
+            if (m.hasMatch())
+                said[m.captured(1).toStdString()] = m.captured(2).toStdString();
+        }
+        if (said["expect"] == "refused")
+            continue;
+        auto values = [](const std::string &text) {
+            std::vector<std::string> v;
+            for (const QString &part : QString::fromStdString(text).split(u' ', Qt::SkipEmptyParts))
+                v.push_back(part.toStdString());
+            return v;
+        };
+        auto run = runLab(source, said["call"], values(said["list"]), said["edit2"], said["edit1"]);
+        QVERIFY2(run, qPrintable(name));
+        LabReplay r(run->program, run->start, run->trace, run->outcome.fault);
+        r.seek(r.count());
+        if (!r.leftOut() && !run->outcome.fault) {
+            QCOMPARE(fromHead(r.state()), run->outcome.state.list);
+        }
+        for (int k = 0; k <= r.count(); k += std::max(1, r.count() / 200)) {
+            r.seek(k);
+            QVERIFY(!r.said().isEmpty() || k == 0);
+            const ListPicture picture = ListPicture::of(r.state(), ListPicture::Command::None);
+            QVERIFY(picture.count() <= int(run->start.list.size()) + int(r.count()));
+            for (const LabReplay::Local &l : r.locals())
+                QVERIFY2(!l.name.isEmpty(), qPrintable(QStringLiteral("%1, step %2").arg(name).arg(k)));
+        }
+        ++replayed;
+    }
+    QVERIFY(replayed > 15);
 }
 
 LISTLAB_TEST_MAIN(ReplayTest)

@@ -179,7 +179,7 @@ ListSource::Node LabReplay::handle(Lab::NodeId id) const
 
 QString LabReplay::nodeName(Lab::NodeId id) const
 {
-    if (!id)
+    if (!id || id > nodes_.size())
         return QStringLiteral("nullptr");
     return tr("node «%1»").arg(shortenedValue(nodes_[id - 1].value, 40));
 }
