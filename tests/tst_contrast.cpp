@@ -100,6 +100,8 @@ private slots:
     void initTestCase();
     void readsOnThePalette_data();
     void readsOnThePalette();
+    void localTagsReadAndStandApart_data() { readsOnThePalette_data(); }
+    void localTagsReadAndStandApart();
     void cleanupTestCase();
 
 private:
@@ -283,6 +285,21 @@ void ContrastTest::readsOnThePalette()
         ++buttons;
     }
     QCOMPARE(buttons, 5);
+}
+
+// A student's local pointers share one tag colour: it reads against the
+// background and under its name, and is none of the unit's four pointers'.
+void ContrastTest::localTagsReadAndStandApart()
+{
+    QFETCH(QPalette, palette);
+    const Colors::Scheme colors = Colors::of(palette);
+    QVERIFY(Colors::contrast(colors.localTag, colors.base) >= 3.0);
+    QVERIFY(Colors::contrast(colors.localTagText, colors.localTag) >= 4.5);
+    for (const QColor &pointer : colors.tag) {
+        const int apart = std::abs(pointer.hue() - colors.localTag.hue()) + std::abs(pointer.saturation() - colors.localTag.saturation())
+                          + std::abs(pointer.value() - colors.localTag.value());
+        QVERIFY2(apart > 60, qPrintable(pointer.name() + QStringLiteral(" and ") + colors.localTag.name()));
+    }
 }
 
 LISTLAB_TEST_MAIN(ContrastTest)

@@ -699,6 +699,16 @@ void ReplayTest::aLabRunIsReplayedStepByStep()
     QVERIFY(linked);
     QCOMPARE(localsSaid(r), QStringList({"prev@1=node «a»", "p@1=node «b»", "q@1=node «x»"}));
     QCOMPARE(r.line(linked), 10);
+    // Before it, the new node is drawn beside the list, held by q; each local's tag where it points.
+    r.seek(linked - 1);
+    const ListPicture made = ListPicture::of(r.state(), ListPicture::Command::None);
+    QCOMPARE(int(made.loose.size()), 1);
+    QCOMPARE(r.state().value(made.loose[0]), std::string("x"));
+    QStringList tags;
+    for (const ListPicture::LocalTag &t : made.locals)
+        tags << QStringLiteral("%1:%2:%3").arg(t.name).arg(t.place).arg(t.loose);
+    QCOMPARE(tags, QStringList({"prev:0:-1", "p:1:-1", "q:-2:0"}));
+    r.seek(linked);
     // The loop's r, which takes q's slot once q's block has ended, by its own name.
     int listed = linked;
     while (listed <= r.count() && r.line(listed) != 13)
@@ -744,6 +754,16 @@ void ReplayTest::aLabRunIsReplayedStepByStep()
             deepest = localsSaid(deep);
     }
     QCOMPARE(deepest, QStringList({"p@1=node «a»", "p@2=node «b»", "p@3=nullptr"}));
+    // Each call's p its own tag, named by its call.
+    for (int k = 1; k <= deep.count(); ++k) {
+        deep.seek(k);
+        if (deep.locals().size() == 3)
+            break;
+    }
+    QStringList deepTags;
+    for (const ListPicture::LocalTag &t : ListPicture::of(deep.state(), ListPicture::Command::None).locals)
+        deepTags << QStringLiteral("%1:%2").arg(t.name).arg(t.place);
+    QCOMPARE(deepTags, QStringList({"p:0", "p (2):1", "p (3):-1"}));
 
     // A list linked into a circle at a step is drawn up to the node it comes back to.
     run = runLab("void TForm1::Button2Click(TObject *Sender)\n{\n    head->next->next = head;\n    head->next->next = nullptr;\n}\n",

@@ -84,6 +84,8 @@ Colors::Scheme Colors::of(const QPalette &palette)
         s.tag[k] = legible(hues[k], s.base, markContrast + spare);
         s.tagText[k] = textOn(s.tag[k]);
     }
+    s.localTag = legible(QColor(0x37, 0x47, 0x4f), s.base, markContrast + spare);
+    s.localTagText = textOn(s.localTag);
     // Marks stand on the fills too.
     for (const QColor &ground : {s.matched, s.added, s.visited, s.loose, s.freed})
         s.mark = legible(s.mark, ground, textContrast + spare);

@@ -36,6 +36,8 @@ struct Scheme
     QColor plain, matched, added, visited, loose, freed;
     // A pointer's tag and the name written on it.
     std::array<QColor, ListSource::PointerCount> tag, tagText;
+    // A tag of a student's local pointer: one colour for all, none of the four's.
+    QColor localTag, localTagText;
     // The code panel's statement and call lines.
     QColor statement, call;
 };

@@ -576,7 +576,24 @@ void DiagramPainter::paintTagsUnder(QPainter &painter, const ListPicture &pictur
                                     const std::array<int, ListSource::PointerCount> &tags, int i) const
 {
     painter.setFont(small_);
-    for (const auto &[which, tag] : tagsUnder(picture, box, tags, i)) {
+    const auto shown = tagsUnder(picture, box, tags, i);
+    // A student's locals after the unit's pointers, in a colour of their own.
+    const bool loose = &tags == &picture.looseTags;
+    qreal x = shown.empty() ? box.left() : shown.back().second.right() + 4;
+    const QFontMetricsF metrics(small_);
+    for (const ListPicture::LocalTag &l : picture.locals) {
+        if ((loose ? l.loose : l.place) != i || (!loose && l.place < 0))
+            continue;
+        const QRectF tag(x, box.bottom() + 5, metrics.horizontalAdvance(l.name) + 10, cells_.tagsHeight - 6);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colors_.localTag);
+        painter.drawPolygon(QPolygonF({QPointF(x + 6, tag.top()), QPointF(x + 10, box.bottom() + 1), QPointF(x + 14, tag.top())}));
+        painter.drawRoundedRect(tag, 4, 4);
+        painter.setPen(colors_.localTagText);
+        painter.drawText(tag, Qt::AlignCenter, l.name);
+        x = tag.right() + 4;
+    }
+    for (const auto &[which, tag] : shown) {
         const qreal x = tag.left();
         painter.save();
         painter.translate(shifts_[std::size_t(which)]);

@@ -325,6 +325,15 @@ bool LabReplay::State::searching() const
     return b && *b;
 }
 
+std::vector<ListSource::LocalPointer> LabReplay::State::localPointers() const
+{
+    std::vector<LocalPointer> pointers;
+    for (const Local &l : r_.locals())
+        if (l.pointer)
+            pointers.push_back({l.depth > 1 ? QStringLiteral("%1 (%2)").arg(l.name).arg(l.depth) : l.name, l.node});
+    return pointers;
+}
+
 ListSource::Node LabReplay::State::freed() const
 {
     if (r_.position_ < 1 || std::size_t(r_.position_) > r_.steps_.size())

@@ -87,6 +87,7 @@ private:
         bool searching() const override;
         Node freed() const override;
         bool mayRunRound() const override { return true; }
+        std::vector<LocalPointer> localPointers() const override;
 
     private:
         const LabReplay &r_;

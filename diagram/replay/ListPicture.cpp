@@ -44,6 +44,21 @@ ListPicture ListPicture::of(const ListSource &source, Command after)
         if (seen == p.loose.end())
             p.loose.push_back(node);
     }
+    // A student's locals: a node they hold outside the list is drawn beside it.
+    for (const ListSource::LocalPointer &l : source.localPointers()) {
+        LocalTag tag{l.name};
+        if (l.node) {
+            tag.place = p.placeOf(l.node);
+            if (tag.place == null) {
+                tag.place = outside;
+                const auto seen = std::find(p.loose.begin(), p.loose.end(), l.node);
+                tag.loose = int(seen - p.loose.begin());
+                if (seen == p.loose.end())
+                    p.loose.push_back(l.node);
+            }
+        }
+        p.locals.push_back(std::move(tag));
+    }
     if (const ListSource::Node gone = source.freed()) {
         const auto at = std::find(p.loose.begin(), p.loose.end(), gone);
         if (at != p.loose.end())

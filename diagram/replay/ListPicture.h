@@ -32,6 +32,15 @@ struct ListPicture
     std::vector<ListSource::Node> loose;
     std::array<int, ListSource::PointerCount> looseTags{-1, -1, -1, -1};
     int freed = -1; // the one of them just let go of, or -1
+    // The tags of the source's local pointers: where each stands (a place,
+    // null, or outside with the loose node it holds).
+    struct LocalTag
+    {
+        QString name;
+        int place = null;
+        int loose = -1;
+    };
+    std::vector<LocalTag> locals;
     // Nodes after the last one that are not known (see ListSource).
     std::int64_t leftOut = 0;
     Command after = Command::None;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class ListSource
 {
@@ -43,6 +44,15 @@ public:
         (void)node;
         return false;
     }
+
+    // The pointers a student's code keeps in locals, named as they are said
+    // (each call's own); none for the program's own list.
+    struct LocalPointer
+    {
+        QString name;
+        Node node;
+    };
+    virtual std::vector<LocalPointer> localPointers() const { return {}; }
 
     // Whether a walk from head may come back to a node it passed: a
     // student's code may link a list into a circle. The program's own never do.

@@ -91,7 +91,7 @@ void DiagramLauncher::showState(const ListSource *state)
     }
     if (!window_ || !window_->isVisible())
         open(false);
-    window_->setPicture(ListPicture::of(*shownState_, ListPicture::Command::None));
+    window_->setPicture(ListPicture::of(*shownState_, ListPicture::Command::None), true);
 }
 
 void DiagramLauncher::addTool(QAction *action)
@@ -217,7 +217,7 @@ void DiagramLauncher::refresh()
     if (!window_ || commandRunning_)
         return;
     if (shownState_) {
-        window_->setPicture(ListPicture::of(*shownState_, ListPicture::Command::None));
+        window_->setPicture(ListPicture::of(*shownState_, ListPicture::Command::None), true);
         return;
     }
     if (!replay_) {

@@ -300,10 +300,10 @@ bool DiagramWindow::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void DiagramWindow::setPicture(ListPicture picture)
+void DiagramWindow::setPicture(ListPicture picture, bool looseRow)
 {
     replayPanel_->setReplay(nullptr);
-    view_->setLooseRow(false);
+    view_->setLooseRow(looseRow);
     showCode(false);
     view_->setPicture(std::move(picture));
     status_->clear();

@@ -30,8 +30,9 @@ class DiagramWindow : public QWidget
 public:
     explicit DiagramWindow(QWidget *parent = nullptr);
 
-    // Shows `picture`, with the variables of its source.
-    void setPicture(ListPicture picture);
+    // Shows `picture`, with the variables of its source; with `looseRow`,
+    // the nodes outside the list too, above it (a replay's step).
+    void setPicture(ListPicture picture, bool looseRow = false);
 
     // Offers the replay of a command, `handler` of the source file's `lines`,
     // positioned at its last step. The replay stays its owner's; it is let go

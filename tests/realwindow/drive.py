@@ -797,6 +797,7 @@ def lab_scenario(app):
     app.key("F5")
     wait_for("the example's output", lambda: (lambda t: [t] if "«c» → «x» → «b» → «a»" in t else None)(lab_output(app, lab)))
     app.x.run("xdotool", "windowactivate", "--sync", lab)
+    app.x.run("xdotool", "mousemove", "--window", lab, str(3 * width // 4), str(height - 120), "click", "1")
     app.key("alt+s")  # the step slider, by its label's mnemonic
     app.key("Home")
     for _ in range(24):  # step 24 links the new node in: prev->next = q
