@@ -130,6 +130,17 @@ void LabWindowTest::theProgramsOwnCodeRunsOnACopyOfTheList()
     }
     QVERIFY(window->editor()->document()->findBlockByNumber(window->editor()->stepLine() - 1).text().contains(
         QStringLiteral("cursor->next = newNode;")));
+    // A called function's pointer locals are listed with the variables, by
+    // their call: writeList's `from` (call 2, from Button2Click) at its first step.
+    for (int k = window->steps()->value(); k <= window->replay()->count(); ++k) {
+        window->steps()->setValue(k);
+        if (!diagram->view()->picture().locals.empty())
+            break;
+    }
+    bool listed = false;
+    for (QLabel *label : diagram->findChildren<QLabel *>())
+        listed = listed || label->text().contains(QStringLiteral("<b>from (2)</b> → «c»"));
+    QVERIFY(listed);
     // An edit ends the replay; the diagram shows the list again.
     window->editor()->textCursor().insertText(QStringLiteral(" "));
     QVERIFY(!window->replay());

@@ -708,7 +708,11 @@ void ReplayTest::aLabRunIsReplayedStepByStep()
     for (const ListPicture::LocalTag &t : made.locals)
         tags << QStringLiteral("%1:%2:%3").arg(t.name).arg(t.place).arg(t.loose);
     QCOMPARE(tags, QStringList({"prev:0:-1", "p:1:-1", "q:-2:0"}));
+    QCOMPARE(made.changedLink, nullptr);
     r.seek(linked);
+    // The link the step stored is drawn in the step's colour: prev's node's.
+    const ListPicture linking = ListPicture::of(r.state(), ListPicture::Command::None);
+    QCOMPARE(linking.changedLink, linking.nodes[0]);
     // The loop's r, which takes q's slot once q's block has ended, by its own name.
     int listed = linked;
     while (listed <= r.count() && r.line(listed) != 13)

@@ -334,6 +334,14 @@ std::vector<ListSource::LocalPointer> LabReplay::State::localPointers() const
     return pointers;
 }
 
+ListSource::Node LabReplay::State::changedLink() const
+{
+    if (r_.position_ < 1 || std::size_t(r_.position_) > r_.steps_.size())
+        return nullptr;
+    const auto *store = std::get_if<Lab::StoreStep>(&r_.steps_[std::size_t(r_.position_ - 1)]);
+    return store && store->at.isNext ? r_.handle(store->at.node) : nullptr;
+}
+
 ListSource::Node LabReplay::State::freed() const
 {
     if (r_.position_ < 1 || std::size_t(r_.position_) > r_.steps_.size())

@@ -87,6 +87,7 @@ private:
         bool searching() const override;
         Node freed() const override;
         bool mayRunRound() const override { return true; }
+        Node changedLink() const override;
         std::vector<LocalPointer> localPointers() const override;
 
     private:

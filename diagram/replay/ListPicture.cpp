@@ -44,6 +44,7 @@ ListPicture ListPicture::of(const ListSource &source, Command after)
         if (seen == p.loose.end())
             p.loose.push_back(node);
     }
+    p.changedLink = source.changedLink();
     // A student's locals: a node they hold outside the list is drawn beside it.
     for (const ListSource::LocalPointer &l : source.localPointers()) {
         LocalTag tag{l.name};

@@ -54,6 +54,10 @@ public:
     };
     virtual std::vector<LocalPointer> localPointers() const { return {}; }
 
+    // The node whose link the step shown stored, for a source that is a
+    // replay's step and knows it; null otherwise.
+    virtual Node changedLink() const { return nullptr; }
+
     // Whether a walk from head may come back to a node it passed: a
     // student's code may link a list into a circle. The program's own never do.
     virtual bool mayRunRound() const { return false; }

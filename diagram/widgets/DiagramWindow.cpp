@@ -421,10 +421,20 @@ void DiagramWindow::refreshPanel()
     auto variable = [](Unit1::Variable which, const QString &value) {
         return QStringLiteral("<b>%1</b> = %2<br>").arg(ListSource::name(which), value);
     };
+    // A student's pointer locals, with the others, by the value of the node each holds.
+    QString locals;
+    for (const ListPicture::LocalTag &l : p.locals) {
+        const ListSource::Node node = l.place >= 0 ? p.nodes[std::size_t(l.place)]
+                                      : l.loose >= 0 ? p.loose[std::size_t(l.loose)]
+                                                     : nullptr;
+        locals += QStringLiteral("<b>%1</b> → %2<br>")
+                      .arg(l.name.toHtmlEscaped(), node ? quoted(elidedValue(s.value(node), metrics, room).text)
+                                                        : QStringLiteral("null"));
+    }
     variables_->setText(variable(Unit1::VariableE, quoted(e)) + variable(Unit1::VariableE1, quoted(e1))
                         + variable(Unit1::VariableLineNo, QString::number(s.lineNo()))
                         + variable(Unit1::VariableSearching, s.searching() ? QStringLiteral("true") : QStringLiteral("false"))
-                        + QStringLiteral("<br>")
+                        + locals + QStringLiteral("<br>")
                         + (p.leftOut > 0 ? tr("nodes in the list: %L1, of which %L2 are drawn")
                                                .arg(qint64(p.count()) + p.leftOut)
                                                .arg(p.count())
