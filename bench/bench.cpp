@@ -401,6 +401,22 @@ int removeAll(zveno *&head, const string &E)
         std::printf("%-34s %9d %10.3f\n", "F5 in the lab window", nodes,
                     ms([&] { window.run(); }, nodes >= 100'000 ? 5 : 21));
     }
+    // And as a student sees it: the main window's 1,000 lines made a list,
+    // F5, the replay's last step drawn in the open diagram.
+    QFile::remove(LabWindow::keptFile());
+    b.form.Memo1->setPlainText(makeText(1'000, Kind::Short));
+    settle();
+    b.form.Button1->click();
+    settle();
+    LabLauncher *lab = attachLab(&b.form, b.diagram, QStringLiteral(LISTLAB_UNIT_SOURCE));
+    lab->open();
+    b.diagram->open();
+    settle();
+    std::printf("%-34s %9d %10.3f\n", "F5 to the replay drawn", 1'000, ms([&] {
+        lab->window()->run();
+        settle();
+        b.diagram->window()->grab();
+    }, 21));
 }
 
 int main(int argc, char *argv[])
