@@ -143,12 +143,11 @@ LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCo
     split->setChildrenCollapsible(false);
     setCentralWidget(split);
 
-    connect(problems_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+    auto goToProblem = [this](QListWidgetItem *item) {
         editor_->goTo(item->data(Qt::UserRole).toInt(), item->data(Qt::UserRole + 1).toInt());
-    });
-    connect(problems_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        editor_->goTo(item->data(Qt::UserRole).toInt(), item->data(Qt::UserRole + 1).toInt());
-    });
+    };
+    connect(problems_, &QListWidget::itemActivated, this, goToProblem);
+    connect(problems_, &QListWidget::itemClicked, this, goToProblem);
 
     buildMenus();
 
@@ -381,6 +380,7 @@ void LabWindow::run()
         output_->clear();
         return;
     }
+    statusBar()->clearMessage(); // what it said of the code before no longer holds
     const Lab::State start = take_();
     startLine_->setText(tr("Run of %1 on a list of %n node(s), E = %2, E1 = %3.", nullptr, int(start.list.size()))
                             .arg(functions_->currentText(), quoted(start.edit2), quoted(start.edit1)));

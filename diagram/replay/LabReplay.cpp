@@ -299,17 +299,10 @@ const Text &LabReplay::State::value(Node node) const
     return static_cast<const NodeState *>(node)->value;
 }
 
-const Text &LabReplay::State::E() const
+const Text &LabReplay::State::text(int global) const
 {
     static const Text none;
-    const auto *t = std::get_if<std::string>(&r_.globals_[Lab::E]);
-    return t ? *t : none;
-}
-
-const Text &LabReplay::State::E1() const
-{
-    static const Text none;
-    const auto *t = std::get_if<std::string>(&r_.globals_[Lab::E1]);
+    const auto *t = std::get_if<std::string>(&r_.globals_[std::size_t(global)]);
     return t ? *t : none;
 }
 

@@ -81,8 +81,8 @@ private:
         Node pointer(Pointer which) const override;
         Node next(Node node) const override;
         const Text &value(Node node) const override;
-        const Text &E() const override;
-        const Text &E1() const override;
+        const Text &E() const override { return text(Lab::E); }
+        const Text &E1() const override { return text(Lab::E1); }
         std::int32_t lineNo() const override;
         bool searching() const override;
         Node freed() const override;
@@ -91,6 +91,7 @@ private:
         std::vector<LocalPointer> localPointers() const override;
 
     private:
+        const Text &text(int global) const;
         const LabReplay &r_;
     };
 

@@ -20,8 +20,9 @@ ListPicture ListPicture::of(const ListSource &source, Command after)
     }
     // A list that runs round is drawn up to the node it comes back to.
     std::unordered_set<ListSource::Node> passed;
+    const bool mayRunRound = source.mayRunRound(); // asked once: the walk may be a million nodes long
     for (ListSource::Node node = pointers[ListSource::Head]; node; node = source.next(node)) {
-        if (source.mayRunRound() && !passed.insert(node).second)
+        if (mayRunRound && !passed.insert(node).second)
             break;
         for (int k = 0; k < ListSource::PointerCount; ++k)
             if (node == pointers[std::size_t(k)] && p.tags[std::size_t(k)] == outside)

@@ -85,13 +85,11 @@ void DiagramLauncher::open(bool activate)
 void DiagramLauncher::showState(const ListSource *state)
 {
     shownState_ = commandRunning_ ? nullptr : state;
-    if (!shownState_) {
-        refresh();
-        return;
-    }
-    if (!window_ || !window_->isVisible())
+    // Opening brings the window up to date; refresh() draws the state, or the list.
+    if (shownState_ && (!window_ || !window_->isVisible()))
         open(false);
-    window_->setPicture(ListPicture::of(*shownState_, ListPicture::Command::None), true);
+    else
+        refresh();
 }
 
 void DiagramLauncher::addTool(QAction *action)
