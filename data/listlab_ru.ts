@@ -265,6 +265,10 @@
         <source>%1 points to a node of the old list beyond the %L2 drawn.</source>
         <translation>%1 указывает на узел старого списка за пределами %L2 нарисованных.</translation>
     </message>
+    <message>
+        <source>a node the list still leads to, though it was freed: its memory is no longer the program&apos;s</source>
+        <translation>узел, к которому ещё ведёт список, хотя он освобождён: его память больше не принадлежит программе</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1658,10 +1662,6 @@
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <source>Step of the run</source>
-        <translation>Шаг выполнения</translation>
-    </message>
-    <message>
         <source>%1 (call %2) = %3</source>
         <translation>%1 (вызов %2) = %3</translation>
     </message>
@@ -1682,8 +1682,8 @@
         <translation>Выполнение продолжалось ещё %L1 шагов, они не воспроизводятся.</translation>
     </message>
     <message>
-        <source>&amp;Step:</source>
-        <translation>&amp;Шаг:</translation>
+        <source>&amp;Steps in the diagram</source>
+        <translation>&amp;Шаги на схеме</translation>
     </message>
 </context>
 <context>

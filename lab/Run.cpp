@@ -115,7 +115,10 @@ public:
     }
 
 private:
-    [[noreturn]] void fault(Fault::Kind kind, Pos pos, const QString &message) { throw Stop{{kind, pos, message}}; }
+    [[noreturn]] void fault(Fault::Kind kind, Pos pos, const QString &message, NodeId node = 0)
+    {
+        throw Stop{{kind, pos, message, node}};
+    }
 
     // The state.
     void begin(const State &start)
@@ -222,7 +225,8 @@ private:
                 fault(Fault::Kind::Freed, {n.deletedLine, 1},
                       place == 0 ? tr("When the run ends, head points to the node deleted at line %1.").arg(n.deletedLine)
                                  : tr("When the run ends, the list's node %1 links to the node deleted at line %2.")
-                                       .arg(place).arg(n.deletedLine));
+                                       .arg(place).arg(n.deletedLine),
+                      p.id);
             placeOf[p.id - 1] = place;
             if (!n.nextGiven)
                 fault(Fault::Kind::Uninitialised, {n.madeLine, 1},
@@ -334,7 +338,8 @@ private:
             if (n->id != 0 && !nodes_[n->id - 1].live)
                 fault(Fault::Kind::Freed, {f.body->endLine, 1},
                       tr("%1 returns a pointer to the node deleted at line %2: the node is not there any more.")
-                          .arg(QString::fromStdString(f.name)).arg(nodes_[n->id - 1].deletedLine));
+                          .arg(QString::fromStdString(f.name)).arg(nodes_[n->id - 1].deletedLine),
+                      n->id);
             returnedNode_ = *n;
             if (n->id == 0)
                 return std::optional<std::string>();
@@ -589,7 +594,8 @@ private:
         if (!n.live)
             fault(Fault::Kind::DoubleDelete, e.pos,
                   tr("%1 points to a node deleted already, at line %2: a node is deleted once.")
-                      .arg(QString::fromStdString(sourceOf(e))).arg(n.deletedLine));
+                      .arg(QString::fromStdString(sourceOf(e))).arg(n.deletedLine),
+                  p.id);
         n.live = false;
         n.deletedLine = e.pos.line;
         account(-std::int64_t(n.value.size()), e.pos);
@@ -696,7 +702,8 @@ private:
             fault(Fault::Kind::Freed, use.pos,
                   QCoreApplication::translate("Lab", "%1 points to a node deleted at line %2: %3 is not there any more. Take what you need from "
                      "a node before deleting it.")
-                      .arg(name).arg(n.deletedLine).arg(QString::fromStdString(sourceOf(use))));
+                      .arg(name).arg(n.deletedLine).arg(QString::fromStdString(sourceOf(use))),
+                  p.id);
         return p.id - 1;
     }
 
@@ -717,7 +724,8 @@ private:
         if (place.kind != Place::Kind::Cell && !nodes_[place.index].live)
             fault(Fault::Kind::Freed, e.pos,
                   tr("%1 refers to a member of the node deleted at line %2: the node is not there any more.")
-                      .arg(QString::fromStdString(sourceOf(e))).arg(nodes_[place.index].deletedLine));
+                      .arg(QString::fromStdString(sourceOf(e))).arg(nodes_[place.index].deletedLine),
+                  NodeId(place.index + 1));
         if (place.kind == Place::Kind::Value)
             return nodes_[place.index].value;
         if (place.kind == Place::Kind::Next) {

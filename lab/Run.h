@@ -44,6 +44,7 @@ struct Fault
     Kind kind;
     Pos pos;
     QString message;
+    NodeId node = 0; // the deleted node a fault of a freed one is about, or 0
 };
 
 // The name a fault's kind has on the command line.

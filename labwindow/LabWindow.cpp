@@ -26,8 +26,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QSlider>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -62,7 +60,7 @@ QString listText(const std::vector<std::string> &values)
 LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCode, QWidget *parent)
     : QMainWindow(parent), take_(std::move(take)), editor_(new CodeEditor), problems_(new QListWidget),
       output_(new QPlainTextEdit), functions_(new QComboBox), startLine_(new QLabel), keepTimer_(new QTimer(this)),
-      stepBar_(new QWidget), steps_(new QSlider(Qt::Horizontal)), stepText_(new QLabel)
+      stepText_(new QLabel)
 {
     setObjectName(QStringLiteral("LabWindow"));
     output_->setReadOnly(true);
@@ -114,24 +112,11 @@ LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCo
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->addWidget(startLine_);
     bottomLayout->addWidget(output_, 1);
-    // The run's steps, replayed in the diagram: the slider takes Left, Right,
-    // Home, End, PgUp and PgDn; the step is said under it.
-    auto *stepLayout = new QVBoxLayout(stepBar_);
-    stepLayout->setContentsMargins(0, 0, 0, 0);
-    auto *slider = new QHBoxLayout;
-    auto *stepLabel = new QLabel(tr("&Step:"));
-    stepLabel->setBuddy(steps_);
-    slider->addWidget(stepLabel);
-    slider->addWidget(steps_, 1);
-    stepLayout->addLayout(slider);
+    // The step the diagram shows, with the locals in scope, under what the run did.
     stepText_->setWordWrap(true);
     stepText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    stepLayout->addWidget(stepText_);
-    steps_->setAccessibleName(tr("Step of the run"));
-    steps_->setPageStep(10);
-    stepBar_->hide();
-    bottomLayout->addWidget(stepBar_);
-    connect(steps_, &QSlider::valueChanged, this, [this](int k) { showStep(k); });
+    stepText_->hide();
+    bottomLayout->addWidget(stepText_);
     auto *split = new QSplitter(Qt::Vertical);
     // The code above, its problems (while it has any), what a run did below.
     split->addWidget(top);
@@ -207,6 +192,12 @@ void LabWindow::buildMenus()
     QMenu *runMenu = menuBar()->addMenu(tr("&Run"));
     QAction *runAction = runMenu->addAction(tr("&Run"), this, guarded([this] { run(); }));
     runAction->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
+    // The steps are the diagram's: its step bar steps, plays and asks.
+    QAction *toSteps = runMenu->addAction(tr("&Steps in the diagram"), QKeySequence(Qt::ALT | Qt::Key_S), this, [this] {
+        if (replay_ && replayer_.goToSteps)
+            replayer_.goToSteps();
+    });
+    toSteps->setObjectName(QStringLiteral("toSteps"));
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&Help"), QKeySequence::HelpContents, this, guarded([this] { HelpWindow::open(this); }));
     for (QAction *a : findChildren<QAction *>())
@@ -324,19 +315,24 @@ void LabWindow::dropReplay()
 {
     if (!replay_)
         return;
-    // Whoever draws the replay's state lets go of it first.
-    if (show_)
-        show_(nullptr);
-    replay_.reset();
-    stepBar_->hide();
+    // Whoever replays it lets go of it first.
+    const std::unique_ptr<LabReplay> going = std::move(replay_);
+    if (replayer_.show)
+        replayer_.show(nullptr, {}, {});
+    stepText_->hide();
     editor_->setStepLine(0);
 }
 
-void LabWindow::showStep(int k)
+void LabWindow::followStep(const SteppedRun *shown)
 {
     if (!replay_)
         return;
-    replay_->seek(k);
+    // A press replayed in the diagram ends the run's replay.
+    if (shown != replay_.get()) {
+        dropReplay();
+        return;
+    }
+    const int k = replay_->position();
     editor_->setStepLine(replay_->line(k));
     QStringList locals;
     for (const LabReplay::Local &l : replay_->locals())
@@ -349,8 +345,7 @@ void LabWindow::showStep(int k)
     if (k == replay_->count() && replay_->leftOut() > 0)
         said += QLatin1Char('\n') + tr("The run went on for %L1 more steps, which are not replayed.").arg(replay_->leftOut());
     stepText_->setText(said);
-    if (show_)
-        show_(&replay_->state());
+    stepText_->show();
 }
 
 void LabWindow::run()
@@ -413,13 +408,12 @@ void LabWindow::run()
     // Counted as the replay counts them: a fault is a step of its own.
     said << tr("%n step(s).", nullptr, int(std::min<std::int64_t>(trace_.total() + (outcome.fault ? 1 : 0), INT32_MAX)));
     output_->setPlainText(said.join(u'\n'));
-    // Replayed from its last step, as a press is.
+    // Replayed from its last step, as a press is; said here as the diagram shows it.
     replay_ = std::make_unique<LabReplay>(program, start, trace_, outcome.fault);
-    stepBar_->show();
-    const QSignalBlocker quiet(steps_);
-    steps_->setRange(0, replay_->count());
-    steps_->setValue(replay_->count());
-    showStep(replay_->count());
+    replay_->seek(replay_->count());
+    if (replayer_.show)
+        replayer_.show(replay_.get(), editor_->toPlainText().split(u'\n'), functions_->currentText());
+    followStep(replay_.get());
 }
 
 bool LabWindow::openFile(const QString &file)

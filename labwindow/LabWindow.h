@@ -22,7 +22,6 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
-class QSlider;
 class QTimer;
 
 class LabWindow : public QMainWindow
@@ -44,13 +43,24 @@ public:
     void run();
     // The last run's steps (empty before the first, or when it did not start).
     const Lab::Trace &trace() const { return trace_; }
-    // The last run replayed, at the step the slider shows; none before a run.
+    // The last run replayed; none before a run, or once a press or an edit
+    // ended its replay.
     LabReplay *replay() const { return replay_.get(); }
-    QSlider *steps() const { return steps_; }
+    // The step shown, its line and the locals then in scope.
     QLabel *stepText() const { return stepText_; }
-    // Shows a state of the replay, or none when there is no replay any more:
-    // the diagram draws it.
-    void setShowState(std::function<void(const ListSource *)> show) { show_ = std::move(show); }
+
+    // Where a run is replayed, stepped and asked about: the diagram.
+    struct Replayer
+    {
+        // Replays `run` of `function` in the code's `lines`; null: no more.
+        std::function<void(SteppedRun *run, const QStringList &lines, const QString &function)> show;
+        // Gives the keyboard to the replay's steps.
+        std::function<void()> goToSteps;
+    };
+    void setReplayer(Replayer replayer) { replayer_ = std::move(replayer); }
+    // The replayer shows a step of `shown`: while that is this window's
+    // run, its statement is marked in the code and the step said here.
+    void followStep(const SteppedRun *shown);
 
     // Opens `file` into the editor; false, saying why, when it cannot.
     bool openFile(const QString &file);
@@ -86,8 +96,6 @@ private:
     void openAsked();
     void saveAsked(bool asNew);
     void zoomBy(qreal factor);
-    // The replay's step k: its statement marked, said, drawn.
-    void showStep(int k);
     void dropReplay();
 
     std::function<Lab::State()> take_;
@@ -102,9 +110,7 @@ private:
     QString fileName_;
     Lab::Trace trace_;
     std::unique_ptr<LabReplay> replay_;
-    std::function<void(const ListSource *)> show_;
-    QWidget *stepBar_;
-    QSlider *steps_;
+    Replayer replayer_;
     QLabel *stepText_;
     qreal zoom_ = 1.0;
     QMenu *examples_ = nullptr;

@@ -62,11 +62,18 @@ void LabLauncher::open()
         };
         window_ = std::make_unique<LabWindow>(take, ownCode(source_, QStringLiteral("Button2Click")));
         window_->setExamples(examples(source_));
-        // The run's replay is drawn in the diagram, while the diagram is there.
-        window_->setShowState([diagram = diagram_](const ListSource *state) {
-            if (diagram)
-                diagram->showState(state);
-        });
+        // The run is replayed in the diagram, while the diagram is there, and
+        // followed here step by step.
+        window_->setReplayer({[diagram = diagram_](SteppedRun *run, const QStringList &lines, const QString &function) {
+                                  if (diagram)
+                                      diagram->showRun(run, lines, function);
+                              },
+                              [diagram = diagram_] {
+                                  if (diagram)
+                                      diagram->goToSteps();
+                              }});
+        if (diagram_)
+            connect(diagram_, &DiagramLauncher::stepShown, window_.get(), &LabWindow::followStep);
         // Closing the main window ends the program, whether this one is open or not.
         window_->setAttribute(Qt::WA_QuitOnClose, false);
         // At the screen's left, as wide as leaves the diagram, which opens

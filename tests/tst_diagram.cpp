@@ -413,7 +413,7 @@ void DiagramTest::longValuesAreCutWithTheWholeInATooltip()
     QVERIFY(tipHolds(panel, QStringLiteral("E1 = ")));
 
     // The step that made the new node, and the one that listed it.
-    const Replay *replay = window->replay();
+    const Replay *replay = launcher->replay();
     const ListSource::Node added = window->view()->picture().nodes[2];
     int checked = 0;
     for (int k = 1; k <= replay->count(); ++k) {
@@ -983,8 +983,8 @@ void DiagramTest::replaysThePressStepByStep()
     QVERIFY(!launcher->window());
     launcher->open();
     DiagramWindow *window = launcher->window();
-    Replay *first = window->replay();
-    QVERIFY(first && first == launcher->replay());
+    Replay *first = launcher->replay();
+    QVERIFY(first && first == window->replay());
     StepBar *bar = window->stepBar();
     QCOMPARE(bar->position(), first->count());
     // Kept where it was across F2 and closing and opening again.
@@ -998,8 +998,8 @@ void DiagramTest::replaysThePressStepByStep()
     // Pressed again: step 0 is the list the press let go of. That tells the
     // new replay from the first, whose address the new one may well reuse.
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    Replay *replay = window->replay();
-    QVERIFY(replay && replay == launcher->replay());
+    Replay *replay = launcher->replay();
+    QVERIFY(replay && replay == window->replay());
     QCOMPARE(bar->position(), replay->count());
     QCOMPARE(window->view()->picture().count(), 3);
     QVERIFY(window->codePanel()->toPlainText().contains(QStringLiteral("TForm1::Button1Click")));
@@ -1075,7 +1075,7 @@ void DiagramTest::replaysThePressStepByStep()
     form->Edit1->setText("x");
     form->Edit2->setText("c");
     QTest::mouseClick(form->Button2, Qt::LeftButton);
-    replay = window->replay();
+    replay = launcher->replay();
     QVERIFY(replay);
     QVERIFY(window->codePanel()->toPlainText().contains(QStringLiteral("TForm1::Button2Click")));
     QCOMPARE(window->view()->picture().matched, 2);
@@ -1245,7 +1245,7 @@ void DiagramTest::theMatchIsMarkedWhenFound()
 {
     FreshForm form;
     DiagramWindow *window = transformedAndOpened(form, "a\nb\nc", "b");
-    const Replay *replay = window->replay();
+    const Replay *replay = static_cast<const Replay *>(window->replay());
     int found = 0;
     for (int k = 1; k <= replay->count() && !found; ++k)
         if (const auto *c = std::get_if<Unit1::Compared>(&replay->step(k).event); c && c->equal)

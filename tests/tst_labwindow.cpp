@@ -6,8 +6,12 @@
 #include "Fixture.h"
 #include "labwindow/CodeEditor.h"
 #include "labwindow/LabWindow.h"
+#include "diagram/drawing/Export.h"
+#include "diagram/widgets/CodePanel.h"
 #include "diagram/widgets/DiagramView.h"
 #include "diagram/widgets/DiagramWindow.h"
+#include "diagram/widgets/ReplayPanel.h"
+#include "diagram/widgets/StepBar.h"
 #include "labwindow/UnitLab.h"
 #include "lab/Checker.h"
 #include "lab/Parser.h"
@@ -15,6 +19,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QSlider>
@@ -33,6 +38,7 @@ private slots:
     void initTestCase();
     void init();
     void theProgramsOwnCodeRunsOnACopyOfTheList();
+    void aRunIsPredictedSavedAndEndedAsAPressIs();
     void aCompileErrorIsMarkedAndNothingRuns();
     void aFaultIsShownAtItsLine();
     void theCodeIsKeptSavedAndOpened();
@@ -110,30 +116,39 @@ void LabWindowTest::theProgramsOwnCodeRunsOnACopyOfTheList()
     QVERIFY2(said.contains(QStringLiteral("«c» → «b» → «x» → «a»")), qPrintable(said));
     QVERIFY2(said.contains(QStringLiteral("Memo2")), qPrintable(said));
     QVERIFY(window->trace().size() > 10);
-    // Replayed in the diagram from its last step; any step, back to the start.
-    QVERIFY(window->replay() && window->steps()->isVisible());
-    QCOMPARE(window->steps()->maximum(), window->replay()->count());
+    // Replayed in the diagram from its last step, and stepped there: the
+    // run's own code in the code panel, each step's statement marked there
+    // and in the editor, the step said in both windows.
+    QVERIFY(window->replay());
     DiagramWindow *diagram = lab.diagram->window();
     QVERIFY(diagram && diagram->isVisible());
+    QCOMPARE(diagram->replay(), window->replay());
+    StepBar *bar = diagram->stepBar();
+    QCOMPARE(bar->position(), window->replay()->count());
     QCOMPARE(diagram->view()->picture().source, &window->replay()->state());
     QCOMPARE(diagram->view()->picture().count(), 4);
     QVERIFY2(window->stepText()->text().startsWith(QStringLiteral("Step %1 of %1").arg(window->replay()->count())),
              qPrintable(window->stepText()->text()));
-    window->steps()->setValue(0);
+    bar->setPosition(0);
     QCOMPARE(diagram->view()->picture().count(), 3);
     QCOMPARE(window->editor()->stepLine(), 0);
+    QCOMPARE(window->stepText()->text(), QStringLiteral("Before the first step."));
     // The step that links the new node in: its statement marked, the locals said.
     for (int k = 1; k <= window->replay()->count(); ++k) {
-        window->steps()->setValue(k);
+        bar->setPosition(k);
         if (diagram->view()->picture().count() == 4)
             break;
     }
     QVERIFY(window->editor()->document()->findBlockByNumber(window->editor()->stepLine() - 1).text().contains(
         QStringLiteral("cursor->next = newNode;")));
+    QCOMPARE(diagram->codePanel()->highlighted(), window->editor()->stepLine());
+    QCOMPARE(diagram->codePanel()->highlightedText(), QStringLiteral("cursor->next = newNode;"));
+    const QLabel *line = diagram->findChild<ReplayPanel *>()->stepText();
+    QVERIFY2(line->text().startsWith(QStringLiteral("next of node «b» = node «x».")), qPrintable(line->text()));
     // A called function's pointer locals are listed with the variables, by
     // their call: writeList's `from` (call 2, from Button2Click) at its first step.
-    for (int k = window->steps()->value(); k <= window->replay()->count(); ++k) {
-        window->steps()->setValue(k);
+    for (int k = bar->position(); k <= window->replay()->count(); ++k) {
+        bar->setPosition(k);
         if (!diagram->view()->picture().locals.empty())
             break;
     }
@@ -161,6 +176,79 @@ void LabWindowTest::theProgramsOwnCodeRunsOnACopyOfTheList()
     QVERIFY(QTest::qWaitForWindowActive(lab.diagram->window()));
     QTest::keyClick(static_cast<QWidget *>(lab.diagram->window()), Qt::Key_F4);
     QVERIFY(window->isVisible());
+}
+
+void LabWindowTest::aRunIsPredictedSavedAndEndedAsAPressIs()
+{
+    Attached lab;
+    lab.form->Memo1->setPlainText(QStringLiteral("a\nb\nc"));
+    lab.form->Button1->click(); // c → b → a
+    LabWindow *window = lab.open();
+    QVERIFY(window);
+    setCode(window, QStringLiteral("void TForm1::Button2Click(TObject *Sender)\n"
+                                   "{\n"
+                                   "    zveno *p = head;\n"
+                                   "    p = p->next;\n"
+                                   "    zveno *q = new zveno{\"n\", nullptr};\n"
+                                   "    q->next = p;\n"
+                                   "    head = q;\n"
+                                   "}\n"));
+    QTest::keyClick(window, Qt::Key_F5);
+    DiagramWindow *diagram = lab.diagram->window();
+    QVERIFY(diagram && diagram->replay() == window->replay());
+    StepBar *bar = diagram->stepBar();
+    // Alt+S gives the keyboard to the diagram's steps.
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    QVERIFY(QTest::qWaitForWindowActive(diagram));
+    auto *slider = bar->findChild<QSlider *>();
+    QCOMPARE(QApplication::focusWidget(), slider);
+    QTest::keyClick(slider, Qt::Key_P);
+    QVERIFY(bar->predicting());
+    QTest::keyClick(slider, Qt::Key_Home);
+    // Each pointer store is asked before it is shown, as the code has it:
+    // the answers by keys (Home: the list's first node; N: null).
+    struct Asked { QString statement; Qt::Key key; bool right; };
+    const std::vector<Asked> asked{{"zveno *p = head;", Qt::Key_Home, true},
+                                   {"p = p->next;", Qt::Key_N, false},
+                                   // q's new node is not asked for: it is not in sight before.
+                                   {"q->next = p;", Qt::Key_N, false},
+                                   {"head = q;", Qt::Key_N, false}};
+    const QLabel *line = diagram->findChild<ReplayPanel *>()->stepText();
+    for (const Asked &a : asked) {
+        while (!diagram->asking() && bar->position() < window->replay()->count())
+            QTest::keyClick(slider, Qt::Key_Right);
+        QVERIFY2(diagram->asking(), qPrintable(a.statement));
+        QVERIFY2(line->text().contains(QStringLiteral("«%1»").arg(a.statement)), qPrintable(line->text()));
+        // The lab window stays at the step before, as the diagram does.
+        QCOMPARE(window->replay()->position(), diagram->asking() - 1);
+        QTest::keyClick(diagram->view(), a.key);
+        if (a.key == Qt::Key_Home)
+            QTest::keyClick(diagram->view(), Qt::Key_Return);
+        QCOMPARE(line->text().startsWith(QStringLiteral("Right.")), a.right);
+        QCOMPARE(window->editor()->stepLine(), diagram->codePanel()->highlighted());
+        slider->setFocus();
+    }
+    QVERIFY2(line->text().startsWith(QStringLiteral("Not so: you picked null; it points to node «n»")), qPrintable(line->text()));
+    QCOMPARE(diagram->rightAnswers(), 1);
+    QCOMPARE(diagram->answers(), 4);
+    // Saved, the picture says the run's step.
+    if (Export::formats().contains(Export::Format::Svg)) {
+        QTemporaryDir dir;
+        QVERIFY(diagram->save(dir.filePath("step.svg")));
+        QFile file(dir.filePath("step.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        const QString step = QStringLiteral("Step %1 of %2: ").arg(bar->position()).arg(window->replay()->count());
+        QVERIFY2(svg.contains(step) && svg.contains(QStringLiteral("head = node «n».")),
+                 qPrintable(svg.mid(svg.indexOf(QStringLiteral("Step")) - 20, 400)));
+    }
+    // A press in the main window replays the press: the run's replay ends,
+    // its statement no longer marked.
+    lab.form->Button1->click();
+    QVERIFY(!window->replay());
+    QCOMPARE(window->editor()->stepLine(), 0);
+    QVERIFY(!window->stepText()->isVisible());
+    QCOMPARE(diagram->replay(), lab.diagram->replay());
 }
 
 void LabWindowTest::aCompileErrorIsMarkedAndNothingRuns()
@@ -205,23 +293,39 @@ void LabWindowTest::aCompileErrorIsMarkedAndNothingRuns()
 void LabWindowTest::aFaultIsShownAtItsLine()
 {
     Attached lab;
+    lab.form->Memo1->setPlainText(QStringLiteral("a\nb"));
+    lab.form->Button1->click(); // b → a
     LabWindow *window = lab.open();
     QVERIFY(window);
-    struct Case { QString body; int line; QString said; };
-    for (const Case &c : {Case{"    zveno *p = nullptr;\n    Memo2->Lines.Add(p->value);\n", 4, "Stopped at line 4"},
-                          Case{"    newNode = new zveno{\"q\", nullptr};\n    newNode = nullptr;\n", 0, "Leak: node «q»"}}) {
+    // Where the diagram draws the node a fault is about: one deleted already,
+    // in the list or held outside it.
+    enum class Freed { None, InList, Outside };
+    struct Case { QString body; int line; QString said; Freed freed; };
+    for (const Case &c : {Case{"    zveno *p = nullptr;\n    Memo2->Lines.Add(p->value);\n", 4, "line 4: p is nullptr here", Freed::None},
+                          Case{"    newNode = new zveno{\"q\", nullptr};\n    newNode = nullptr;\n", 0, "Leak: node «q»", Freed::None},
+                          Case{"    zveno *p = head;\n    delete p;\n    Memo2->Lines.Add(head->value);\n", 5,
+                               "line 5: head points to a node deleted at line 4", Freed::InList},
+                          Case{"    zveno *p = head;\n    head = head->next;\n    delete p;\n    Memo2->Lines.Add(p->value);\n", 6,
+                               "line 6: p points to a node deleted at line 5", Freed::Outside}}) {
         setCode(window, QStringLiteral("void TForm1::Button2Click(TObject *Sender)\n{\n") + c.body + QStringLiteral("}\n"));
         window->run();
         const QString said = window->output()->toPlainText();
-        QVERIFY2(said.contains(c.said), qPrintable(said));
+        QVERIFY2(said.contains(c.line ? QStringLiteral("Stopped at ") + c.said : c.said), qPrintable(said));
         QCOMPARE(window->editor()->faultLine(), c.line);
         // The replay ends at the fault's step, which says what happened.
         QVERIFY(window->replay());
-        if (c.line) {
-            QCOMPARE(window->editor()->stepLine(), c.line);
-            QVERIFY2(window->stepText()->text().contains(QStringLiteral("line %1: p is nullptr here").arg(c.line)),
-                     qPrintable(window->stepText()->text()));
-        }
+        if (!c.line)
+            continue;
+        QCOMPARE(window->editor()->stepLine(), c.line);
+        QVERIFY2(window->stepText()->text().contains(c.said), qPrintable(window->stepText()->text()));
+        const ListPicture &picture = lab.diagram->window()->view()->picture();
+        QCOMPARE(picture.freedInList, c.freed == Freed::InList ? 0 : -1);
+        QCOMPARE(picture.freed >= 0, c.freed == Freed::Outside);
+        // The legend says what the mark means, there.
+        bool told = false;
+        for (const QLabel *label : lab.diagram->window()->findChildren<QLabel *>())
+            told = told || label->text().contains(c.freed == Freed::InList ? "though it was freed" : "just freed");
+        QCOMPARE(told, c.freed != Freed::None);
     }
     // A fault within a condition, which is no step of its own: the replay
     // still ends at its line. An edit ends the fault's mark.

@@ -534,7 +534,7 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_COMPARE(window->size(), size);
     DiagramView *view = window->view();
-    const Replay *replay = window->replay();
+    const Replay *replay = static_cast<const Replay *>(window->replay());
     StepBar *bar = window->stepBar();
     bar->setPosition(0);
     int insertionSteps = 0;
@@ -604,7 +604,7 @@ void LayoutTest::theChangedLinkIsInTheStepsColour()
     for (int i = 0; i < 12; ++i)
         lines << QStringLiteral("v%1").arg(i);
     DiagramWindow *window = transformedAndOpened(form, lines.join(QLatin1Char('\n')), QStringLiteral("v8"));
-    const Replay *replay = window->replay();
+    const Replay *replay = static_cast<const Replay *>(window->replay());
     int links = 0;
     for (int k = 1; k <= replay->count(); ++k) {
         window->stepBar()->setPosition(k);
@@ -638,7 +638,7 @@ void LayoutTest::aPrependIsDrawnAboveHead()
     window->resize(900, 520);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_COMPARE(window->size(), QSize(900, 520));
-    const Replay *replay = window->replay();
+    const Replay *replay = launcher->replay();
     int prepends = 0;
     for (int k = 1; k <= replay->count(); ++k) {
         window->stepBar()->setPosition(k);

@@ -469,7 +469,9 @@ void DiagramPainter::paint(QPainter &painter, const ListPicture &picture, int fi
 void DiagramPainter::paintNode(QPainter &painter, const ListPicture &picture, int i, bool text) const
 {
     QColor fill = colors_.plain;
-    if (i == picture.matched)
+    if (i == picture.freedInList)
+        fill = colors_.freed;
+    else if (i == picture.matched)
         fill = colors_.matched;
     else if (i == picture.added)
         fill = colors_.added;

@@ -177,11 +177,59 @@ ListSource::Node LabReplay::handle(Lab::NodeId id) const
     return id && id <= nodes_.size() ? &nodes_[id - 1] : nullptr;
 }
 
-QString LabReplay::nodeName(Lab::NodeId id) const
+QString LabReplay::nodeName(Lab::NodeId id, const Shown &shown) const
 {
     if (!id || id > nodes_.size())
         return QStringLiteral("nullptr");
-    return tr("node «%1»").arg(shortenedValue(nodes_[id - 1].value, 40));
+    const Text &value = nodes_[id - 1].value;
+    return tr("node «%1»").arg(shown ? shown(value) : shortenedValue(value, heardUpTo));
+}
+
+const Lab::Step *LabReplay::current() const
+{
+    return position_ >= 1 && std::size_t(position_) <= steps_.size() ? &steps_[std::size_t(position_ - 1)] : nullptr;
+}
+
+ListPicture LabReplay::picture() const
+{
+    return ListPicture::of(state_, ListPicture::Command::None);
+}
+
+std::optional<ListSource::Node> LabReplay::askable(int k) const
+{
+    if (k < 1 || std::size_t(k) > steps_.size())
+        return std::nullopt;
+    const auto *store = std::get_if<Lab::StoreStep>(&steps_[std::size_t(k - 1)]);
+    if (!store)
+        return std::nullopt;
+    // A node made by the step before is in sight only once a pointer holds it.
+    if (const auto *made = k > 1 ? std::get_if<Lab::MadeStep>(&steps_[std::size_t(k - 2)]) : nullptr;
+        made && made->node == store->to)
+        return std::nullopt;
+    return handle(store->to);
+}
+
+SteppedRun::Touched LabReplay::touched() const
+{
+    // At a fault, the node deleted already, or the pointers, the null one among them.
+    if (fault_ && position_ == count())
+        return {handle(fault_->node), nullptr, fault_->kind == Lab::Fault::Kind::Null};
+    const Lab::Step *step = current();
+    if (!step)
+        return {};
+    return std::visit(
+        [this](const auto &s) -> Touched {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, Lab::StoreStep>)
+                return {handle(s.to), s.at.isNext ? handle(s.at.node) : nullptr, !s.at.isNext && !s.to};
+            else if constexpr (std::is_same_v<S, Lab::MadeStep> || std::is_same_v<S, Lab::FreedStep>
+                               || std::is_same_v<S, Lab::ValueStep> || std::is_same_v<S, Lab::CompareStep>
+                               || std::is_same_v<S, Lab::AppendStep>)
+                return {handle(s.node)};
+            else
+                return {};
+        },
+        *step);
 }
 
 QString LabReplay::variableName(const Lab::VariableRef &v) const
@@ -197,21 +245,22 @@ QString LabReplay::variableName(const Lab::VariableRef &v) const
     return {};
 }
 
-QString LabReplay::said() const
+QString LabReplay::said(const Shown &shown) const
 {
     if (position_ < 1)
         return {};
     if (std::size_t(position_) > steps_.size())
         return fault_->message;
-    auto scalar = [](const auto &v) -> QString {
+    auto scalar = [&shown](const auto &v) -> QString {
         using V = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<V, bool>)
             return v ? QStringLiteral("true") : QStringLiteral("false");
         else if constexpr (std::is_same_v<V, std::int32_t>)
             return QString::number(v);
         else
-            return QStringLiteral("«%1»").arg(shortenedValue(v, 40));
+            return QStringLiteral("«%1»").arg(shown ? shown(v) : shortenedValue(v, heardUpTo));
     };
+    auto nodeName = [this, &shown](Lab::NodeId id) { return this->nodeName(id, shown); };
     return std::visit(
         [&](const auto &s) -> QString {
             using S = std::decay_t<decltype(s)>;
@@ -274,7 +323,7 @@ std::vector<LabReplay::Local> LabReplay::locals() const
         } else if (const auto *b = std::get_if<bool>(&l.value)) {
             local.value = *b ? QStringLiteral("true") : QStringLiteral("false");
         } else if (const auto *t = std::get_if<std::string>(&l.value)) {
-            local.value = QStringLiteral("«%1»").arg(shortenedValue(*t, 40));
+            local.value = QStringLiteral("«%1»").arg(shortenedValue(*t, heardUpTo));
         }
         if (!local.name.isEmpty())
             shown.push_back(std::move(local));
@@ -329,16 +378,17 @@ std::vector<ListSource::LocalPointer> LabReplay::State::localPointers() const
 
 ListSource::Node LabReplay::State::changedLink() const
 {
-    if (r_.position_ < 1 || std::size_t(r_.position_) > r_.steps_.size())
-        return nullptr;
-    const auto *store = std::get_if<Lab::StoreStep>(&r_.steps_[std::size_t(r_.position_ - 1)]);
+    const Lab::Step *step = r_.current();
+    const auto *store = step ? std::get_if<Lab::StoreStep>(step) : nullptr;
     return store && store->at.isNext ? r_.handle(store->at.node) : nullptr;
 }
 
 ListSource::Node LabReplay::State::freed() const
 {
-    if (r_.position_ < 1 || std::size_t(r_.position_) > r_.steps_.size())
-        return nullptr;
-    const auto *f = std::get_if<Lab::FreedStep>(&r_.steps_[std::size_t(r_.position_ - 1)]);
+    // A fault of a node deleted already shows it so.
+    if (r_.fault_ && r_.position_ == r_.count())
+        return r_.handle(r_.fault_->node);
+    const Lab::Step *step = r_.current();
+    const auto *f = step ? std::get_if<Lab::FreedStep>(step) : nullptr;
     return f ? r_.handle(f->node) : nullptr;
 }

@@ -5,6 +5,7 @@
 // state and steps may go.
 
 #include "diagram/replay/ListSource.h"
+#include "diagram/replay/SteppedRun.h"
 #include "lab/Ast.h"
 #include "lab/Run.h"
 #include "lab/Steps.h"
@@ -16,7 +17,7 @@
 #include <string>
 #include <vector>
 
-class LabReplay
+class LabReplay final : public SteppedRun
 {
 public:
     // A run that `fault` stopped ends with a step of the fault's own: at its
@@ -28,17 +29,21 @@ public:
 
     // The steps replayed, 1 to count(); of a run whose middle steps were
     // left out, the first ones (leftOut() says how many more there were).
-    int count() const { return int(steps_.size()) + (fault_ ? 1 : 0); }
+    int count() const override { return int(steps_.size()) + (fault_ ? 1 : 0); }
     std::int64_t leftOut() const { return leftOut_; }
-    int position() const { return position_; }
+    int position() const override { return position_; }
     // The state after step k; 0: before the first.
-    void seek(int k);
-    const ListSource &state() const { return state_; }
+    void seek(int k) override;
+    const ListSource &state() const override { return state_; }
+    ListPicture picture() const override;
 
     // Step k's statement line; the current step in words, as the state it
     // left names things (empty before the first).
-    int line(int k) const;
-    QString said() const;
+    int line(int k) const override;
+    QString said(const std::function<QString(const Text &)> &shown = {}) const override;
+    std::optional<ListSource::Node> askable(int k) const override;
+    Touched touched() const override;
+    Gap gap() const override { return {leftOut_, count(), false}; }
 
     // A local in scope after the current step: its name, the call it is of
     // (from 1), and its value: a node, or the text of a scalar's.
@@ -100,7 +105,10 @@ private:
     void set(const Lab::VariableRef &variable, Scalar value, int line);
     ListSource::Node handle(Lab::NodeId id) const;
     QString variableName(const Lab::VariableRef &variable) const;
-    QString nodeName(Lab::NodeId id) const;
+    using Shown = std::function<QString(const Text &)>;
+    QString nodeName(Lab::NodeId id, const Shown &shown = {}) const;
+    // The step at the position, or null before the first and at a fault.
+    const Lab::Step *current() const;
 
     // What the run started from, and its steps.
     std::vector<Text> startList_;

@@ -65,6 +65,8 @@ ListPicture ListPicture::of(const ListSource &source, Command after)
         const auto at = std::find(p.loose.begin(), p.loose.end(), gone);
         if (at != p.loose.end())
             p.freed = int(at - p.loose.begin());
+        else if (const int place = p.placeOf(gone); place >= 0)
+            p.freedInList = place;
     }
     // The search stopped at the node equal to E, and the new node went in
     // after it; a search that ran to the end leaves `searching` true.

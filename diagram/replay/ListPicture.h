@@ -32,6 +32,7 @@ struct ListPicture
     std::vector<ListSource::Node> loose;
     std::array<int, ListSource::PointerCount> looseTags{-1, -1, -1, -1};
     int freed = -1; // the one of them just let go of, or -1
+    int freedInList = -1; // a node of the list let go of while the list still leads to it, or -1
     // The tags of the source's local pointers: where each stands (a place,
     // null, or outside with the loose node it holds).
     struct LocalTag

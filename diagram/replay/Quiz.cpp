@@ -1,15 +1,14 @@
 #include "diagram/replay/Quiz.h"
 
-bool Quiz::asksBefore(const Replay &replay, int k)
+bool Quiz::asksBefore(const SteppedRun &run, int k)
 {
-    return k == replay.position() + 1 && std::holds_alternative<Unit1::Stored>(replay.step(k).event)
-           && !replay.step(k).made;
+    return k == run.position() + 1 && run.askable(k);
 }
 
-bool Quiz::answer(const Replay &replay, ListSource::Node picked)
+bool Quiz::answer(const SteppedRun &run, ListSource::Node picked)
 {
-    const auto *store = std::get_if<Unit1::Stored>(&replay.step(asking_).event);
-    const bool right = store && picked == store->to;
+    const auto to = run.askable(asking_);
+    const bool right = to && picked == *to;
     ++answered_;
     right_ += right;
     asking_ = 0;

@@ -1,11 +1,76 @@
 #include "diagram/replay/Replay.h"
 
+#include "diagram/replay/StepText.h"
+
 #include <algorithm>
 #include <cstdlib>
 
-Replay::Replay(std::unique_ptr<Recording> recording) : recording_(std::move(recording))
+Replay::Replay(std::unique_ptr<Recording> recording, ListPicture::Command command)
+    : recording_(std::move(recording)), command_(command)
 {
     position_ = count();
+    for (int k = 1; k <= count() && command_ == ListPicture::Command::Transformation && !found_; ++k)
+        if (const auto *c = std::get_if<Unit1::Compared>(&step(k).event); c && c->equal)
+            found_ = k;
+}
+
+ListPicture Replay::picture() const
+{
+    const int k = position_;
+    ListPicture picture = ListPicture::of(state_, k == count() ? command_ : ListPicture::Command::None);
+    // The nodes the search has passed: all before probe while it searches;
+    // from the step that finds the node equal to E, that node is marked and
+    // the ones before it stay passed.
+    if (command_ == ListPicture::Command::Transformation && k > 0) {
+        if (found_ && k >= found_) {
+            picture.matched = picture.placeOf(std::get<Unit1::Compared>(step(found_).event).node);
+            // Found beyond the nodes drawn: every node drawn was passed.
+            picture.visited = picture.matched >= 0 ? picture.matched : picture.count();
+        } else if (state_.searching()) {
+            const int probe = picture.tags[ListSource::Probe];
+            picture.visited = probe >= 0 ? probe : (probe == ListPicture::null || probe == ListPicture::notKept ? picture.count() : 0);
+        }
+    }
+    return picture;
+}
+
+int Replay::line(int k) const
+{
+    return k >= 1 && k <= count() ? int(Unit1::lineOf(step(k).event)) : 0;
+}
+
+QString Replay::said(const std::function<QString(const Text &)> &shown) const
+{
+    return StepText::of(*this, shown);
+}
+
+std::optional<ListSource::Node> Replay::askable(int k) const
+{
+    if (k < 1 || k > count() || step(k).made)
+        return std::nullopt;
+    const auto *store = std::get_if<Unit1::Stored>(&step(k).event);
+    return store ? std::optional(store->to) : std::nullopt;
+}
+
+SteppedRun::Touched Replay::touched() const
+{
+    const Recording::Step *s = current();
+    if (!s)
+        return {};
+    if (const auto *store = std::get_if<Unit1::Stored>(&s->event)) {
+        const bool link = store->pointer == ListSource::PointerCount;
+        return {store->to, link ? store->node : nullptr, !link && !store->to};
+    }
+    if (const auto *c = std::get_if<Unit1::Compared>(&s->event))
+        return {c->node};
+    if (const auto *a = std::get_if<Unit1::Appended>(&s->event))
+        return {a->node};
+    return {};
+}
+
+SteppedRun::Gap Replay::gap() const
+{
+    return {recording_->leftOut(), recording_->gapAfter(), recording_->leftOutLinksCut()};
 }
 
 void Replay::apply(const Recording::Step &s, bool forward)
@@ -112,6 +177,13 @@ bool Replay::State::notKept(Node node) const
 {
     const Recording::OldNode *o = replay_.old(node);
     return o && o->pastCut;
+}
+
+ListSource::Node Replay::State::changedLink() const
+{
+    const Recording::Step *s = replay_.current();
+    const Unit1::Stored *store = s ? Unit1::storeToLink(s->event) : nullptr;
+    return store ? store->node : nullptr;
 }
 
 ListSource::Node Replay::State::freed() const

@@ -5,29 +5,39 @@
 
 #include "diagram/replay/ListSource.h"
 #include "diagram/replay/Recording.h"
+#include "diagram/replay/SteppedRun.h"
 
 #include <memory>
 #include <unordered_map>
 
-class Replay
+class Replay final : public SteppedRun
 {
 public:
-    explicit Replay(std::unique_ptr<Recording> recording);
+    // The press of `command`, positioned at its last step.
+    explicit Replay(std::unique_ptr<Recording> recording, ListPicture::Command command = ListPicture::Command::None);
     Replay(const Replay &) = delete;
     Replay &operator=(const Replay &) = delete;
 
     const Recording &recording() const { return *recording_; }
     // Steps, numbered 1 to count(); position 0 is the state before the first.
-    int count() const { return recording_->count(); }
+    int count() const override { return recording_->count(); }
     const Recording::Step &step(int k) const { return recording_->step(k); }
 
     // Shows the list as it stood after step k (0: before the first).
-    void seek(int k);
-    int position() const { return position_; }
+    void seek(int k) override;
+    int position() const override { return position_; }
     // The step at the position, or null at position 0.
     const Recording::Step *current() const { return position_ ? &recording_->step(position_) : nullptr; }
     // The list and variables at the position, for the diagram to read.
-    const ListSource &state() const { return state_; }
+    const ListSource &state() const override { return state_; }
+    // The marks of a transformation are its end's; the nodes its search has
+    // passed are marked at each step.
+    ListPicture picture() const override;
+    int line(int k) const override;
+    QString said(const std::function<QString(const Text &)> &shown) const override;
+    std::optional<ListSource::Node> askable(int k) const override;
+    Touched touched() const override;
+    Gap gap() const override;
 
 private:
     class State final : public ListSource
@@ -44,6 +54,7 @@ private:
         std::int64_t nodesLeftOutAfter(Node last) const override;
         Node freed() const override;
         bool notKept(Node node) const override;
+        Node changedLink() const override;
 
     private:
         const Replay &replay_;
@@ -59,6 +70,8 @@ private:
     bool lost(Node next) const;
 
     std::unique_ptr<Recording> recording_;
+    ListPicture::Command command_;
+    int found_ = 0; // the step at which a transformation's search found the node equal to E, or 0
     State state_{*this};
     // What differs from memory at the position: pointers by where they are kept.
     int position_ = 0;

@@ -3,6 +3,7 @@
 #include "diagram/widgets/DiagramWindow.h"
 #include "diagram/widgets/HelpWindow.h"
 #include "diagram/widgets/Placement.h"
+#include "diagram/widgets/StepBar.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
@@ -63,6 +64,7 @@ void DiagramLauncher::open(bool activate)
         window_ = std::make_unique<DiagramWindow>();
         for (QAction *tool : tools_)
             window_->addTool(tool);
+        connect(window_.get(), &DiagramWindow::stepShown, this, [this] { emit stepShown(window_->replay()); });
     }
     // Brought up to date first: a replay adds its controls, and so to the
     // least size the window can be laid out in.
@@ -82,14 +84,27 @@ void DiagramLauncher::open(bool activate)
         keepPlaced();
 }
 
-void DiagramLauncher::showState(const ListSource *state)
+void DiagramLauncher::showRun(SteppedRun *run, const QStringList &lines, const QString &handler)
 {
-    shownState_ = commandRunning_ ? nullptr : state;
-    // Opening brings the window up to date; refresh() draws the state, or the list.
-    if (shownState_ && (!window_ || !window_->isVisible()))
+    shownRun_ = commandRunning_ ? nullptr : run;
+    runLines_ = lines;
+    runHandler_ = handler;
+    // Opening brings the window up to date; refresh() replays the run, or the last press.
+    if (shownRun_ && (!window_ || !window_->isVisible())) {
         open(false);
-    else
-        refresh();
+        return;
+    }
+    if (window_ && !shownRun_ && window_->replay() && window_->replay() != replay_.get())
+        window_->setPicture(ListPicture()); // the run goes; refresh() brings the list back
+    refresh();
+}
+
+void DiagramLauncher::goToSteps()
+{
+    if (!window_ || !window_->replay())
+        return;
+    open();
+    window_->stepBar()->setFocus();
 }
 
 void DiagramLauncher::addTool(QAction *action)
@@ -160,9 +175,10 @@ void DiagramLauncher::commandStarted(QObject *sender)
     // window's: nothing of the list is read until it ends, and the last
     // press's replay, which reads nodes it may let go of, goes now.
     commandRunning_ = true;
-    shownState_ = nullptr; // a press ends a lab run's replay in the diagram
+    shownRun_ = nullptr; // a press ends a lab run's replay in the diagram
     if (window_)
         window_->setPicture(ListPicture());
+    emit stepShown(nullptr);
     replay_.reset();
     replayed_ = nullptr;
     // A command's steps are recorded, whether the diagram is open or not.
@@ -202,8 +218,8 @@ void DiagramLauncher::commandEnded(QObject *sender)
     if (recordingFailed_)
         recording_.reset();
     if (recording_) {
-        replay_ = std::make_unique<Replay>(std::move(recording_));
         replayed_ = commandOf(sender);
+        replay_ = std::make_unique<Replay>(std::move(recording_), replayed_->kind);
     }
     // A closed diagram costs nothing: it is brought up to date when it opens.
     if (window_ && window_->isVisible())
@@ -214,8 +230,9 @@ void DiagramLauncher::refresh()
 {
     if (!window_ || commandRunning_)
         return;
-    if (shownState_) {
-        window_->setPicture(ListPicture::of(*shownState_, ListPicture::Command::None), true);
+    if (shownRun_) {
+        if (window_->replay() != shownRun_)
+            offer(shownRun_, runLines_, runHandler_);
         return;
     }
     if (!replay_) {
@@ -223,9 +240,13 @@ void DiagramLauncher::refresh()
         return;
     }
     // Reopened, or raised by F2: the replay goes on where it was.
-    if (window_->replay() == replay_.get())
-        return;
-    window_->setReplay(replay_.get(), replayed_->kind, sourceLines_, replayed_->handler);
+    if (window_->replay() != replay_.get())
+        offer(replay_.get(), sourceLines_, replayed_->handler);
+}
+
+void DiagramLauncher::offer(SteppedRun *replay, const QStringList &lines, const QString &handler)
+{
+    window_->setReplay(replay, lines, handler);
     // The replay's controls may make an open window's least size larger than
     // the room to its right (large fonts): it grows now, and stays on the screen.
     if (window_->isVisible() && window_->windowHandle()) {

@@ -47,20 +47,30 @@ public:
     // Opens the diagram window, or raises it when it is open; it offers the
     // last press's replay. Not activated, it leaves the keyboard where it is.
     void open(bool activate = true);
-    // Draws `state` (a lab run's, at a step of its replay) instead of the
-    // list, opening the window if it is closed; null goes back to the list
-    // and the last press. A press ends it.
-    void showState(const ListSource *state);
+    // Replays `run`, a lab run of `handler` in the code's `lines`, instead
+    // of the last press, opening the window without the keyboard if it is
+    // closed; null goes back to the list and the last press. The run stays
+    // its owner's. A press ends it.
+    void showRun(SteppedRun *run, const QStringList &lines = {}, const QString &handler = {});
+    // Gives the keyboard to the replay's steps, in the diagram window.
+    void goToSteps();
     DiagramWindow *window() const { return window_.get(); }
     // The last press's replay, or none before the first press.
     Replay *replay() const { return replay_.get(); }
     // Adds `action` to the diagram window's tools, once it is made.
     void addTool(QAction *action);
 
+signals:
+    // The diagram shows a step of `replay`: the last press's, or a lab run's;
+    // null when it shows no replay any more.
+    void stepShown(const SteppedRun *replay);
+
 private:
     void commandStarted(QObject *sender);
     void commandEnded(QObject *sender);
     void refresh();
+    // Replays `replay` in the open window.
+    void offer(SteppedRun *replay, const QStringList &lines, const QString &handler);
     // Gives a new diagram window its place and size on `screen`, by its
     // frame `ownFrame` once the window system has framed it.
     void place(const QScreen &screen, const QMargins &ownFrame);
@@ -85,7 +95,10 @@ private:
     bool recordingFailed_ = false;
     std::unique_ptr<Replay> replay_;
     const Command *replayed_ = nullptr;
-    const ListSource *shownState_ = nullptr;
+    // A lab run shown instead of the last press, and its code.
+    SteppedRun *shownRun_ = nullptr;
+    QStringList runLines_;
+    QString runHandler_;
     QStringList sourceLines_;
     Lab::Outline sourceOutline_; // of sourceLines_
 };

@@ -220,7 +220,10 @@ QWidget *DiagramWindow::createReplayPanel()
     code_ = new CodePanel;
     code_->hide();
     replayPanel_ = new ReplayPanel(view_, code_);
-    connect(replayPanel_, &ReplayPanel::stepShown, this, &DiagramWindow::refreshPanel);
+    connect(replayPanel_, &ReplayPanel::stepShown, this, [this] {
+        refreshPanel();
+        emit stepShown();
+    });
     return replayPanel_;
 }
 
@@ -310,13 +313,12 @@ void DiagramWindow::setPicture(ListPicture picture, bool looseRow)
     refreshPanel();
 }
 
-void DiagramWindow::setReplay(Replay *replay, ListPicture::Command command, const QStringList &lines,
-                              const QString &handler)
+void DiagramWindow::setReplay(SteppedRun *replay, const QStringList &lines, const QString &handler)
 {
     setPicture(ListPicture());
     showCode(code_->showFunction(lines, handler));
     view_->setLooseRow(true);
-    replayPanel_->setReplay(replay, command);
+    replayPanel_->setReplay(replay);
     // The replay's controls and the row kept above the list take height the
     // column under the diagram may then have to give back.
     fitColumn();
@@ -463,6 +465,8 @@ QString DiagramWindow::legend(const Colors::Scheme &colors) const
         lines << swatch(colors.loose, tr("a node outside the list, held by a pointer"));
     if (p.freed >= 0)
         lines << swatch(colors.freed, tr("a node just freed: its memory is no longer the program's"));
+    if (p.freedInList >= 0)
+        lines << swatch(colors.freed, tr("a node the list still leads to, though it was freed: its memory is no longer the program's"));
     lines << tr("Marks in values: ␣ a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, "
                  "␀–␟ and ␡ control characters, ¤ any other invisible character; (empty) an empty value.")
                   .toHtmlEscaped();
@@ -511,7 +515,7 @@ bool DiagramWindow::save(const QString &fileName, int pixelRatio)
 {
     // The picture explains itself on a slide: the step it shows, and the legend.
     QString step;
-    if (const Replay *replay = replayPanel_->replay())
+    if (const SteppedRun *replay = replayPanel_->replay())
         step = tr("Step %1 of %2: %3")
                    .arg(replay->position())
                    .arg(replay->count())

@@ -34,11 +34,11 @@ public:
     // the nodes outside the list too, above it (a replay's step).
     void setPicture(ListPicture picture, bool looseRow = false);
 
-    // Offers the replay of a command, `handler` of the source file's `lines`,
-    // positioned at its last step. The replay stays its owner's; it is let go
-    // of here by the next setPicture().
-    void setReplay(Replay *replay, ListPicture::Command command, const QStringList &lines, const QString &handler);
-    Replay *replay() const { return replayPanel_->replay(); }
+    // Offers the replay of a press or a lab run of `handler` of the source
+    // file's `lines`, positioned at its last step. The replay stays its
+    // owner's; it is let go of here by the next setPicture().
+    void setReplay(SteppedRun *replay, const QStringList &lines, const QString &handler);
+    SteppedRun *replay() const { return replayPanel_->replay(); }
     StepBar *stepBar() const { return replayPanel_->stepBar(); }
     CodePanel *codePanel() const { return code_; }
 
@@ -66,6 +66,10 @@ public:
     // not be written. `pixelRatio`: a PNG's pixels to one of the diagram's.
     bool save(const QString &fileName, int pixelRatio = 1);
     static constexpr int wholeUpTo = 10'000;
+
+signals:
+    // The replay shows another step.
+    void stepShown();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

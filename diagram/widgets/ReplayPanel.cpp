@@ -1,6 +1,5 @@
 #include "diagram/widgets/ReplayPanel.h"
 
-#include "diagram/replay/StepText.h"
 #include "diagram/widgets/CodePanel.h"
 #include "diagram/widgets/DiagramView.h"
 #include "diagram/widgets/StepBar.h"
@@ -41,10 +40,9 @@ ReplayPanel::ReplayPanel(DiagramView *view, CodePanel *code, QWidget *parent)
             [this](ListSource::Node node) { view_->runGuarded([&] { answer(node); }); });
 }
 
-void ReplayPanel::setReplay(Replay *replay, ListPicture::Command command)
+void ReplayPanel::setReplay(SteppedRun *replay)
 {
     replay_ = replay;
-    replayed_ = command;
     quiz_.restart();
     view_->setPicking(false);
     stepBar_->setPlaying(false);
@@ -54,12 +52,8 @@ void ReplayPanel::setReplay(Replay *replay, ListPicture::Command command)
         return;
     }
     show();
-    found_ = 0;
-    for (int k = 1; k <= replay_->count() && command == ListPicture::Command::Transformation && !found_; ++k)
-        if (const auto *c = std::get_if<Unit1::Compared>(&replay_->step(k).event); c && c->equal)
-            found_ = k;
-    const Recording &r = replay_->recording();
-    stepBar_->setSteps(replay_->count(), r.leftOut(), r.gapAfter(), r.leftOutLinksCut());
+    const SteppedRun::Gap gap = replay_->gap();
+    stepBar_->setSteps(replay_->count(), gap.leftOut, gap.after, gap.linksCut);
     showStep(replay_->count());
 }
 
@@ -87,7 +81,7 @@ void ReplayPanel::stepTo(int k)
     view_->setFocus();
     stepText_->setToolTip(QString());
     // The code shows the statement asked about, not the one before it.
-    const int line = int(Unit1::lineOf(replay_->step(k).event));
+    const int line = replay_->line(k);
     code_->highlight(line);
     stepText_->setText(tr("Predict: after «%1», where will it point? Click the node, or press N for null.")
                            .arg(code_->sourceText(line)));
@@ -98,7 +92,7 @@ void ReplayPanel::answer(ListSource::Node node)
     if (!replay_ || !quiz_.asking())
         return;
     const int k = quiz_.asking();
-    const ListSource::Node to = std::get<Unit1::Stored>(replay_->step(k).event).to;
+    const ListSource::Node to = replay_->askable(k).value_or(nullptr);
     const bool right = quiz_.answer(*replay_, node);
     view_->setPicking(false);
     stepBar_->setScore(tr("%1 of %2 right").arg(quiz_.right()).arg(quiz_.answered()));
@@ -119,26 +113,7 @@ void ReplayPanel::showStep(int k)
         return;
     const int shown = replay_->position();
     replay_->seek(k);
-    // The marks of a transformation belong to its end.
-    const bool last = k == replay_->count();
-    ListPicture picture = ListPicture::of(replay_->state(), last ? replayed_ : ListPicture::Command::None);
-    // The nodes the search has passed: all before probe while it searches;
-    // from the step that finds the node equal to E, that node is marked and
-    // the ones before it stay passed.
-    if (replayed_ == ListPicture::Command::Transformation && k > 0) {
-        if (found_ && k >= found_) {
-            picture.matched = picture.placeOf(std::get<Unit1::Compared>(replay_->step(found_).event).node);
-            // Found beyond the nodes drawn: every node drawn was passed.
-            picture.visited = picture.matched >= 0 ? picture.matched : picture.count();
-        } else if (replay_->state().searching()) {
-            const int probe = picture.tags[ListSource::Probe];
-            picture.visited = probe >= 0 ? probe : (probe == ListPicture::null || probe == ListPicture::notKept ? picture.count() : 0);
-        }
-    }
-    // The link the step stored is drawn in the step's colour.
-    if (const Recording::Step *step = replay_->current())
-        if (const Unit1::Stored *store = Unit1::storeToLink(step->event))
-            picture.changedLink = store->node;
+    ListPicture picture = replay_->picture();
     // A single step glides, unless playing fast or the desktop wants no animation.
     const bool glide = std::abs(k - shown) == 1 && (!stepBar_->playing() || stepBar_->stepsPerSecond() <= 4)
                        && !Motion::reduced();
@@ -149,7 +124,7 @@ void ReplayPanel::showStep(int k)
     // is neither laid out whole nor cut off; the tooltip holds it as far as a
     // tooltip can.
     sayStep();
-    code_->highlight(replay_->current() ? int(Unit1::lineOf(replay_->current()->event)) : 0);
+    code_->highlight(replay_->line(replay_->position()));
     bringStepIntoView();
 }
 
@@ -161,17 +136,16 @@ void ReplayPanel::sayStep()
     // panel that says it too may be folded away on a small screen.
     const QString outcome = replay_->position() == replay_->count() ? view_->picture().outcome() : QString();
     auto withOutcome = [&outcome](const QString &text) { return outcome.isEmpty() ? text : text + QLatin1Char(' ') + outcome; };
-    const QString did = StepText::of(*replay_, [&](const Text &value) { return elidedValue(value, metrics, room).text; });
+    const QString did = replay_->said([&](const Text &value) { return elidedValue(value, metrics, room).text; });
     stepText_->setText(did.isEmpty() ? tr("Before the first step.") : withOutcome(did));
-    const QString whole = StepText::of(*replay_, [](const Text &value) { return shortenedValue(value, tipUpTo); });
+    const QString whole = replay_->said([](const Text &value) { return shortenedValue(value, tipUpTo); });
     stepText_->setToolTip(whole == did ? QString() : tipText({withOutcome(whole)}));
 }
 
 void ReplayPanel::bringStepIntoView()
 {
-    const Recording::Step *step = replay_->current();
     const ListPicture &p = view_->picture();
-    if (!step) {
+    if (replay_->position() == 0) {
         view_->scrollToTop();
         return;
     }
@@ -207,23 +181,15 @@ void ReplayPanel::bringStepIntoView()
         if (p.added >= 0)
             parts.push_back(painter.cellOf(painter.boxOf(p.added)));
     }
-    const auto *store = std::get_if<Unit1::Stored>(&step->event);
-    ListSource::Node node = nullptr;
-    if (store)
-        node = store->to ? store->to : store->node;
-    else if (const auto *c = std::get_if<Unit1::Compared>(&step->event))
-        node = c->node;
-    else if (const auto *a = std::get_if<Unit1::Appended>(&step->event))
-        node = a->node;
+    const SteppedRun::Touched touched = replay_->touched();
+    const ListSource::Node node = touched.node ? touched.node : touched.linkOf;
     const int at = placeOf(node);
     parts.push_back(cellOf(node));
-    if (store) {
-        if (store->pointer == ListSource::PointerCount)
-            parts.push_back(cellOf(store->node));
-        else if (!store->to && p.tags[store->pointer] == ListPicture::null)
-            // A pointer made null: its tag goes to the header.
-            parts.push_back(QRectF(0, 0, painter.size(p.count()).width(), painter.tagLine()));
-    }
+    if (touched.linkOf)
+        parts.push_back(cellOf(touched.linkOf));
+    // A pointer made null: its tag goes to the header.
+    if (touched.madeNull)
+        parts.push_back(QRectF(0, 0, painter.size(p.count()).width(), painter.tagLine()));
     for (int j = 0; j < int(p.loose.size()) && j < painter.looseCount(); ++j) {
         parts.push_back(painter.cellOf(painter.looseBoxOf(j)));
         if (const ListSource::Node next = p.source->next(p.loose[std::size_t(j)]))
@@ -237,8 +203,8 @@ void ReplayPanel::bringStepIntoView()
             parts.push_back(painter.cellOf(painter.boxOf(0)));
     }
     // The node whose link was stored leads to the one after it too.
-    if (store && store->pointer == ListSource::PointerCount && store->to)
-        if (const int to = placeOf(store->to); to >= 0 && to + 1 < p.count())
+    if (touched.linkOf && touched.node)
+        if (const int to = placeOf(touched.node); to >= 0 && to + 1 < p.count())
             parts.push_back(painter.cellOf(painter.boxOf(to + 1)));
     const int focus = end ? p.matched : at;
     if (focus >= 0)

@@ -1,11 +1,11 @@
 #pragma once
-// The replay of the last press, under the diagram: the step in words above
-// the step bar, and the predict quiz. Each step it goes to is shown on the diagram
-// and in the code.
+// The replay of the last press or lab run, under the diagram: the step in
+// words above the step bar, and the predict quiz. Each step it goes to is
+// shown on the diagram and in the code.
 
 #include "diagram/replay/ListPicture.h"
 #include "diagram/replay/Quiz.h"
-#include "diagram/replay/Replay.h"
+#include "diagram/replay/SteppedRun.h"
 
 #include <QWidget>
 
@@ -21,10 +21,10 @@ public:
     // Shows the steps on `view` and their statements in `code`.
     ReplayPanel(DiagramView *view, CodePanel *code, QWidget *parent = nullptr);
 
-    // Offers `replay` of `command`, at its last step; the replay stays its
-    // owner's. Null ends the replay here and hides the panel.
-    void setReplay(Replay *replay, ListPicture::Command command = ListPicture::Command::None);
-    Replay *replay() const { return replay_; }
+    // Offers `replay`, at its last step; the replay stays its owner's. Null
+    // ends the replay here and hides the panel.
+    void setReplay(SteppedRun *replay);
+    SteppedRun *replay() const { return replay_; }
 
     StepBar *stepBar() const { return stepBar_; }
     // The step in words, or the question or verdict of the quiz.
@@ -54,7 +54,5 @@ private:
     StepBar *stepBar_;
     QLabel *stepText_;
     Quiz quiz_;
-    Replay *replay_ = nullptr;
-    ListPicture::Command replayed_ = ListPicture::Command::None;
-    int found_ = 0; // the step at which the search found the node equal to E, or 0
+    SteppedRun *replay_ = nullptr;
 };

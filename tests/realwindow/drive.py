@@ -798,14 +798,19 @@ def lab_scenario(app):
     wait_for("the example's output", lambda: (lambda t: [t] if "«c» → «x» → «b» → «a»" in t else None)(lab_output(app, lab)))
     app.x.run("xdotool", "windowactivate", "--sync", lab)
     app.x.run("xdotool", "mousemove", "--window", lab, str(3 * width // 4), str(height - 120), "click", "1")
-    app.key("alt+s")  # the step slider, by its label's mnemonic
+    app.key("F5")
+    check("a run's diagram opens without taking the keyboard", app.x.run("xdotool", "getactivewindow").strip(),
+          str(int(lab)))
+    # Alt+S: the diagram's step bar takes the keys, and steps the run there.
+    app.key("alt+s")
+    wait_for("the diagram to take the keyboard",
+             lambda: app.x.run("xdotool", "getactivewindow").strip() != str(int(lab)) or None)
     app.key("Home")
     for _ in range(24):  # step 24 links the new node in: prev->next = q
         app.key("Right")
-    check("a run's diagram opens without taking the keyboard", app.x.run("xdotool", "getactivewindow").strip(),
-          str(int(lab)))
     app.x.screenshot(LAB_REPLAY_SCREENSHOT)
     # A null pointer followed: the run stops at its line, and says so.
+    app.x.run("xdotool", "windowactivate", "--sync", lab)
     app.x.run("xdotool", "mousemove", "--window", lab, str(width // 2), "150", "click", "1")
     app.key("ctrl+a")
     app.type("void TForm1::Button2Click(TObject *Sender)\n{\nzveno *p = head;\nwhile (p->value != \"zz\")\n"
@@ -966,6 +971,14 @@ def wine_replay(app, diagram):
     check("Windows program: F5 in the lab runs Button2Click on a copy of the list", "«три» → «два» → «один»" in said,
           True)
     app.x.screenshot(WINDOWS_LAB_SCREENSHOT, app.geometry(lab))
+    # Alt+S: the run's steps in the diagram, which Home and Right step.
+    app.x.run("xdotool", "windowactivate", "--sync", lab)
+    app.key("alt+s")
+    wait_for("the diagram to take the keyboard", lambda: app.x.run("xdotool", "getactivewindow").strip() == str(int(diagram)) or None)
+    area = app.geometry(diagram)
+    last = pixels(app, area)
+    app.key("Home")
+    check("Windows program: the lab run's replay steps in the diagram", pixels(app, area) != last, True)
 
     check("Windows program: closing the diagram and the window ends the program", app.close(), 0)
 
