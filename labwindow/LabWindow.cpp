@@ -2,6 +2,8 @@
 
 #include "diagram/drawing/Export.h"
 #include "diagram/widgets/DiagramSaving.h"
+#include "diagram/widgets/DiagramView.h"
+#include "diagram/widgets/DiagramWindow.h"
 #include "diagram/widgets/HelpWindow.h"
 #include "lab/Checker.h"
 #include "lab/Parser.h"
@@ -182,10 +184,13 @@ void LabWindow::buildMenus()
     });
     edit->addAction(tr("&Next problem"), QKeySequence(Qt::Key_F8), this, [this] { nextProblem(); });
     edit->addSeparator();
-    QAction *larger = edit->addAction(tr("Zoom &in"), QKeySequence::ZoomIn, this, [this] { zoomBy(1.25); });
+    QAction *larger = edit->addAction(tr("Zoom &in"), QKeySequence::ZoomIn, this, [this] { zoomBy(DiagramView::zoomStep); });
     larger->setShortcuts({QKeySequence::keyBindings(QKeySequence::ZoomIn).value(0), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    edit->addAction(tr("Zoom &out"), QKeySequence::ZoomOut, this, [this] { zoomBy(1 / 1.25); });
-    edit->addAction(tr("&Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { zoomBy(1 / zoom_); });
+    edit->addAction(tr("Zoom &out"), QKeySequence::ZoomOut, this, [this] { zoomBy(1 / DiagramView::zoomStep); });
+    edit->addAction(tr("&Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] {
+        setZoom(1.0);
+        emit zoomed(zoom_);
+    });
 
     examples_ = menuBar()->addMenu(tr("E&xamples"));
 
@@ -509,9 +514,18 @@ void LabWindow::closeEvent(QCloseEvent *event)
 
 void LabWindow::zoomBy(qreal factor)
 {
-    zoom_ = std::clamp(zoom_ * factor, 0.5, 4.0);
-    editor_->setZoom(zoom_);
+    setZoom(factor * zoom_);
+    emit zoomed(zoom_);
+}
+
+void LabWindow::setZoom(qreal level)
+{
+    // The diagram's levels: its texts, as these, stop growing and shrinking
+    // where they would be unreadable.
+    zoom_ = std::clamp(level, DiagramView::minZoom, DiagramView::maxZoom);
+    const qreal text = std::clamp(zoom_, DiagramWindow::minTextZoom, DiagramWindow::maxTextZoom);
+    editor_->setZoom(text);
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPointSizeF(f.pointSizeF() * zoom_);
+    f.setPointSizeF(f.pointSizeF() * text);
     output_->setFont(f);
 }

@@ -69,6 +69,11 @@ public:
     // Where the code is kept between runs of the program.
     static QString keptFile();
 
+    // The zoom of the code and the output, the diagram's one zoom's level:
+    // set, it says nothing; changed by the keys, zoomed() says so.
+    void setZoom(qreal level);
+    qreal zoom() const { return zoom_; }
+
     // Goes to the next problem after the cursor's line, round to the first.
     void nextProblem();
 
@@ -80,6 +85,9 @@ public:
     };
     void setExamples(const std::vector<Example> &examples);
     void takeExample(const QString &code);
+
+signals:
+    void zoomed(qreal level);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -72,8 +72,13 @@ void LabLauncher::open()
                                   if (diagram)
                                       diagram->goToSteps();
                               }});
-        if (diagram_)
+        if (diagram_) {
             connect(diagram_, &DiagramLauncher::stepShown, window_.get(), &LabWindow::followStep);
+            // One zoom for the code, the diagram and its texts.
+            window_->setZoom(diagram_->zoom());
+            connect(diagram_, &DiagramLauncher::zoomed, window_.get(), &LabWindow::setZoom);
+            connect(window_.get(), &LabWindow::zoomed, diagram_, &DiagramLauncher::setZoom);
+        }
         // Closing the main window ends the program, whether this one is open or not.
         window_->setAttribute(Qt::WA_QuitOnClose, false);
         // At the screen's left, as wide as leaves the diagram, which opens

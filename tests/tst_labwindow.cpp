@@ -44,6 +44,7 @@ private slots:
     void theCodeIsKeptSavedAndOpened();
     void closingWithUnsavedChangesAsks();
     void theEditorIndentsAsTyped();
+    void oneZoomForTheCodeAndTheDiagram();
     void everyExampleDoesWhatItSays();
     void anExampleIsTakenAsOneEdit();
 };
@@ -424,6 +425,39 @@ void LabWindowTest::closingWithUnsavedChangesAsks()
     QFile kept(LabWindow::keptFile());
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QVERIFY(kept.readAll().startsWith("// more\n"));
+}
+
+void LabWindowTest::oneZoomForTheCodeAndTheDiagram()
+{
+    Attached lab;
+    LabWindow *window = lab.open();
+    QVERIFY(window);
+    const qreal size = window->editor()->font().pointSizeF();
+    // Zoomed before the diagram is made, the diagram opens at that zoom.
+    QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(window->zoom(), 1.25 * 1.25);
+    QVERIFY(window->editor()->font().pointSizeF() > 1.5 * size);
+    lab.diagram->open();
+    DiagramWindow *diagram = lab.diagram->window();
+    QCOMPARE(diagram->zoomLevel(), window->zoom());
+    QCOMPARE(diagram->textZoom(), window->zoom());
+    // The diagram's keys zoom the code too, and the code's the diagram.
+    QVERIFY(QTest::qWaitForWindowActive(diagram));
+    QTest::keyClick(diagram, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(window->zoom(), 1.25);
+    QCOMPARE(diagram->zoomLevel(), 1.25);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(diagram->zoomLevel(), 1.0);
+    QCOMPARE(window->editor()->font().pointSizeF(), size);
+    // Below the texts' least, the diagram goes on shrinking; the code stays readable.
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(diagram->zoomLevel() < DiagramWindow::minTextZoom);
+    QCOMPARE(diagram->zoomLevel(), window->zoom());
+    QCOMPARE(window->editor()->font().pointSizeF(), size * DiagramWindow::minTextZoom);
 }
 
 void LabWindowTest::theEditorIndentsAsTyped()

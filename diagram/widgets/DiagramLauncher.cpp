@@ -65,6 +65,11 @@ void DiagramLauncher::open(bool activate)
         for (QAction *tool : tools_)
             window_->addTool(tool);
         connect(window_.get(), &DiagramWindow::stepShown, this, [this] { emit stepShown(window_->replay()); });
+        window_->zoomTo(zoom_);
+        connect(window_.get(), &DiagramWindow::zoomed, this, [this](qreal level) {
+            zoom_ = level;
+            emit zoomed(level);
+        });
     }
     // Brought up to date first: a replay adds its controls, and so to the
     // least size the window can be laid out in.
@@ -105,6 +110,14 @@ void DiagramLauncher::goToSteps()
         return;
     open();
     window_->stepBar()->setFocus();
+}
+
+void DiagramLauncher::setZoom(qreal level)
+{
+    if (window_)
+        window_->zoomTo(level);
+    else
+        zoom_ = level;
 }
 
 void DiagramLauncher::addTool(QAction *action)

@@ -59,11 +59,17 @@ public:
     Replay *replay() const { return replay_.get(); }
     // Adds `action` to the diagram window's tools, once it is made.
     void addTool(QAction *action);
+    // The diagram window's one zoom, shared with another window: kept for
+    // the window while it is not made yet.
+    void setZoom(qreal level);
+    qreal zoom() const { return zoom_; }
 
 signals:
     // The diagram shows a step of `replay`: the last press's, or a lab run's;
     // null when it shows no replay any more.
     void stepShown(const SteppedRun *replay);
+    // The diagram window's one zoom went to `level`.
+    void zoomed(qreal level);
 
 private:
     void commandStarted(QObject *sender);
@@ -88,6 +94,7 @@ private:
     std::vector<Command> commands_;
     std::unique_ptr<DiagramWindow> window_;
     QSize wanted_;
+    qreal zoom_ = 1.0;
     bool commandRunning_ = false;
     // The press being recorded, and its session while it runs.
     std::unique_ptr<Recording> recording_;

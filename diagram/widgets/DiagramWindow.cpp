@@ -237,6 +237,7 @@ void DiagramWindow::zoomBy(qreal factor)
     setTextZoom(std::clamp(level_, minTextZoom, maxTextZoom));
     fitColumn();
     turnColumn();
+    emit zoomed(level_);
 }
 
 void DiagramWindow::resetZoom()
@@ -246,6 +247,15 @@ void DiagramWindow::resetZoom()
     setTextZoom(1.0);
     fitColumn();
     turnColumn();
+    emit zoomed(level_);
+}
+
+void DiagramWindow::zoomTo(qreal level)
+{
+    if (level == 1.0)
+        resetZoom();
+    else if (level != level_)
+        zoomBy(level / level_);
 }
 
 void DiagramWindow::setTextZoom(qreal zoom)

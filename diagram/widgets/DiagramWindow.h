@@ -54,6 +54,9 @@ public:
     // after "the whole list" fitted it.
     void zoomBy(qreal factor);
     void resetZoom();
+    // The one zoom's level, which another window may share (zoomed()).
+    void zoomTo(qreal level);
+    qreal zoomLevel() const { return level_; }
     qreal textZoom() const { return textZoom_; }
     static constexpr qreal minTextZoom = 0.5, maxTextZoom = 4.0;
 
@@ -70,6 +73,8 @@ public:
 signals:
     // The replay shows another step.
     void stepShown();
+    // The one zoom went to `level`.
+    void zoomed(qreal level);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
