@@ -5,8 +5,11 @@ runs compiles and comes to the same list, memo lines and return value, and a
 fault is of the kind the header says, at the line the header marks.
 
     check_lab.py LISTLAB [--emulator CMD] [--jobs N] [PROGRAM.cpp ...]
+    check_lab.py LISTLAB --examples DIR [--emulator CMD] [--jobs N]
 
-(--emulator wine: the Windows program, under Wine.)
+(--emulator wine: the Windows program, under Wine.) With --examples, each
+.cpp under DIR (the lab window's examples, which have no header) is checked
+as its Button2Click on each of STATES: each must run to the same end both ways.
 """
 
 import argparse
@@ -21,6 +24,24 @@ from pathlib import Path
 import check_native as native
 
 KEYS = ("list", "memo1", "memo2", "return")
+
+# The states an example is run on: E twice and not at the head; E the only
+# node; an empty list; E in no node.
+STATES = {
+    "twice": {"list": "a b c b", "edit1": "x", "edit2": "b"},
+    "head": {"list": "b", "edit1": "x", "edit2": "b"},
+    "empty": {"list": "", "edit1": "x", "edit2": "b"},
+    "absent": {"list": "a c", "edit1": "x", "edit2": "b"},
+}
+
+
+def with_header(example, state, folder):
+    """The example as a corpus program run on `state`, written into `folder`."""
+    header = "// call: Button2Click\n" + "".join("// %s: %s\n" % kv for kv in state.items()) + "// expect: ok\n"
+    name = "%s-%s-%s.cpp" % (example.parent.name, example.stem, next(k for k, v in STATES.items() if v is state))
+    path = Path(folder) / name
+    path.write_text(header + example.read_text(encoding="utf-8"), encoding="utf-8")
+    return path
 
 
 def interpreted(listlab, path, d):
@@ -77,8 +98,16 @@ def main(argv=None):
     ap.add_argument("programs", nargs="*", type=Path)
     ap.add_argument("--emulator")
     ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--examples", type=Path)
     a = ap.parse_args(argv)
     programs = a.programs or sorted(native.CORPUS.glob("*.cpp"))
+    written = tempfile.TemporaryDirectory(prefix="lab-examples-")
+    if a.examples:
+        examples = sorted(a.examples.rglob("*.cpp"))
+        if not examples:
+            print("no examples under %s" % a.examples)
+            return 1
+        programs = [with_header(e, state, written.name) for e in examples for state in STATES.values()]
 
     listlab = ([a.emulator] if a.emulator else []) + [a.listlab]
 
