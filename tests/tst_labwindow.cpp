@@ -322,6 +322,16 @@ void LabWindowTest::aFaultIsShownAtItsLine()
         const ListPicture &picture = lab.diagram->window()->view()->picture();
         QCOMPARE(picture.freedInList, c.freed == Freed::InList ? 0 : -1);
         QCOMPARE(picture.freed >= 0, c.freed == Freed::Outside);
+        // A null local stands in the header with the null pointers, in its own colour.
+        DiagramView *view = lab.diagram->window()->view();
+        view->scrollToTop();
+        const QImage shot = view->viewport()->grab().toImage();
+        const QRgb local = view->painter().colors().localTag.rgb();
+        int inHeader = 0;
+        for (int y = 0; y < std::min<int>(shot.height(), int(view->painter().tagLine() * shot.devicePixelRatio())); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                inHeader += shot.pixel(x, y) == local;
+        QCOMPARE(inHeader > 0, c.line == 4);
         // The legend says what the mark means, there.
         bool told = false;
         for (const QLabel *label : lab.diagram->window()->findChildren<QLabel *>())

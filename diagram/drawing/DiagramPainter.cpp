@@ -590,9 +590,7 @@ void DiagramPainter::paintTagsUnder(QPainter &painter, const ListPicture &pictur
         painter.setPen(Qt::NoPen);
         painter.setBrush(colors_.localTag);
         painter.drawPolygon(QPolygonF({QPointF(x + 6, tag.top()), QPointF(x + 10, box.bottom() + 1), QPointF(x + 14, tag.top())}));
-        painter.drawRoundedRect(tag, 4, 4);
-        painter.setPen(colors_.localTagText);
-        painter.drawText(tag, Qt::AlignCenter, l.name);
+        drawLocalTag(painter, tag, l.name);
         x = tag.right() + 4;
     }
     for (const auto &[which, tag] : shown) {
@@ -607,6 +605,15 @@ void DiagramPainter::paintTagsUnder(QPainter &painter, const ListPicture &pictur
         drawTag(painter, tag, picture, which);
         painter.restore();
     }
+}
+
+void DiagramPainter::drawLocalTag(QPainter &painter, const QRectF &rect, const QString &name) const
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colors_.localTag);
+    painter.drawRoundedRect(rect, 4, 4);
+    painter.setPen(colors_.localTagText);
+    painter.drawText(rect, Qt::AlignCenter, name);
 }
 
 std::optional<QPointF> DiagramPainter::tagAnchor(const ListPicture &picture, ListSource::Pointer which) const
@@ -643,6 +650,10 @@ std::vector<DiagramPainter::HeaderItem> DiagramPainter::headerItems(const ListPi
             items.push_back({-1, 0, where});
         }
     }
+    // A student's null locals after the unit's pointers, as theirs stand.
+    for (int i = 0; i < int(picture.locals.size()); ++i)
+        if (const ListPicture::LocalTag &l = picture.locals[std::size_t(i)]; l.place == ListPicture::null)
+            items.push_back({-1, metrics.horizontalAdvance(l.name) + 10, QStringLiteral("= null"), 0, 16, i});
     if (picture.leftOut > 0) {
         // Counted outside the call: lupdate's parser stalls on a template's
         // angle brackets among translate()'s arguments.
@@ -651,7 +662,7 @@ std::vector<DiagramPainter::HeaderItem> DiagramPainter::headerItems(const ListPi
                                                             nullptr, more)});
     }
     for (HeaderItem &item : items)
-        item.width = (item.pointer >= 0 ? item.tagWidth + 4 : 0) + metrics.horizontalAdvance(item.text);
+        item.width = (item.pointer >= 0 || item.local >= 0 ? item.tagWidth + 4 : 0) + metrics.horizontalAdvance(item.text);
     return items;
 }
 
@@ -697,8 +708,12 @@ void DiagramPainter::paintHeader(QPainter &painter, const ListPicture &picture) 
     const qreal height = cells_.tagsHeight - 4;
     flowHeader(headerItems(picture), [&](const HeaderItem &item, QPointF at, qreal room) {
         qreal x = at.x();
-        if (item.pointer >= 0) {
-            drawTag(painter, QRectF(x, at.y(), item.tagWidth, height), picture, ListSource::Pointer(item.pointer));
+        if (item.pointer >= 0 || item.local >= 0) {
+            const QRectF tag(x, at.y(), item.tagWidth, height);
+            if (item.pointer >= 0)
+                drawTag(painter, tag, picture, ListSource::Pointer(item.pointer));
+            else
+                drawLocalTag(painter, tag, picture.locals[std::size_t(item.local)].name);
             x += item.tagWidth + 4;
             room -= item.tagWidth + 4;
         }

@@ -177,12 +177,14 @@ private:
         QString text;
         qreal width = 0;
         qreal gap = 16; // to the next item on its line
+        int local = -1; // a student's null local instead of a pointer: its index in the picture's
     };
     std::vector<HeaderItem> headerItems(const ListPicture &picture) const;
     template<typename Place>
     int flowHeader(const std::vector<HeaderItem> &items, Place &&place) const;
     int headerLines(const std::vector<qreal> &widths) const;
     void drawTag(QPainter &painter, const QRectF &rect, const ListPicture &picture, ListSource::Pointer which) const;
+    void drawLocalTag(QPainter &painter, const QRectF &rect, const QString &name) const;
 
     QFont font_;
     QFont small_;

@@ -72,8 +72,11 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                "is underlined and marked in the margin, and listed under the code: F8 goes to the next one, "
                "and the code does not run. A run that fails (a null pointer followed, a node used after delete, "
                "a loop without end) stops at its line, which is marked, and the output says what happened; "
-               "nodes left without delete are named. The code is kept until the next start; Ctrl+S and Ctrl+O "
-               "save and open .cpp files."));
+               "nodes left without delete are named. The run is replayed in the diagram window, from its last "
+               "step: Alt+S takes the keys to its step slider, which steps, plays and predicts as for a press; "
+               "each step's statement is marked in both windows, and the lab window lists the locals in scope. "
+               "Ctrl++ and Ctrl+− zoom the code and the diagram together. The code is kept until the next "
+               "start; Ctrl+S and Ctrl+O save and open .cpp files."));
     guide_->setHtml(parts.join(QString()));
 
     // The keys a dialog takes: Tab from the guide to each button (not from

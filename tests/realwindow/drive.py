@@ -32,6 +32,7 @@ LAB_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab.png")
 LAB_ERROR_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab-error.png")
 LAB_REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab-replay.png")
 LAB_FAULT_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab-fault.png")
+LAB_DARK_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab-dark.png")
 WINDOWS_LAB_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "windows-lab.png")
 WAIT = 15  # seconds, for anything we wait for
 START_WAIT = 90  # seconds for the window to appear: a sanitized build starts slowly when cold
@@ -823,6 +824,40 @@ def lab_scenario(app):
     check("the lab leaves the program running", app.process.poll(), None)
 
 
+def lab_on_dark_desktop(app):
+    """On a dark desktop, the lab's code and the diagram's replay of a run are
+    dark too: the editor's own colours (its margin, the current line, the
+    step's mark) follow the palette."""
+    app.click("Memo1")
+    app.type("a\nb\nc")
+    app.click("Button1")
+    app.key("F4")
+    lab = wait_for("the lab window after F4", app.other_window)
+    wait_for("the lab to be mapped", lambda: "IsViewable" in app.x.run("xwininfo", "-id", lab))
+    app.x.run("xdotool", "windowactivate", "--sync", lab)
+    app.key("F5")
+    wait_for("the run's output", lambda: (lambda t: [t] if "→" in t else None)(lab_output(app, lab)))
+    app.x.run("xdotool", "windowactivate", "--sync", lab)
+    width, height = app.geometry(lab)[2:]
+    # A click away from the output's last line leaves nothing selected in the picture.
+    app.x.run("xdotool", "mousemove", "--window", lab, str(3 * width // 4), str(height - 120), "click", "1")
+    app.key("alt+s")
+    wait_for("the diagram to take the keyboard",
+             lambda: app.x.run("xdotool", "getactivewindow").strip() != str(int(lab)) or None)
+    app.key("Home")
+    for _ in range(12):
+        app.key("Right")
+    x, y, width, height = app.geometry(lab)
+    # The editor: the lab's upper part, under its menu and tool bars.
+    image = pixels(app, (x, y + 80, width, height // 3))
+    w, h, data = image
+    light = sum(1 for i in range(0, len(data), 3) if sum(data[i:i + 3]) > 3 * 200)
+    print(f"dark desktop: {light} of {w * h} of the lab editor's pixels are light")
+    check("dark desktop: the lab's editor is dark, its margin and marks too", light < w * h // 20, True)
+    app.x.screenshot(LAB_DARK_SCREENSHOT)
+    check("dark desktop: the lab leaves the program running", app.process.poll(), None)
+
+
 def first(windows):
     return sorted(windows)[0] if windows else None
 
@@ -1048,6 +1083,8 @@ def main():
     run("diagram on a dark desktop", diagram_on_screen(DARK_SCREENSHOT), window_manager=True,
         env={"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}, screen=(1366, 768))
     run("lab on 1366x768", lab_scenario, window_manager=True, screen=(1366, 768))
+    run("lab on a dark desktop", lab_on_dark_desktop, window_manager=True,
+        env={"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}, screen=(1366, 768))
     passed = sum(results)
     print(f"real-window tier took {time.monotonic() - started:.1f} s")
     print(f"{passed} passed, {len(results) - passed} failed")
