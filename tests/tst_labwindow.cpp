@@ -229,19 +229,27 @@ void LabWindowTest::aRunIsPredictedSavedAndEndedAsAPressIs()
         QCOMPARE(window->editor()->stepLine(), diagram->codePanel()->highlighted());
         slider->setFocus();
     }
-    QVERIFY2(line->text().startsWith(QStringLiteral("Not so: you picked null; it points to node «n»")), qPrintable(line->text()));
+    QVERIFY2(line->text().startsWith(QStringLiteral("Not so: you picked null; it points to node «n» (#4).")), qPrintable(line->text()));
     QCOMPARE(diagram->rightAnswers(), 1);
     QCOMPARE(diagram->answers(), 4);
+    // The run's nodes are named by their number, the list's from head, then
+    // each as made: they have no address of the program's.
+    diagram->view()->focusNode(0);
+    QCOMPARE(diagram->view()->accessibleName(), QStringLiteral("Node 1 of 3: value «n», address #4, next → #2"));
     // Saved, the picture says the run's step.
     if (Export::formats().contains(Export::Format::Svg)) {
         QTemporaryDir dir;
         QVERIFY(diagram->save(dir.filePath("step.svg")));
         QFile file(dir.filePath("step.svg"));
         QVERIFY(file.open(QIODevice::ReadOnly));
+        // The texts as they read, a line's end a blank.
+        QStringList texts;
         const QString svg = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral(">([^<]+)</text>")).globalMatch(svg))
+            texts << m.captured(1);
+        const QString read = texts.join(u' ');
         const QString step = QStringLiteral("Step %1 of %2: ").arg(bar->position()).arg(window->replay()->count());
-        QVERIFY2(svg.contains(step) && svg.contains(QStringLiteral("head = node «n».")),
-                 qPrintable(svg.mid(svg.indexOf(QStringLiteral("Step")) - 20, 400)));
+        QVERIFY2(read.contains(step) && read.contains(QStringLiteral("head = node «n».")), qPrintable(read));
     }
     // A press in the main window replays the press: the run's replay ends,
     // its statement no longer marked.

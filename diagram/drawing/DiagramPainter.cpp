@@ -496,7 +496,7 @@ void DiagramPainter::paintBox(QPainter &painter, const QRectF &box, const ListPi
     painter.setFont(small_);
     painter.setPen(colors_.faint);
     painter.drawText(QRectF(box.left(), box.top() - cells_.addressHeight, box.width(), cells_.addressHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, addressText(node));
+                     Qt::AlignLeft | Qt::AlignVCenter, picture.source->address(node));
 
     painter.setFont(font_);
     // Within its field: a letter under dozens of accents reaches far above
@@ -518,7 +518,7 @@ void DiagramPainter::paintBox(QPainter &painter, const QRectF &box, const ListPi
     const ListSource::Node following = picture.source->next(node);
     if (following) {
         painter.setPen(colors_.ink);
-        painter.drawText(next.adjusted(4, 0, -4, 0), Qt::AlignCenter, addressText(following));
+        painter.drawText(next.adjusted(4, 0, -4, 0), Qt::AlignCenter, picture.source->address(following));
     } else {
         // The null mark: the field struck through, as textbooks draw it.
         painter.setPen(QPen(colors_.faint, 1));
@@ -645,7 +645,7 @@ std::vector<DiagramPainter::HeaderItem> DiagramPainter::headerItems(const ListPi
             items.push_back({k, tag, QStringLiteral("= null")});
         } else {
             // The address beside the tag; why it is not drawn may go on the next line.
-            items.push_back({k, tag, QStringLiteral("→ ") + addressText(picture.source->pointer(which)),
+            items.push_back({k, tag, QStringLiteral("→ ") + picture.source->address(picture.source->pointer(which)),
                              0, metrics.horizontalAdvance(u' ')});
             items.push_back({-1, 0, where});
         }

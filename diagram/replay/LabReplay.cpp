@@ -376,6 +376,12 @@ std::vector<ListSource::LocalPointer> LabReplay::State::localPointers() const
     return pointers;
 }
 
+QString LabReplay::State::address(Node node) const
+{
+    // The run's own numbering: the list's nodes from head, then each as made.
+    return QStringLiteral("#%1").arg(static_cast<const NodeState *>(node) - r_.nodes_.data() + 1);
+}
+
 ListSource::Node LabReplay::State::changedLink() const
 {
     const Lab::Step *step = r_.current();

@@ -94,6 +94,7 @@ private:
         bool mayRunRound() const override { return true; }
         Node changedLink() const override;
         std::vector<LocalPointer> localPointers() const override;
+        QString address(Node node) const override;
 
     private:
         const Text &text(int global) const;

@@ -115,6 +115,11 @@ QString addressText(ListSource::Node node)
     return QStringLiteral("0x%1").arg(quintptr(node), 0, 16);
 }
 
+QString ListSource::address(Node node) const
+{
+    return addressText(node);
+}
+
 namespace {
 QChar markFor(QChar c)
 {

@@ -62,6 +62,10 @@ public:
     // student's code may link a list into a circle. The program's own never do.
     virtual bool mayRunRound() const { return false; }
 
+    // How a node is named where a program's node shows its address: by it;
+    // a lab run's nodes, which have none of their own, by their number.
+    virtual QString address(Node node) const;
+
     // The node let go of at this moment, which a pointer may still hold:
     // its memory is no longer the program's. A replay knows; memory does not.
     virtual Node freed() const { return nullptr; }

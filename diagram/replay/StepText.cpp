@@ -42,7 +42,7 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
     };
     // A node by value and address: «apple» (0x…).
     auto node = [&](ListSource::Node n) {
-        return tr("node %1 (%2)").arg(quoted(s.value(n)), addressText(n));
+        return tr("node %1 (%2)").arg(quoted(s.value(n)), s.address(n));
     };
     auto text = [&](Unit1::Variable which) -> const Text & { return which == Unit1::VariableE1 ? s.E1() : s.E(); };
     if (const auto *set = std::get_if<Unit1::Set>(&step->event)) {

@@ -165,8 +165,8 @@ QString DiagramView::describe(int i) const
         .arg(i + 1)
         .arg(picture_.count())
         .arg(shortenedValue(picture_.valueOf(i), heardUpTo),
-             addressText(picture_.nodes[std::size_t(i)]),
-             following ? addressText(following) : QStringLiteral("null"));
+             picture_.source->address(picture_.nodes[std::size_t(i)]),
+             following ? picture_.source->address(following) : QStringLiteral("null"));
 }
 
 QRectF DiagramView::visiblePart() const
@@ -313,7 +313,7 @@ bool DiagramView::viewportEvent(QEvent *event)
         if (i >= 0) {
             // The whole value, as far as a tooltip can sensibly hold it.
             const QString value = shortenedValue(picture_.valueOf(i), tipUpTo);
-            const QString tip = tipText({addressText(picture_.nodes[std::size_t(i)]), tr("value: «%1»").arg(value)});
+            const QString tip = tipText({picture_.source->address(picture_.nodes[std::size_t(i)]), tr("value: «%1»").arg(value)});
             QToolTip::showText(help->globalPos(), tip, viewport());
         } else
             QToolTip::hideText();

@@ -100,7 +100,7 @@ void ReplayPanel::answer(ListSource::Node node)
     showStep(k);
     // A node by its value as well as its address, as the step line names it.
     auto named = [this](ListSource::Node n) {
-        return n ? tr("node «%1» (%2)").arg(shortenedValue(replay_->state().value(n), heardUpTo), addressText(n))
+        return n ? tr("node «%1» (%2)").arg(shortenedValue(replay_->state().value(n), heardUpTo), replay_->state().address(n))
                  : QStringLiteral("null");
     };
     const QString verdict = right ? tr("Right.") : tr("Not so: you picked %1; it points to %2.").arg(named(node), named(to));
