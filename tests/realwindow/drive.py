@@ -1006,11 +1006,14 @@ def wine_replay(app, diagram):
     check("Windows program: F5 in the lab runs Button2Click on a copy of the list", "«три» → «два» → «один»" in said,
           True)
     app.x.screenshot(WINDOWS_LAB_SCREENSHOT, app.geometry(lab))
-    # Alt+S: the run's steps in the diagram, which Home and Right step.
-    app.x.run("xdotool", "windowactivate", "--sync", lab)
-    app.key("alt+s")
-    wait_for("the diagram to take the keyboard", lambda: app.x.run("xdotool", "getactivewindow").strip() == str(int(diagram)) or None)
+    # The run's steps in the diagram, which Home steps back to the start. (Reached
+    # as the press's replay was: Wine here passes xdotool's Alt+letter to no
+    # program, menus' mnemonics included.)
+    diagram = first({w for w in app.windows() if int(w) not in (int(app.window), int(lab))}) or diagram
+    app.x.run("xdotool", "windowactivate", "--sync", diagram)
     area = app.geometry(diagram)
+    app.x.run("xdotool", "mousemove", "--window", diagram, "20", str(area[3] - 80), "click", "1")
+    app.key("Tab")
     last = pixels(app, area)
     app.key("Home")
     check("Windows program: the lab run's replay steps in the diagram", pixels(app, area) != last, True)
