@@ -628,10 +628,6 @@
         <translation>текст</translation>
     </message>
     <message>
-        <source>--run prints what it came to as one JSON object.</source>
-        <translation>--run выводит результат одним объектом JSON.</translation>
-    </message>
-    <message>
         <source>--run needs a file.</source>
         <translation>Для --run нужен файл.</translation>
     </message>
@@ -1335,6 +1331,163 @@
         <source>In braces a value is not narrowed: this does not become a bool. Write bool %1 = (… != 0);</source>
         <translation>В фигурных скобках значение не сужается: это не становится bool. Напишите bool %1 = (… != 0);</translation>
     </message>
+    <message>
+        <source>--run prints what it came to as one JSON object; --check, an array of one object a file.</source>
+        <translation>--run выводит результат одним объектом JSON; --check — массивом, по объекту на файл.</translation>
+    </message>
+    <message>
+        <source>Checks the lab files given after the options against a task: one of the program&apos;s (insert-before, delete-first, delete-all, reverse, count, insert-end, move-to-front, dedupe) or a task file.</source>
+        <translation>Проверяет файлы лабораторной, указанные после параметров, по заданию: одному из заданий программы (insert-before, delete-first, delete-all, reverse, count, insert-end, move-to-front, dedupe) или файлу задания.</translation>
+    </message>
+    <message>
+        <source>task</source>
+        <translation>задание</translation>
+    </message>
+    <message>
+        <source>--check needs a task and the files to check: listlab --check insert-before lab.cpp</source>
+        <translation>--check нужны задание и файлы для проверки: listlab --check insert-before lab.cpp</translation>
+    </message>
+    <message>
+        <source>No task %1: neither a file nor one of the program&apos;s (%2).</source>
+        <translation>Нет задания %1: это не файл и не одно из заданий программы (%2).</translation>
+    </message>
+    <message>
+        <source>%1: not checked: it does not compile</source>
+        <translation>%1: не проверен: не компилируется</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n test(s) passed</source>
+        <translation>
+            <numerusform>%1: пройден %2 из %n теста</numerusform>
+            <numerusform>%1: пройдено %2 из %n тестов</numerusform>
+            <numerusform>%1: пройдено %2 из %n тестов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  passed: %1</source>
+        <translation>  пройден: %1</translation>
+    </message>
+    <message>
+        <source>  FAILED: %1: %2</source>
+        <translation>  НЕ ПРОЙДЕН: %1: %2</translation>
+    </message>
+    <message>
+        <source>at the head</source>
+        <translation>в голове списка</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <translation>после %1</translation>
+    </message>
+    <message>
+        <source>node %1 is missing %2</source>
+        <translation>нет узла %1 %2</translation>
+    </message>
+    <message>
+        <source>node %1 is one too many, %2</source>
+        <translation>узел %1 лишний, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 was expected, got %3</source>
+        <translation>%1 ожидался %2, получен %3</translation>
+    </message>
+    <message>
+        <source>%1 lacks line %2, %3</source>
+        <translation>в %1 нет строки %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 has a line too many: line %2, %3</source>
+        <translation>в %1 лишняя строка: строка %2, %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s line %2: %3 was expected, got %4</source>
+        <translation>%1, строка %2: ожидалась %3, получена %4</translation>
+    </message>
+    <message>
+        <source>stopped at line %1: %2</source>
+        <translation>упало в строке %1: %2</translation>
+    </message>
+    <message>
+        <source>node %1 is a new one: the task asks for the list&apos;s own nodes, relinked, not a list built anew</source>
+        <translation>узел %1 — новый: задание просит переставить ссылки между узлами самого списка, а не строить список заново</translation>
+    </message>
+    <message>
+        <source>leak: not deleted when taken out of the list: %1</source>
+        <translation>утечка: не освобождены после удаления из списка: %1</translation>
+    </message>
+    <message>
+        <source>this line is not UTF-8 text</source>
+        <translation>эта строка — не текст в UTF-8</translation>
+    </message>
+    <message>
+        <source>expected «key: value», or a section such as [start]</source>
+        <translation>ожидается «ключ: значение» или раздел, например [start]</translation>
+    </message>
+    <message>
+        <source>a task&apos;s name is lower-case letters, digits and dashes: insert-before</source>
+        <translation>имя задания — строчные латинские буквы, цифры и дефисы: insert-before</translation>
+    </message>
+    <message>
+        <source>«%1» is yes or no</source>
+        <translation>«%1» — это yes или no</translation>
+    </message>
+    <message>
+        <source>unknown key «%1»: a task has name, title en, title ru, handler, in place and frees</source>
+        <translation>неизвестный ключ «%1»: у задания есть name, title en, title ru, handler, in place и frees</translation>
+    </message>
+    <message>
+        <source>a second [%1]</source>
+        <translation>второй раздел [%1]</translation>
+    </message>
+    <message>
+        <source>a test has list, memo1, memo2, E and E1, each «key: &quot;value&quot; …», and its name in another language: «name ru: …»</source>
+        <translation>у теста есть list, memo1, memo2, E и E1, каждый в виде «ключ: &quot;значение&quot; …», и его имя на другом языке: «name ru: …»</translation>
+    </message>
+    <message>
+        <source>«%1» a second time in this test</source>
+        <translation>«%1» второй раз в этом тесте</translation>
+    </message>
+    <message>
+        <source>values are written in double quotes, \&quot; and \\ within them: &quot;a b&quot;</source>
+        <translation>значения пишутся в двойных кавычках, внутри них \&quot; и \\: &quot;a b&quot;</translation>
+    </message>
+    <message>
+        <source>«%1» is one text in double quotes</source>
+        <translation>«%1» — это один текст в двойных кавычках</translation>
+    </message>
+    <message>
+        <source>the task has no name: «name: insert-before»</source>
+        <translation>у задания нет имени: «name: insert-before»</translation>
+    </message>
+    <message>
+        <source>the task has no title: «title en: Insert E1 before E»</source>
+        <translation>у задания нет заголовка: «title ru: Вставить E1 перед E»</translation>
+    </message>
+    <message>
+        <source>the task needs a [start] and a [solution]</source>
+        <translation>заданию нужны [start] и [solution]</translation>
+    </message>
+    <message>
+        <source>the task has no [test …]</source>
+        <translation>у задания нет ни одного [test …]</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the folder of the examples and tasks written in this language</comment>
+        <translation>ru</translation>
+    </message>
+    <message>
+        <source>The task&apos;s own solution has no %1.</source>
+        <translation>В эталонном решении задания нет %1.</translation>
+    </message>
+    <message>
+        <source>The task&apos;s own solution does not compile: line %1: %2</source>
+        <translation>Эталонное решение задания не компилируется: строка %1: %2</translation>
+    </message>
+    <message>
+        <source>the task&apos;s own solution fails here, %1</source>
+        <translation>здесь падает само эталонное решение задания: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabLauncher</name>
@@ -1361,11 +1514,6 @@
     <message>
         <source>The program&apos;s own «создание списка» (Button1Click)</source>
         <translation>«создание списка» самой программы (Button1Click)</translation>
-    </message>
-    <message>
-        <source>en</source>
-        <comment>the folder of the examples written in this language</comment>
-        <translation>ru</translation>
     </message>
     <message>
         <source>Insert E1 before E</source>

@@ -3,6 +3,7 @@
 #include "lab/Checker.h"
 #include "lab/Parser.h"
 #include "lab/Run.h"
+#include "lab/Task.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,7 +20,8 @@ namespace {
 
 const QString runName = QStringLiteral("run"), callName = QStringLiteral("call"),
               listName = QStringLiteral("list-file"), memoName = QStringLiteral("memo1-file"),
-              edit1Name = QStringLiteral("edit1"), edit2Name = QStringLiteral("edit2"), jsonName = QStringLiteral("json");
+              edit1Name = QStringLiteral("edit1"), edit2Name = QStringLiteral("edit2"), jsonName = QStringLiteral("json"),
+              checkName = QStringLiteral("check");
 
 // A lab file, or a state's, is a few pages: a larger one is a mistake.
 constexpr qint64 largestFile = 16 * 1024 * 1024;
@@ -121,18 +123,126 @@ void addRunOptions(QCommandLineParser &parser)
         {memoName, QCoreApplication::translate("Lab", "Memo1's lines for --run."), QCoreApplication::translate("Lab", "file")},
         {edit1Name, QCoreApplication::translate("Lab", "Edit1's text for --run; E1 starts as it."), QCoreApplication::translate("Lab", "text")},
         {edit2Name, QCoreApplication::translate("Lab", "Edit2's text for --run; E starts as it."), QCoreApplication::translate("Lab", "text")},
-        {jsonName, QCoreApplication::translate("Lab", "--run prints what it came to as one JSON object.")},
+        {jsonName, QCoreApplication::translate("Lab", "--run prints what it came to as one JSON object; --check, an array "
+                                                      "of one object a file.")},
+        {checkName, QCoreApplication::translate("Lab", "Checks the lab files given after the options against a task: one "
+                                                       "of the program's (insert-before, delete-first, delete-all, reverse, "
+                                                       "count, insert-end, move-to-front, dedupe) or a task file."),
+         QCoreApplication::translate("Lab", "task")},
     });
 }
+
+namespace {
+
+bool asked(const QString &option)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    return std::any_of(arguments.begin(), arguments.end(), [&](const QString &a) {
+        return a == QLatin1String("--") + option || a.startsWith(QLatin1String("--") + option + QLatin1Char('='));
+    });
+}
+
+void say(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+std::optional<int> answerCheck(const QCommandLineParser &parser, const QString &unread)
+{
+    constexpr int passed = 0, failed = 1, refused = 2, usage = 3;
+    const QStringList files = parser.positionalArguments();
+    if (!unread.isEmpty() || files.isEmpty()) {
+        say(unread.isEmpty() ? QCoreApplication::translate("Lab", "--check needs a task and the files to check: "
+                                                                  "listlab --check insert-before lab.cpp")
+                             : unread);
+        return usage;
+    }
+    // A task file by that name, or one of the program's own.
+    const QString taskName = parser.value(checkName);
+    std::optional<Task> task;
+    if (QFile::exists(taskName)) {
+        const std::optional<std::string> text = readFile(taskName);
+        if (!text)
+            return usage;
+        auto read = readTask(*text, taskLanguage());
+        if (const auto *error = std::get_if<TaskError>(&read)) {
+            say(QStringLiteral("%1:%2: %3").arg(taskName).arg(error->line).arg(error->message));
+            return usage;
+        }
+        task = std::get<Task>(std::move(read));
+    } else {
+        task = builtInTask(taskName.toStdString(), taskLanguage());
+    }
+    if (!task) {
+        QStringList names;
+        for (const std::string &n : builtInTaskNames())
+            names << QString::fromStdString(n);
+        say(QCoreApplication::translate("Lab", "No task %1: neither a file nor one of the program's (%2).")
+                .arg(taskName, names.join(QStringLiteral(", "))));
+        return usage;
+    }
+    const bool json = parser.isSet(jsonName);
+    QJsonArray results;
+    QByteArray text;
+    int status = passed;
+    for (const QString &file : files) {
+        const std::optional<std::string> source = readFile(file);
+        if (!source)
+            return usage;
+        const CheckResult result = checkAgainst(*task, *source);
+        QJsonArray tests;
+        for (const TestResult &t : result.tests)
+            tests.append(QJsonObject{{QStringLiteral("name"), t.name}, {QStringLiteral("passed"), t.passed},
+                                     {QStringLiteral("why"), t.why}});
+        QJsonObject one{{QStringLiteral("file"), file}, {QStringLiteral("passed"), result.passed()},
+                        {QStringLiteral("tests"), tests}};
+        if (!result.compiled()) {
+            status = refused;
+            const SourceLines lines(*source);
+            QJsonArray errors;
+            QStringList said;
+            for (const Diagnostic &d : result.errors) {
+                errors.append(QJsonObject{{QStringLiteral("line"), d.pos.line}, {QStringLiteral("column"), d.pos.column},
+                                          {QStringLiteral("message"), d.message}});
+                said << formatted(d, lines);
+            }
+            if (!result.notChecked.isEmpty()) {
+                errors.append(QJsonObject{{QStringLiteral("message"), result.notChecked}});
+                said << result.notChecked;
+            }
+            one.insert(QStringLiteral("errors"), errors);
+            text += QCoreApplication::translate("Lab", "%1: not checked: it does not compile").arg(file).toUtf8() + '\n';
+            for (const QString &s : said)
+                text += "  " + s.toUtf8() + '\n';
+        } else {
+            if (!result.passed() && status == passed)
+                status = failed;
+            const auto right = std::count_if(result.tests.begin(), result.tests.end(), [](const TestResult &t) { return t.passed; });
+            text += QCoreApplication::translate("Lab", "%1: %2 of %n test(s) passed", nullptr, int(result.tests.size()))
+                        .arg(file)
+                        .arg(right)
+                        .toUtf8()
+                    + '\n';
+            for (const TestResult &t : result.tests)
+                text += (t.passed ? QCoreApplication::translate("Lab", "  passed: %1").arg(t.name)
+                                  : QCoreApplication::translate("Lab", "  FAILED: %1: %2").arg(t.name, t.why))
+                            .toUtf8()
+                        + '\n';
+        }
+        results.append(one);
+    }
+    print(json ? QJsonDocument(results).toJson(QJsonDocument::Compact) + '\n' : text);
+    return status;
+}
+
+} // namespace
 
 std::optional<int> answerRun(const QCommandLineParser &parser, const QString &unread)
 {
     constexpr int ran = 0, faulted = 1, refused = 2, usage = 3;
-    const QStringList arguments = QCoreApplication::arguments();
-    const bool asked = std::any_of(arguments.begin(), arguments.end(), [](const QString &a) {
-        return a == QLatin1String("--run") || a.startsWith(QLatin1String("--run="));
-    });
-    if (!asked)
+    if (asked(checkName) && !asked(runName))
+        return answerCheck(parser, unread);
+    if (!asked(runName))
         return std::nullopt;
     if (!unread.isEmpty() || !parser.isSet(runName)) {
         std::fprintf(stderr, "%s\n", qPrintable(unread.isEmpty() ? QCoreApplication::translate("Lab", "--run needs a file.") : unread));

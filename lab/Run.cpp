@@ -108,7 +108,7 @@ public:
             outcome.fault = stop.fault;
         }
         outcome.state = std::move(state_);
-        outcome.state.list = listFromHead();
+        outcome.state.list = listFromHead(&outcome.listNodes);
         outcome.leaks = leaks();
         outcome.steps = steps_;
         return outcome;
@@ -193,7 +193,7 @@ private:
         }
     }
 
-    std::vector<std::string> listFromHead() const
+    std::vector<std::string> listFromHead(std::vector<NodeId> *ids = nullptr) const
     {
         // As far as the nodes go: a cycle is walked once, a deleted node ends it.
         std::vector<std::string> values;
@@ -202,6 +202,8 @@ private:
              p = nodes_[p.id - 1].nextGiven ? nodes_[p.id - 1].next : NodeRef{}) {
             seen[p.id - 1] = true;
             values.push_back(nodes_[p.id - 1].value);
+            if (ids)
+                ids->push_back(p.id);
         }
         return values;
     }
@@ -1302,7 +1304,7 @@ Outcome run(const Program &program, const Call &call, const State &start, const 
                                        QCoreApplication::translate("Lab", "The run could not start: the system has no "
                                                                           "memory for its stack. Close some programs and "
                                                                           "run it again.")},
-                          {}, {}, 0};
+                          {}, {}, 0, {}};
     }
     return outcome;
 }

@@ -77,6 +77,9 @@ struct Outcome
     std::vector<std::string> leaks; // the values of nodes no longer reachable and never deleted
     Returned returned;
     std::int64_t steps = 0;
+    // The list's nodes at the end, from head: 1 to n those it started with,
+    // in their order then; a larger one, a node the run made.
+    std::vector<NodeId> listNodes;
 };
 
 // The function a run calls, and what it is called with: a handler; a

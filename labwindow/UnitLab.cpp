@@ -2,6 +2,7 @@
 
 #include "diagram/widgets/DiagramLauncher.h"
 #include "lab/Outline.h"
+#include "lab/Task.h"
 #include "labwindow/LabWindow.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
@@ -128,7 +129,7 @@ std::vector<LabWindow::Example> LabLauncher::examples(const QString &source)
         {tr("The program's own «создание списка» (Button1Click)"), ownCode(source, QStringLiteral("Button1Click"))},
     };
     // The examples' comments are in the language of the program's texts.
-    const QString language = tr("en", "the folder of the examples written in this language");
+    const QString language = Lab::taskLanguage();
     for (const auto &[name, title] : {std::pair{"insert-before", tr("Insert E1 before E")},
                                       std::pair{"delete-first", tr("Delete the first node equal to E")},
                                       std::pair{"delete-all", tr("Delete every node equal to E")},
