@@ -1786,10 +1786,6 @@
         <translation>Открыть код</translation>
     </message>
     <message>
-        <source>C++ files (*.cpp *.cc *.cxx *.h);;All files (*)</source>
-        <translation>Файлы C++ (*.cpp *.cc *.cxx *.h);;Все файлы (*)</translation>
-    </message>
-    <message>
         <source>Save code</source>
         <translation>Сохранить код</translation>
     </message>
@@ -1832,6 +1828,70 @@
     <message>
         <source>&amp;Steps in the diagram</source>
         <translation>&amp;Шаги на схеме</translation>
+    </message>
+    <message>
+        <source>&amp;Tasks</source>
+        <translation>За&amp;дания</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Проверить</translation>
+    </message>
+    <message>
+        <source>Check the code against the task (F6)</source>
+        <translation>Проверить код по заданию (F6)</translation>
+    </message>
+    <message>
+        <source>Test «%1»: %2</source>
+        <translation>Тест «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The list the task expects: %1</source>
+        <translation>Список, которого ждёт задание: %1</translation>
+    </message>
+    <message>
+        <source>F6 checks the code against the task&apos;s tests.</source>
+        <translation>F6 проверяет код на тестах задания.</translation>
+    </message>
+    <message>
+        <source>Choose a task first, in the Tasks menu, or open a task file.</source>
+        <translation>Сначала выберите задание в меню «Задания» или откройте файл задания.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not checked: the code has %n error(s). F8 goes to the next one.</source>
+        <translation>
+            <numerusform>Не проверено: в коде %n ошибка. F8 — к следующей.</numerusform>
+            <numerusform>Не проверено: в коде %n ошибки. F8 — к следующей.</numerusform>
+            <numerusform>Не проверено: в коде %n ошибок. F8 — к следующей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not checked: %1</source>
+        <translation>Не проверено: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n test(s) passed.</source>
+        <translation>
+            <numerusform>Все тесты пройдены: %n.</numerusform>
+            <numerusform>Все тесты пройдены: %n.</numerusform>
+            <numerusform>Все тесты пройдены: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n test(s) passed: a click on a test replays its run.</source>
+        <translation>
+            <numerusform>Пройдено %1 из %n теста: щелчок по тесту воспроизводит его выполнение.</numerusform>
+            <numerusform>Пройдено %1 из %n тестов: щелчок по тесту воспроизводит его выполнение.</numerusform>
+            <numerusform>Пройдено %1 из %n тестов: щелчок по тесту воспроизводит его выполнение.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not a task the lab can read. Line %2: %3</source>
+        <translation>%1 — не задание, которое может прочитать лабораторная. Строка %2: %3</translation>
+    </message>
+    <message>
+        <source>C++ files and tasks (*.cpp *.cc *.cxx *.h *.task);;Tasks (*.task);;All files (*)</source>
+        <translation>Файлы C++ и задания (*.cpp *.cc *.cxx *.h *.task);;Задания (*.task);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2089,33 @@
     <message>
         <source>The line was not added: it holds %L1 characters with no space or other place to break it, and the box would take minutes to show it. Such a line can be at most %L2 characters long.</source>
         <translation>Строка не добавлена: в ней %L1 символов подряд без пробела или другого места для переноса, и поле показывало бы её несколько минут. Такая строка может быть длиной не больше %L2 символов.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Tests</source>
+        <translation>Тесты</translation>
+    </message>
+    <message>
+        <source>Task: %1</source>
+        <translation>Задание: %1</translation>
+    </message>
+    <message>
+        <source>✓ %1: passed</source>
+        <translation>✓ %1: пройден</translation>
+    </message>
+    <message>
+        <source>✗ %1: %2</source>
+        <translation>✗ %1: %2</translation>
+    </message>
+    <message>
+        <source>Replays this test&apos;s run in the diagram.</source>
+        <translation>Воспроизводит выполнение этого теста на схеме.</translation>
+    </message>
+    <message>
+        <source>Replays this test&apos;s run in the diagram, to see where it went wrong.</source>
+        <translation>Воспроизводит выполнение этого теста на схеме, чтобы увидеть, где оно пошло не так.</translation>
     </message>
 </context>
 </TS>

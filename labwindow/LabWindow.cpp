@@ -8,6 +8,7 @@
 #include "lab/Checker.h"
 #include "lab/Parser.h"
 #include "labwindow/CodeEditor.h"
+#include "labwindow/TaskPanel.h"
 #include "platform/Application.h"
 
 #include <QAction>
@@ -62,7 +63,7 @@ QString listText(const std::vector<std::string> &values)
 LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCode, QWidget *parent)
     : QMainWindow(parent), take_(std::move(take)), editor_(new CodeEditor), problems_(new QListWidget),
       output_(new QPlainTextEdit), functions_(new QComboBox), startLine_(new QLabel), keepTimer_(new QTimer(this)),
-      stepText_(new QLabel)
+      stepText_(new QLabel), taskPanel_(new TaskPanel)
 {
     setObjectName(QStringLiteral("LabWindow"));
     output_->setReadOnly(true);
@@ -120,13 +121,17 @@ LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCo
     stepText_->hide();
     bottomLayout->addWidget(stepText_);
     auto *split = new QSplitter(Qt::Vertical);
-    // The code above, its problems (while it has any), what a run did below.
+    // The task (while there is one) above the code, its problems (while it
+    // has any) under it, what a run did below.
+    split->addWidget(taskPanel_);
     split->addWidget(top);
     split->addWidget(problems_);
     split->addWidget(bottom);
-    split->setStretchFactor(0, 4);
-    split->setStretchFactor(1, 1);
-    split->setStretchFactor(2, 2);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 4);
+    split->setStretchFactor(2, 1);
+    split->setStretchFactor(3, 2);
+    connect(taskPanel_, &TaskPanel::testChosen, this, [this](int i) { Application.Guarded([&] { replayTest(i); }); });
     split->setChildrenCollapsible(false);
     setCentralWidget(split);
 
@@ -152,6 +157,11 @@ LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCo
         keepTimer_->start();
         refreshFunctions();
         dropReplay(); // its lines are the code's that ran
+        // A check's results are the code's that was checked.
+        if (!checked_.tests.empty()) {
+            checked_ = {};
+            taskPanel_->showResult(checked_);
+        }
     });
     connect(editor_->document(), &QTextDocument::modificationChanged, this, &LabWindow::updateTitle);
     refreshFunctions();
@@ -194,6 +204,14 @@ void LabWindow::buildMenus()
 
     examples_ = menuBar()->addMenu(tr("E&xamples"));
 
+    QMenu *tasks = menuBar()->addMenu(tr("&Tasks"));
+    for (const std::string &name : Lab::builtInTaskNames())
+        if (std::optional<Lab::Task> task = Lab::builtInTask(name, Lab::taskLanguage()))
+            tasks->addAction(task->title, this, [this, task = *task] { setTask(task); });
+    tasks->addSeparator();
+    QAction *checkAction = tasks->addAction(tr("&Check"), QKeySequence(Qt::Key_F6), this, guarded([this] { checkTask(); }));
+    checkAction->setObjectName(QStringLiteral("check"));
+
     QMenu *runMenu = menuBar()->addMenu(tr("&Run"));
     QAction *runAction = runMenu->addAction(tr("&Run"), this, guarded([this] { run(); }));
     runAction->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
@@ -217,6 +235,8 @@ void LabWindow::buildMenus()
     tools->addWidget(functions_);
     runAction->setToolTip(tr("Run (F5)"));
     tools->addAction(runAction);
+    checkAction->setToolTip(tr("Check the code against the task (F6)"));
+    tools->addAction(checkAction);
 }
 
 void LabWindow::setExamples(const std::vector<Example> &examples)
@@ -355,6 +375,11 @@ void LabWindow::followStep(const SteppedRun *shown)
 
 void LabWindow::run()
 {
+    runFrom(take_(), nullptr);
+}
+
+void LabWindow::runFrom(const Lab::State &start, const Lab::TestResult *test)
+{
     keep();
     dropReplay();
     trace_ = {};
@@ -374,16 +399,18 @@ void LabWindow::run()
         nextProblem();
         return;
     }
-    const Lab::Call call = Lab::findCall(program, functions_->currentText().toStdString());
+    // A test runs the task's handler, whichever function is chosen.
+    const QString function = test ? QString::fromStdString(task_->handler) : functions_->currentText();
+    const Lab::Call call = Lab::findCall(program, function.toStdString());
     if (call.function < 0) {
         startLine_->setText(tr("Not run: %1").arg(call.error));
         output_->clear();
         return;
     }
     statusBar()->clearMessage(); // what it said of the code before no longer holds
-    const Lab::State start = take_();
-    startLine_->setText(tr("Run of %1 on a list of %n node(s), E = %2, E1 = %3.", nullptr, int(start.list.size()))
-                            .arg(functions_->currentText(), quoted(start.edit2), quoted(start.edit1)));
+    const QString ran = tr("Run of %1 on a list of %n node(s), E = %2, E1 = %3.", nullptr, int(start.list.size()))
+                            .arg(function, quoted(start.edit2), quoted(start.edit1));
+    startLine_->setText(test ? tr("Test «%1»: %2").arg(test->name, ran) : ran);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const Lab::Outcome outcome = Lab::run(program, call, start, {}, &trace_);
     QGuiApplication::restoreOverrideCursor();
@@ -403,6 +430,10 @@ void LabWindow::run()
             said << QStringLiteral("    ") + fromBytes(*line);
     }
     said << tr("The list after the run: %1").arg(listText(outcome.state.list));
+    if (test) {
+        said << tr("The list the task expects: %1").arg(listText(test->expectedList));
+        said << TaskPanel::lineOf(*test);
+    }
     if (outcome.fault) {
         said << tr("Stopped at line %1: %2").arg(outcome.fault->pos.line).arg(outcome.fault->message);
         editor_->setFaultLine(outcome.fault->pos.line);
@@ -417,8 +448,68 @@ void LabWindow::run()
     replay_ = std::make_unique<LabReplay>(program, start, trace_, outcome.fault);
     replay_->seek(replay_->count());
     if (replayer_.show)
-        replayer_.show(replay_.get(), editor_->toPlainText().split(u'\n'), functions_->currentText());
+        replayer_.show(replay_.get(), editor_->toPlainText().split(u'\n'), function);
     followStep(replay_.get());
+}
+
+void LabWindow::setTask(Lab::Task task)
+{
+    task_ = std::move(task);
+    checked_ = {};
+    taskPanel_->setTask(&*task_);
+    takeExample(QString::fromStdString(task_->start));
+    refreshFunctions();
+    const int handler = functions_->findText(QString::fromStdString(task_->handler));
+    if (handler >= 0)
+        functions_->setCurrentIndex(handler);
+    startLine_->setText(tr("F6 checks the code against the task's tests."));
+    output_->clear();
+}
+
+void LabWindow::checkTask()
+{
+    if (!task_) {
+        statusBar()->showMessage(tr("Choose a task first, in the Tasks menu, or open a task file."));
+        return;
+    }
+    keep();
+    dropReplay();
+    editor_->setFaultLine(0);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    checked_ = Lab::checkAgainst(*task_, editor_->toPlainText().toStdString());
+    QGuiApplication::restoreOverrideCursor();
+    taskPanel_->showResult(checked_);
+    output_->clear();
+    if (!checked_.errors.empty()) {
+        showProblems(checked_.errors);
+        startLine_->setText(tr("Not checked: the code has %n error(s). F8 goes to the next one.", nullptr,
+                               int(checked_.errors.size())));
+        nextProblem();
+        return;
+    }
+    showProblems({});
+    if (!checked_.notChecked.isEmpty()) {
+        startLine_->setText(tr("Not checked: %1").arg(checked_.notChecked));
+        return;
+    }
+    const auto passed = std::count_if(checked_.tests.begin(), checked_.tests.end(), [](const Lab::TestResult &t) { return t.passed; });
+    startLine_->setText(checked_.passed() ? tr("All %n test(s) passed.", nullptr, int(checked_.tests.size()))
+                                          : tr("%1 of %n test(s) passed: a click on a test replays its run.", nullptr,
+                                               int(checked_.tests.size()))
+                                                .arg(passed));
+    QStringList lines;
+    for (const Lab::TestResult &t : checked_.tests)
+        lines << TaskPanel::lineOf(t);
+    output_->setPlainText(lines.join(u'\n'));
+}
+
+void LabWindow::replayTest(int index)
+{
+    if (index < 0 || std::size_t(index) >= checked_.tests.size())
+        return;
+    // The result stays as it was checked: the code may have changed since.
+    const Lab::TestResult test = checked_.tests[std::size_t(index)];
+    runFrom(test.start, &test);
 }
 
 bool LabWindow::openFile(const QString &file)
@@ -432,6 +523,21 @@ bool LabWindow::openFile(const QString &file)
     if (!why.isEmpty()) {
         QMessageBox::warning(this, tr("Own code"), tr("%1 could not be opened. %2").arg(QDir::toNativeSeparators(file), why));
         return false;
+    }
+    // A task: its text above the code, its start code in the editor.
+    if (QFileInfo(file).suffix().compare(QLatin1String("task"), Qt::CaseInsensitive) == 0) {
+        const QByteArray bytes = f.readAll();
+        auto read = Lab::readTask(std::string_view(bytes.constData(), std::size_t(bytes.size())), Lab::taskLanguage());
+        if (const auto *error = std::get_if<Lab::TaskError>(&read)) {
+            QMessageBox::warning(this, tr("Own code"),
+                                 tr("%1 is not a task the lab can read. Line %2: %3")
+                                     .arg(QDir::toNativeSeparators(file))
+                                     .arg(error->line)
+                                     .arg(error->message));
+            return false;
+        }
+        setTask(std::get<Lab::Task>(std::move(read)));
+        return true;
     }
     editor_->setPlainText(QString::fromUtf8(f.readAll()));
     editor_->document()->setModified(false);
@@ -462,7 +568,7 @@ void LabWindow::openAsked()
     if (!maySetAside())
         return;
     const QString file = QFileDialog::getOpenFileName(this, tr("Open code"), QFileInfo(fileName_).absolutePath(),
-                                                      tr("C++ files (*.cpp *.cc *.cxx *.h);;All files (*)"));
+                                                      tr("C++ files and tasks (*.cpp *.cc *.cxx *.h *.task);;Tasks (*.task);;All files (*)"));
     if (!file.isEmpty())
         openFile(file);
 }

@@ -7,15 +7,18 @@
 #include "diagram/replay/LabReplay.h"
 #include "lab/Diagnostics.h"
 #include "lab/Run.h"
+#include "lab/Task.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CodeEditor;
+class TaskPanel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -37,10 +40,23 @@ public:
     QListWidget *problems() const { return problems_; }
     QPlainTextEdit *output() const { return output_; }
     QComboBox *functions() const { return functions_; }
+    // What a run ran on, or why it did not; what a check came to.
+    QLabel *startLine() const { return startLine_; }
     const QString &fileName() const { return fileName_; }
 
     // Checks the code and, with no error in it, runs the chosen function.
     void run();
+
+    // The task worked on: its text above the code, its start code taken as
+    // one edit (Ctrl+Z undoes it), its handler chosen to run.
+    void setTask(Lab::Task task);
+    const Lab::Task *task() const { return task_ ? &*task_ : nullptr; }
+    TaskPanel *taskPanel() const { return taskPanel_; }
+    // «Проверить» (F6): the code checked on each of the task's tests.
+    void checkTask();
+    const Lab::CheckResult &checked() const { return checked_; }
+    // Replays test `index` of the last check: the code run from its state.
+    void replayTest(int index);
     // The last run's steps (empty before the first, or when it did not start).
     const Lab::Trace &trace() const { return trace_; }
     // The last run replayed; none before a run, or once a press or an edit
@@ -105,6 +121,8 @@ private:
     void saveAsked(bool asNew);
     void zoomBy(qreal factor);
     void dropReplay();
+    // Runs the chosen function, or `test`'s task's handler, from `start`.
+    void runFrom(const Lab::State &start, const Lab::TestResult *test);
 
     std::function<Lab::State()> take_;
     CodeEditor *editor_;
@@ -122,4 +140,7 @@ private:
     QLabel *stepText_;
     qreal zoom_ = 1.0;
     QMenu *examples_ = nullptr;
+    TaskPanel *taskPanel_;
+    std::optional<Lab::Task> task_;
+    Lab::CheckResult checked_;
 };

@@ -6,6 +6,7 @@
 #include "Fixture.h"
 #include "labwindow/CodeEditor.h"
 #include "labwindow/LabWindow.h"
+#include "labwindow/TaskPanel.h"
 #include "diagram/drawing/Export.h"
 #include "diagram/widgets/CodePanel.h"
 #include "diagram/widgets/DiagramView.h"
@@ -39,6 +40,7 @@ private slots:
     void init();
     void theProgramsOwnCodeRunsOnACopyOfTheList();
     void aRunIsPredictedSavedAndEndedAsAPressIs();
+    void aTaskIsCheckedAndATestReplayed();
     void aCompileErrorIsMarkedAndNothingRuns();
     void aFaultIsShownAtItsLine();
     void theCodeIsKeptSavedAndOpened();
@@ -258,6 +260,84 @@ void LabWindowTest::aRunIsPredictedSavedAndEndedAsAPressIs()
     QCOMPARE(window->editor()->stepLine(), 0);
     QVERIFY(!window->stepText()->isVisible());
     QCOMPARE(diagram->replay(), lab.diagram->replay());
+}
+
+void LabWindowTest::aTaskIsCheckedAndATestReplayed()
+{
+    Attached lab;
+    lab.form->Memo1->setPlainText(QStringLiteral("a\nb"));
+    lab.form->Button1->click();
+    const std::vector<Text> list = listValues();
+    LabWindow *window = lab.open();
+    QVERIFY(window);
+    setCode(window, QStringLiteral("// mine\n"));
+    // Chosen from the Tasks menu: its text above the code, its start code taken as one edit.
+    QAction *chosen = nullptr;
+    for (QAction *a : window->menuBar()->actions())
+        if (a->menu() && a->text() == QStringLiteral("&Tasks"))
+            for (QAction *t : a->menu()->actions())
+                if (t->text() == QStringLiteral("Insert E1 before E"))
+                    chosen = t;
+    QVERIFY(chosen);
+    chosen->trigger();
+    QVERIFY(window->task() && window->taskPanel()->isVisible());
+    QVERIFY2(window->taskPanel()->text()->text().startsWith(QStringLiteral("Task: Insert E1 before E\nWrite Button2Click")),
+             qPrintable(window->taskPanel()->text()->text()));
+    QCOMPARE(window->editor()->toPlainText(), QString::fromStdString(window->task()->start));
+    window->editor()->undo();
+    QCOMPARE(window->editor()->toPlainText(), QStringLiteral("// mine\n"));
+    window->editor()->redo();
+    // F6: the start code fails the tests that need a change, each said.
+    QTest::keyClick(window, Qt::Key_F6);
+    const QListWidget *tests = window->taskPanel()->tests();
+    QVERIFY(tests->isVisible());
+    QCOMPARE(tests->count(), int(window->task()->tests.size()));
+    QCOMPARE(tests->item(0)->text(), QStringLiteral("✓ the empty list: passed"));
+    QVERIFY2(tests->item(1)->text().startsWith(QStringLiteral("✗ E at the head: at the head, «x» was expected, got «b»")),
+             qPrintable(tests->item(1)->text()));
+    // The head case forgotten: the test at the head stops; a click replays it.
+    setCode(window, QStringLiteral("void TForm1::Button2Click(TObject *Sender)\n{\n    E = Edit2->Text();\n    E1 = Edit1->Text();\n"
+                                   "    zveno *prev = nullptr;\n    zveno *p = head;\n"
+                                   "    while (p != nullptr && p->value != E) {\n        prev = p;\n        p = p->next;\n    }\n"
+                                   "    if (p != nullptr)\n        prev->next = new zveno{E1, p};\n"
+                                   "    for (zveno *r = head; r != nullptr; r = r->next)\n        Memo2->Lines.Add(r->value);\n}\n"));
+    QVERIFY(!tests->isVisible()); // the results were the code's before
+    QTest::keyClick(window, Qt::Key_F6);
+    QVERIFY2(tests->item(1)->text().contains(QStringLiteral("stopped at line 12: prev is nullptr here")), qPrintable(tests->item(1)->text()));
+    QVERIFY2(window->startLine()->text().startsWith(QStringLiteral("5 of 7 test(s) passed")), qPrintable(window->startLine()->text()));
+    QTest::mouseClick(tests->viewport(), Qt::LeftButton, {}, tests->visualItemRect(tests->item(1)).center());
+    QVERIFY(window->replay());
+    QCOMPARE(lab.diagram->window()->replay(), window->replay());
+    QCOMPARE(window->editor()->stepLine(), 12);
+    QVERIFY2(window->startLine()->text().startsWith(QStringLiteral("Test «E at the head»: Run of Button2Click on a list of 3 node(s), E = «b»")),
+             qPrintable(window->startLine()->text()));
+    QVERIFY2(window->output()->toPlainText().contains(QStringLiteral("The list the task expects: «x» → «b» → «a» → «c»")),
+             qPrintable(window->output()->toPlainText()));
+    // The solution passes them all; the main window's list never changed.
+    setCode(window, QString::fromStdString(window->task()->solution));
+    QTest::keyClick(window, Qt::Key_F6);
+    QCOMPARE(window->startLine()->text(), QStringLiteral("All 7 test(s) passed."));
+    QVERIFY(window->checked().passed());
+    QCOMPARE(listValues(), list);
+    // A task file opens with Ctrl+O as code does; one not well formed is refused at its line.
+    QTemporaryDir dir;
+    QFile bad(dir.filePath(QStringLiteral("bad.task")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("name: t\ncolour: red\n");
+    bad.close();
+    QString said;
+    QTimer::singleShot(0, [&said] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    QVERIFY(!window->openFile(bad.fileName()));
+    QVERIFY2(said.endsWith(QStringLiteral("Line 2: unknown key «colour»: a task has name, title en, title ru, handler, in place and frees")),
+             qPrintable(said));
+    QVERIFY(window->openFile(QStringLiteral(LISTLAB_DATA "/task-example.task")));
+    QCOMPARE(window->task()->name, std::string("build-in-order"));
+    QCOMPARE(window->functions()->currentText(), QStringLiteral("Button1Click"));
 }
 
 void LabWindowTest::aCompileErrorIsMarkedAndNothingRuns()
