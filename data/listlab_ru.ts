@@ -1893,6 +1893,30 @@
         <source>C++ files and tasks (*.cpp *.cc *.cxx *.h *.task);;Tasks (*.task);;All files (*)</source>
         <translation>Файлы C++ и задания (*.cpp *.cc *.cxx *.h *.task);;Задания (*.task);;Все файлы (*)</translation>
     </message>
+    <message>
+        <source>Save &amp;report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept in the program&apos;s data folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was not saved to %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report saved to %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListPicture</name>
@@ -1938,6 +1962,37 @@
     <message>
         <source>Not so: you picked %1; it points to %2.</source>
         <translation>Неверно: вы выбрали %1, а указывает на %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Lab report: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1, checked %2 by %3 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked: the code has %n error(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked: %1</source>
+        <translation type="unfinished">Не проверено: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %n test(s) passed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The code (%1):</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -8,11 +8,13 @@
 #include "lab/Checker.h"
 #include "lab/Parser.h"
 #include "labwindow/CodeEditor.h"
+#include "labwindow/Report.h"
 #include "labwindow/TaskPanel.h"
 #include "platform/Application.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -211,6 +213,16 @@ void LabWindow::buildMenus()
     tasks->addSeparator();
     QAction *checkAction = tasks->addAction(tr("&Check"), QKeySequence(Qt::Key_F6), this, guarded([this] { checkTask(); }));
     checkAction->setObjectName(QStringLiteral("check"));
+    tasks->addAction(tr("Save &report…"), this, guarded([this] {
+        if (!task_) {
+            statusBar()->showMessage(tr("Choose a task first, in the Tasks menu, or open a task file."));
+            return;
+        }
+        const QString file = QFileDialog::getSaveFileName(
+            this, tr("Save report"), QStringLiteral("%1-report.pdf").arg(QString::fromStdString(task_->name)), tr("PDF (*.pdf)"));
+        if (!file.isEmpty())
+            saveReport(QFileInfo(file).suffix().isEmpty() ? file + QStringLiteral(".pdf") : file);
+    }));
 
     QMenu *runMenu = menuBar()->addMenu(tr("&Run"));
     QAction *runAction = runMenu->addAction(tr("&Run"), this, guarded([this] { run(); }));
@@ -510,6 +522,31 @@ void LabWindow::replayTest(int index)
     // The result stays as it was checked: the code may have changed since.
     const Lab::TestResult test = checked_.tests[std::size_t(index)];
     runFrom(test.start, &test);
+}
+
+bool LabWindow::saveReport(const QString &pdfFile)
+{
+    if (!task_)
+        return false;
+    // The report is of the code as it is: checked again if it changed.
+    if (checked_.tests.empty() && checked_.errors.empty() && checked_.notChecked.isEmpty())
+        checkTask();
+    const QString code = fileName_.isEmpty() ? tr("kept in the program's data folder") : QFileInfo(fileName_).fileName();
+    const QString text = Report::text(*task_, editor_->toPlainText(), checked_, QDateTime::currentDateTime(), code);
+    const QFileInfo pdf(pdfFile);
+    const QString textFile = pdf.path() + QLatin1Char('/') + pdf.completeBaseName() + QStringLiteral(".txt");
+    for (const auto &[file, bytes] : {std::pair{pdfFile, Report::pdf(text, task_->title)}, std::pair{textFile, text.toUtf8()}}) {
+        const Export::Result saved = Export::writeBytes(bytes, file);
+        if (!saved.ok()) {
+            QMessageBox::warning(this, tr("Own code"),
+                                 tr("The report was not saved to %1. %2")
+                                     .arg(QDir::toNativeSeparators(file), DiagramSaving::reasonOf(saved)));
+            return false;
+        }
+    }
+    statusBar()->showMessage(
+        tr("Report saved to %1 and %2.").arg(QDir::toNativeSeparators(pdfFile), QDir::toNativeSeparators(textFile)));
+    return true;
 }
 
 bool LabWindow::openFile(const QString &file)

@@ -57,6 +57,10 @@ public:
     const Lab::CheckResult &checked() const { return checked_; }
     // Replays test `index` of the last check: the code run from its state.
     void replayTest(int index);
+    // «Сохранить отчёт»: the task, the code and each test's result (checked
+    // now if the code has changed since), as `pdfFile` and a plain-text twin
+    // beside it (.txt); false, saying why, when one could not be written.
+    bool saveReport(const QString &pdfFile);
     // The last run's steps (empty before the first, or when it did not start).
     const Lab::Trace &trace() const { return trace_; }
     // The last run replayed; none before a run, or once a press or an edit

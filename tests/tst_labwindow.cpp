@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -319,6 +320,28 @@ void LabWindowTest::aTaskIsCheckedAndATestReplayed()
     QCOMPARE(window->startLine()->text(), QStringLiteral("All 7 test(s) passed."));
     QVERIFY(window->checked().passed());
     QCOMPARE(listValues(), list);
+    // The report to hand in: a PDF and its text twin, read back as a teacher reads them.
+    QTemporaryDir reports;
+    QVERIFY(window->saveReport(reports.filePath(QStringLiteral("report.pdf"))));
+    QFile twin(reports.filePath(QStringLiteral("report.txt")));
+    QVERIFY(twin.open(QIODevice::ReadOnly));
+    const QString report = QString::fromUtf8(twin.readAll());
+    for (const QString &part : {QStringLiteral("Lab report: Insert E1 before E\nTask insert-before, checked 20"),
+                                QStringLiteral("7 of 7 test(s) passed:\n    ✓ the empty list: passed\n"),
+                                QStringLiteral("   1  void TForm1::Button2Click(TObject *Sender)\n"),
+                                QStringLiteral("Memo2->Lines.Add(r->value);")})
+        QVERIFY2(report.contains(part), qPrintable(report));
+    QFile pdf(reports.filePath(QStringLiteral("report.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-");
+    if (const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext")); !pdftotext.isEmpty()) {
+        QProcess read;
+        read.start(pdftotext, {QStringLiteral("-layout"), pdf.fileName(), QStringLiteral("-")});
+        QVERIFY(read.waitForFinished(30'000));
+        const QString said = QString::fromUtf8(read.readAllStandardOutput());
+        for (const QString &part : {QStringLiteral("Lab report: Insert E1 before E"), QStringLiteral("7 of 7 test(s) passed"),
+                                    QStringLiteral("✓ E at the head: passed"), QStringLiteral("Memo2->Lines.Add(r->value);")})
+            QVERIFY2(said.contains(part), qPrintable(said));
+    }
     // A task file opens with Ctrl+O as code does; one not well formed is refused at its line.
     QTemporaryDir dir;
     QFile bad(dir.filePath(QStringLiteral("bad.task")));
