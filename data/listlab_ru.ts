@@ -1895,27 +1895,27 @@
     </message>
     <message>
         <source>Save &amp;report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;отчёт…</translation>
     </message>
     <message>
         <source>Save report</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить отчёт</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>kept in the program&apos;s data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>хранится в папке данных программы</translation>
     </message>
     <message>
         <source>The report was not saved to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт не сохранён в %1. %2</translation>
     </message>
     <message>
         <source>Report saved to %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт сохранён в %1 и %2.</translation>
     </message>
 </context>
 <context>
@@ -1968,31 +1968,39 @@
     <name>Report</name>
     <message>
         <source>Lab report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт по лабораторной: %1</translation>
     </message>
     <message>
         <source>Task %1, checked %2 by %3 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задание %1, проверено %2 программой %3 %4.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Not checked: the code has %n error(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Не проверено: в коде %n ошибка:</numerusform>
+            <numerusform>Не проверено: в коде %n ошибки:</numerusform>
+            <numerusform>Не проверено: в коде %n ошибок:</numerusform>
+        </translation>
     </message>
     <message>
         <source>    line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>    строка %1: %2</translation>
     </message>
     <message>
         <source>Not checked: %1</source>
-        <translation type="unfinished">Не проверено: %1</translation>
+        <translation>Не проверено: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %n test(s) passed:</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Пройдено %1 из %n теста:</numerusform>
+            <numerusform>Пройдено %1 из %n тестов:</numerusform>
+            <numerusform>Пройдено %1 из %n тестов:</numerusform>
+        </translation>
     </message>
     <message>
         <source>The code (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Код (%1):</translation>
     </message>
 </context>
 <context>

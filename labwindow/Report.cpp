@@ -15,9 +15,9 @@
 namespace Report {
 
 namespace {
-QString tr(const char *text, int n = -1)
+QString tr(const char *text, const char *comment = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("Report", text, nullptr, n);
+    return QCoreApplication::translate("Report", text, comment, n);
 }
 } // namespace
 
@@ -31,14 +31,14 @@ QString text(const Lab::Task &task, const QString &code, const Lab::CheckResult 
                       QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
     lines << QString() << task.text.trimmed() << QString();
     if (!result.errors.empty()) {
-        lines << tr("Not checked: the code has %n error(s):", int(result.errors.size()));
+        lines << tr("Not checked: the code has %n error(s):", nullptr, int(result.errors.size()));
         for (const Lab::Diagnostic &d : result.errors)
             lines << tr("    line %1: %2").arg(d.pos.line).arg(d.message);
     } else if (!result.notChecked.isEmpty()) {
         lines << tr("Not checked: %1").arg(result.notChecked);
     } else {
         const auto passed = std::count_if(result.tests.begin(), result.tests.end(), [](const Lab::TestResult &t) { return t.passed; });
-        lines << tr("%1 of %n test(s) passed:", int(result.tests.size())).arg(passed);
+        lines << tr("%1 of %n test(s) passed:", nullptr, int(result.tests.size())).arg(passed);
         for (const Lab::TestResult &t : result.tests)
             lines << QStringLiteral("    ") + TaskPanel::lineOf(t);
     }
