@@ -23,6 +23,6 @@ int main(int argc, char *argv[])
     // The diagram of the list, opened from the window by F2 or a context
     // menu, and the lab, by F4.
     const QString source = QStringLiteral(":/source/Unit1.cpp");
-    attachLab(Form1, attachDiagram(Form1, source), source);
+    attachLab(Form1, attachDiagram(Form1, source), source)->openGiven(QCoreApplication::arguments().mid(1));
     return Application.Run();
 }

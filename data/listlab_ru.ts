@@ -340,6 +340,14 @@
         <source>F4, or «Own code» in a box&apos;s context menu or the diagram&apos;s tools, opens an editor with the program&apos;s own Button2Click and the functions it calls, ready to change; the Examples menu has more to start from. Choose the function to run and press F5 (or Ctrl+R): it runs on a copy of the main window&apos;s list, Memo1, Memo2 and edits, which stay as they are. An error in the code is underlined and marked in the margin, and listed under the code: F8 goes to the next one, and the code does not run. A run that fails (a null pointer followed, a node used after delete, a loop without end) stops at its line, which is marked, and the output says what happened; nodes left without delete are named. The run is replayed in the diagram window, from its last step: Alt+S takes the keys to its step slider, which steps, plays and predicts as for a press; each step&apos;s statement is marked in both windows, and the lab window lists the locals in scope. Ctrl++ and Ctrl+− zoom the code and the diagram together. The code is kept until the next start; Ctrl+S and Ctrl+O save and open .cpp files.</source>
         <translation>F4 или «Свой код» в контекстном меню поля или в инструментах схемы открывает редактор с Button2Click самой программы и функциями, которые он вызывает, — их можно менять; в меню «Примеры» есть и другие заготовки. Выберите функцию для запуска и нажмите F5 (или Ctrl+R): она выполнится на копии списка главного окна, Memo1, Memo2 и полей ввода, которые остаются как были. Ошибка в коде подчёркивается и отмечается на полях, а под кодом появляется список ошибок: F8 переходит к следующей, и код не запускается. Выполнение, которое сорвалось (переход по нулевому указателю, узел после delete, бесконечный цикл), останавливается на своей строке, она отмечается, а вывод говорит, что случилось; узлы, оставшиеся без delete, называются. Выполнение воспроизводится в окне схемы с последнего шага: Alt+S передаёт клавиатуру его ползунку шагов, который листает, проигрывает и задаёт вопросы «Угадать», как для нажатия кнопки; оператор каждого шага отмечается в обоих окнах, а окно кода перечисляет локальные переменные, которые в этот момент существуют. Ctrl++ и Ctrl+− увеличивают и уменьшают код и схему вместе. Код сохраняется до следующего запуска; Ctrl+S и Ctrl+O сохраняют и открывают файлы .cpp.</translation>
     </message>
+    <message>
+        <source>Tasks (F6)</source>
+        <translation>Задания (F6)</translation>
+    </message>
+    <message>
+        <source>In the lab window, the Tasks menu offers tasks that check themselves; Ctrl+O opens a teacher&apos;s task file. A task&apos;s text stands above the code, and its start code is taken into the editor (Ctrl+Z undoes it). F6 checks the code on each of the task&apos;s tests against a hidden solution: the list, the memos&apos; lines, nodes left without delete, and, where the task says in place, that the list&apos;s own nodes were relinked. Each test gets a line; Return or a click on one replays its run in the diagram, and the output gives the list the task expects. Tasks → Save report writes a PDF and a text file to hand in. For teachers: listlab --check TASK FILE.cpp… checks a class&apos;s files without a window (--json for a machine); the task file format is in the README.</source>
+        <translation>В окне кода меню «Задания» предлагает задания, которые проверяют себя сами; Ctrl+O открывает файл задания, написанный преподавателем. Текст задания стоит над кодом, а его заготовка попадает в редактор (Ctrl+Z отменяет это). F6 проверяет код на каждом тесте задания по скрытому эталонному решению: список, строки полей Memo, узлы, оставшиеся без delete, и, если задание требует работы на месте, что переставлены ссылки между узлами самого списка. Для каждого теста выводится строка; Enter или щелчок по ней воспроизводит выполнение теста на схеме, а вывод показывает список, которого ждёт задание. «Задания» → «Сохранить отчёт» записывает PDF и текстовый файл для сдачи. Для преподавателей: listlab --check ЗАДАНИЕ ФАЙЛ.cpp… проверяет файлы группы без окна (--json — для программ); формат файла задания описан в README.</translation>
+    </message>
 </context>
 <context>
     <name>Lab</name>
@@ -1842,10 +1850,6 @@
         <translation>Проверить код по заданию (F6)</translation>
     </message>
     <message>
-        <source>Test «%1»: %2</source>
-        <translation>Тест «%1»: %2</translation>
-    </message>
-    <message>
         <source>The list the task expects: %1</source>
         <translation>Список, которого ждёт задание: %1</translation>
     </message>
@@ -1916,6 +1920,14 @@
     <message>
         <source>Report saved to %1 and %2.</source>
         <translation>Отчёт сохранён в %1 и %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Test «%1»: a run of %2 on a list of %n node(s), E = %3, E1 = %4.</source>
+        <translation>
+            <numerusform>Тест «%1»: запуск %2 на списке из %n узла, E = %3, E1 = %4.</numerusform>
+            <numerusform>Тест «%1»: запуск %2 на списке из %n узлов, E = %3, E1 = %4.</numerusform>
+            <numerusform>Тест «%1»: запуск %2 на списке из %n узлов, E = %3, E1 = %4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

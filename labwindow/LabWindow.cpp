@@ -420,9 +420,12 @@ void LabWindow::runFrom(const Lab::State &start, const Lab::TestResult *test)
         return;
     }
     statusBar()->clearMessage(); // what it said of the code before no longer holds
-    const QString ran = tr("Run of %1 on a list of %n node(s), E = %2, E1 = %3.", nullptr, int(start.list.size()))
-                            .arg(function, quoted(start.edit2), quoted(start.edit1));
-    startLine_->setText(test ? tr("Test «%1»: %2").arg(test->name, ran) : ran);
+    const int nodes = int(start.list.size());
+    startLine_->setText(
+        test ? tr("Test «%1»: a run of %2 on a list of %n node(s), E = %3, E1 = %4.", nullptr, nodes)
+                   .arg(test->name, function, quoted(start.edit2), quoted(start.edit1))
+             : tr("Run of %1 on a list of %n node(s), E = %2, E1 = %3.", nullptr, nodes)
+                   .arg(function, quoted(start.edit2), quoted(start.edit1)));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const Lab::Outcome outcome = Lab::run(program, call, start, {}, &trace_);
     QGuiApplication::restoreOverrideCursor();
@@ -476,6 +479,7 @@ void LabWindow::setTask(Lab::Task task)
         functions_->setCurrentIndex(handler);
     startLine_->setText(tr("F6 checks the code against the task's tests."));
     output_->clear();
+    editor_->setFocus();
 }
 
 void LabWindow::checkTask()
@@ -509,10 +513,10 @@ void LabWindow::checkTask()
                                           : tr("%1 of %n test(s) passed: a click on a test replays its run.", nullptr,
                                                int(checked_.tests.size()))
                                                 .arg(passed));
-    QStringList lines;
-    for (const Lab::TestResult &t : checked_.tests)
-        lines << TaskPanel::lineOf(t);
-    output_->setPlainText(lines.join(u'\n'));
+    // The keys go to the results, at the first that failed: Return replays it.
+    const auto failed = std::find_if(checked_.tests.begin(), checked_.tests.end(), [](const Lab::TestResult &t) { return !t.passed; });
+    taskPanel_->tests()->setCurrentRow(failed == checked_.tests.end() ? 0 : int(failed - checked_.tests.begin()));
+    taskPanel_->tests()->setFocus();
 }
 
 void LabWindow::replayTest(int index)

@@ -4,9 +4,14 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-TaskPanel::TaskPanel(QWidget *parent) : QWidget(parent), text_(new QLabel), tests_(new QListWidget)
+TaskPanel::TaskPanel(QWidget *parent) : QWidget(parent), title_(new QLabel), text_(new QLabel), tests_(new QListWidget)
 {
-    // A task's text is the teacher's: shown as written, never as markup.
+    // A task's words are the teacher's: shown as written, never as markup.
+    title_->setTextFormat(Qt::PlainText);
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    title_->setWordWrap(true);
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -16,6 +21,7 @@ TaskPanel::TaskPanel(QWidget *parent) : QWidget(parent), text_(new QLabel), test
     tests_->hide();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(title_);
     layout->addWidget(text_);
     layout->addWidget(tests_, 1);
     auto chosen = [this](QListWidgetItem *item) { emit testChosen(tests_->row(item)); };
@@ -30,8 +36,9 @@ void TaskPanel::setTask(const Lab::Task *task)
     setVisible(task);
     if (!task)
         return;
-    text_->setText(tr("Task: %1").arg(task->title) + QStringLiteral("\n") + task->text.trimmed());
-    text_->setAccessibleName(tr("Task: %1").arg(task->title));
+    title_->setText(tr("Task: %1").arg(task->title));
+    text_->setText(task->text.trimmed());
+    text_->setAccessibleName(title_->text());
 }
 
 QString TaskPanel::lineOf(const Lab::TestResult &test)

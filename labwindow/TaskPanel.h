@@ -20,6 +20,7 @@ public:
     void setTask(const Lab::Task *task);
     // Lists each test's result; an empty result clears the list.
     void showResult(const Lab::CheckResult &result);
+    QLabel *title() const { return title_; }
     QLabel *text() const { return text_; }
     QListWidget *tests() const { return tests_; }
     // The line said of a test: its name, and why it failed.
@@ -29,6 +30,7 @@ signals:
     void testChosen(int index);
 
 private:
+    QLabel *title_;
     QLabel *text_;
     QListWidget *tests_;
 };

@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 #include <QPointer>
 #include <QScreen>
 
@@ -143,6 +145,25 @@ std::vector<LabWindow::Example> LabLauncher::examples(const QString &source)
             examples.push_back({title, QString::fromUtf8(file.readAll())});
     }
     return examples;
+}
+
+void LabLauncher::openGiven(const QStringList &files)
+{
+    QStringList given;
+    for (const QString &file : files)
+        if (const QString suffix = QFileInfo(file).suffix().toLower();
+            (suffix == QLatin1String("task") || suffix == QLatin1String("cpp")) && QFileInfo(file).isFile())
+            given << file;
+    if (given.isEmpty())
+        return;
+    // After the main window shows: the lab opens over it, as F4 opens it.
+    QTimer::singleShot(0, this, [this, given] {
+        Application.Guarded([&] {
+            open();
+            for (const QString &file : given)
+                window_->openFile(file);
+        });
+    });
 }
 
 LabLauncher *attachLab(TForm1 *form, DiagramLauncher *diagram, const QString &sourceFile)

@@ -23,6 +23,10 @@ public:
 
     // Opens the lab window, or raises it.
     void open();
+    // Opens the lab window on each of `files` given on the command line that
+    // is a task (.task) or code (.cpp), once the main window is up; the
+    // program's other arguments are left alone, as they always were.
+    void openGiven(const QStringList &files);
     LabWindow *window() const { return window_.get(); }
 
     // The program's own handler `handler` and the unit functions it calls,

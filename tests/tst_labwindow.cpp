@@ -282,7 +282,8 @@ void LabWindowTest::aTaskIsCheckedAndATestReplayed()
     QVERIFY(chosen);
     chosen->trigger();
     QVERIFY(window->task() && window->taskPanel()->isVisible());
-    QVERIFY2(window->taskPanel()->text()->text().startsWith(QStringLiteral("Task: Insert E1 before E\nWrite Button2Click")),
+    QCOMPARE(window->taskPanel()->title()->text(), QStringLiteral("Task: Insert E1 before E"));
+    QVERIFY2(window->taskPanel()->text()->text().startsWith(QStringLiteral("Write Button2Click")),
              qPrintable(window->taskPanel()->text()->text()));
     QCOMPARE(window->editor()->toPlainText(), QString::fromStdString(window->task()->start));
     window->editor()->undo();
@@ -306,11 +307,17 @@ void LabWindowTest::aTaskIsCheckedAndATestReplayed()
     QTest::keyClick(window, Qt::Key_F6);
     QVERIFY2(tests->item(1)->text().contains(QStringLiteral("stopped at line 12: prev is nullptr here")), qPrintable(tests->item(1)->text()));
     QVERIFY2(window->startLine()->text().startsWith(QStringLiteral("5 of 7 test(s) passed")), qPrintable(window->startLine()->text()));
+    // The keys are at the first failed test, which Return replays; so does a click.
+    QCOMPARE(QApplication::focusWidget(), tests);
+    QCOMPARE(tests->currentRow(), 1);
+    QTest::keyClick(window->taskPanel()->tests(), Qt::Key_Return);
+    QVERIFY(window->replay());
+    window->editor()->setFocus();
     QTest::mouseClick(tests->viewport(), Qt::LeftButton, {}, tests->visualItemRect(tests->item(1)).center());
     QVERIFY(window->replay());
     QCOMPARE(lab.diagram->window()->replay(), window->replay());
     QCOMPARE(window->editor()->stepLine(), 12);
-    QVERIFY2(window->startLine()->text().startsWith(QStringLiteral("Test «E at the head»: Run of Button2Click on a list of 3 node(s), E = «b»")),
+    QVERIFY2(window->startLine()->text().startsWith(QStringLiteral("Test «E at the head»: a run of Button2Click on a list of 3 node(s), E = «b»")),
              qPrintable(window->startLine()->text()));
     QVERIFY2(window->output()->toPlainText().contains(QStringLiteral("The list the task expects: «x» → «b» → «a» → «c»")),
              qPrintable(window->output()->toPlainText()));

@@ -77,6 +77,15 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                "each step's statement is marked in both windows, and the lab window lists the locals in scope. "
                "Ctrl++ and Ctrl+− zoom the code and the diagram together. The code is kept until the next "
                "start; Ctrl+S and Ctrl+O save and open .cpp files."));
+    section(tr("Tasks (F6)"),
+            tr("In the lab window, the Tasks menu offers tasks that check themselves; Ctrl+O opens a teacher's "
+               "task file. A task's text stands above the code, and its start code is taken into the editor "
+               "(Ctrl+Z undoes it). F6 checks the code on each of the task's tests against a hidden solution: "
+               "the list, the memos' lines, nodes left without delete, and, where the task says in place, that "
+               "the list's own nodes were relinked. Each test gets a line; Return or a click on one replays its "
+               "run in the diagram, and the output gives the list the task expects. Tasks → Save report writes "
+               "a PDF and a text file to hand in. For teachers: listlab --check TASK FILE.cpp… checks a class's "
+               "files without a window (--json for a machine); the task file format is in the README."));
     guide_->setHtml(parts.join(QString()));
 
     // The keys a dialog takes: Tab from the guide to each button (not from

@@ -33,6 +33,9 @@ LAB_ERROR_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab-error.png"
 LAB_REPLAY_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab-replay.png")
 LAB_FAULT_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab-fault.png")
 LAB_DARK_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab-dark.png")
+LAB_TASK_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "lab-task.png")
+TASK_FILE = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                         "data", "tasks", "insert-before.task")
 WINDOWS_LAB_SCREENSHOT = os.path.join(os.path.dirname(SCREENSHOT), "windows-lab.png")
 WAIT = 15  # seconds, for anything we wait for
 START_WAIT = 90  # seconds for the window to appear: a sanitized build starts slowly when cold
@@ -162,11 +165,11 @@ class Display:
 class App:
     """The program in its window, with the user's means of input."""
 
-    def __init__(self, display, env=None):
+    def __init__(self, display, env=None, args=()):
         self.x = display
         self.scale = float(dict(display.env, **(env or {})).get("QT_SCALE_FACTOR", "1"))
         self.log = open(SCREENSHOT + ".log", "w+")
-        command = ["wine", LISTLAB] if WINE else [LISTLAB]
+        command = (["wine", LISTLAB] if WINE else [LISTLAB]) + list(args)
         self.process = subprocess.Popen(command, env=dict(display.env, **(env or {})),
                                         stdout=self.log, stderr=subprocess.STDOUT)
         started = time.monotonic()
@@ -665,7 +668,7 @@ def code_in_sight(app, diagram, picture):
     app.x.screenshot(picture.replace(".png", "-zoomed.png"))
 
 
-def run(name, body, window_manager=False, env=None, screen=(1280, 1024)):
+def run(name, body, window_manager=False, env=None, screen=(1280, 1024), args=()):
     display = Display(screen)
     manager = app = None
     try:
@@ -679,7 +682,7 @@ def run(name, body, window_manager=False, env=None, screen=(1280, 1024)):
             except AssertionError as error:
                 raise AssertionError(f"{error} (openbox {'runs' if manager.poll() is None else f'has ended with {manager.returncode}'}; "
                                      f"{display.state()})") from None
-        app = App(display, env)
+        app = App(display, env, args)
         body(app)
     except Exception as error:  # a failed wait or command is a failed test, not a crash
         results.append(False)
@@ -751,6 +754,14 @@ def lab_output(app, lab):
         return ""
 
 
+def lab_window(app, opened):
+    """The lab window, once it is mapped, active."""
+    lab = wait_for(f"the lab window {opened}", app.other_window)
+    wait_for("the lab to be mapped", lambda: "IsViewable" in app.x.run("xwininfo", "-id", lab))
+    app.x.run("xdotool", "windowactivate", "--sync", lab)
+    return lab
+
+
 def lab_scenario(app):
     """F4 opens the lab on the program's own code; F5 runs it on a copy of the
     list, which the main window keeps as it was; an error is marked, not run."""
@@ -762,9 +773,7 @@ def lab_scenario(app):
     app.click("Edit2")
     app.type("b")
     app.key("F4")
-    lab = wait_for("the lab window after F4", app.other_window)
-    wait_for("the lab to be mapped", lambda: "IsViewable" in app.x.run("xwininfo", "-id", lab))
-    app.x.run("xdotool", "windowactivate", "--sync", lab)
+    lab = lab_window(app, "after F4")
     app.key("F5")
     width, height = steady("the lab's size", lambda: app.geometry(lab))[2:]
 
@@ -832,9 +841,7 @@ def lab_on_dark_desktop(app):
     app.type("a\nb\nc")
     app.click("Button1")
     app.key("F4")
-    lab = wait_for("the lab window after F4", app.other_window)
-    wait_for("the lab to be mapped", lambda: "IsViewable" in app.x.run("xwininfo", "-id", lab))
-    app.x.run("xdotool", "windowactivate", "--sync", lab)
+    lab = lab_window(app, "after F4")
     app.key("F5")
     wait_for("the run's output", lambda: (lambda t: [t] if "→" in t else None)(lab_output(app, lab)))
     app.x.run("xdotool", "windowactivate", "--sync", lab)
@@ -856,6 +863,25 @@ def lab_on_dark_desktop(app):
     check("dark desktop: the lab's editor is dark, its margin and marks too", light < w * h // 20, True)
     app.x.screenshot(LAB_DARK_SCREENSHOT)
     check("dark desktop: the lab leaves the program running", app.process.poll(), None)
+
+
+def task_from_command_line(app):
+    """A task file given on the command line opens the lab on it; F6 checks the
+    start code on every test and lists each; Return on a failed one replays its
+    run in the diagram, with the list the task expects said in the output."""
+    lab = lab_window(app, "opened on the task")
+    # F6 lists each test, the keys at the first that failed; Return replays it.
+    app.key("F6")
+    app.key("Return")
+    said = wait_for("the test's run", lambda: (lambda t: [t] if "expects" in t else None)(lab_output(app, lab)))[0]
+    print(f"task: the replayed test says {said[:400]!r}")
+    check("F6 checks the start code; Return replays the first test that failed, with the list the task expects",
+          "The list the task expects: «x» → «b» → «a» → «c»" in said
+          and "✗ E at the head: at the head, «x» was expected, got «b»" in said, True)
+    width, height = app.geometry(lab)[2:]
+    app.x.run("xdotool", "mousemove", "--window", lab, str(3 * width // 4), str(height - 120), "click", "1")
+    app.x.screenshot(LAB_TASK_SCREENSHOT)
+    check("the task leaves the program running", app.process.poll(), None)
 
 
 def first(windows):
@@ -1086,6 +1112,8 @@ def main():
     run("diagram on a dark desktop", diagram_on_screen(DARK_SCREENSHOT), window_manager=True,
         env={"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}, screen=(1366, 768))
     run("lab on 1366x768", lab_scenario, window_manager=True, screen=(1366, 768))
+    run("a task from the command line", task_from_command_line, window_manager=True, screen=(1366, 768),
+        args=[TASK_FILE])
     run("lab on a dark desktop", lab_on_dark_desktop, window_manager=True,
         env={"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}, screen=(1366, 768))
     passed = sum(results)
