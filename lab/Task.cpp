@@ -307,6 +307,8 @@ std::variant<Task, TaskError> readTask(std::string_view text, const QString &lan
                     (key == "E" ? test.state.edit2 : test.state.edit1) = values->front();
                 }
             }
+            if (task.tests.size() == mostTests)
+                return error(headerLine, tr("a task has at most %1 tests").arg(mostTests));
             task.tests.push_back(std::move(test));
         }
     }

@@ -44,6 +44,9 @@ struct TaskError
     QString message;
 };
 
+// A task has so many tests at most: each is two runs, and a check waits for them all.
+constexpr std::size_t mostTests = 100;
+
 // Reads a task file, its texts in `language` ("en", "ru") where it has them.
 std::variant<Task, TaskError> readTask(std::string_view text, const QString &language);
 

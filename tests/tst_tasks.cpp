@@ -242,6 +242,7 @@ void TasksTest::aMalformedTaskFileIsRefusedAtItsLine_data()
     QTest::newRow("a second solution") << whole + "[solution]\n" << 13 << QStringLiteral("a second [solution]");
     QTest::newRow("no test") << whole.left(whole.indexOf("[test")) << 10 << QStringLiteral("no [test");
     QTest::newRow("no name") << whole.mid(8) << 1 << QStringLiteral("no name");
+    QTest::newRow("too many tests") << whole + QByteArray("[test t]\n").repeated(100) << 112 << QStringLiteral("at most 100 tests");
     QTest::newRow("not UTF-8") << whole + "E: \"\xff\"\n" << 13 << QStringLiteral("not UTF-8");
 }
 
