@@ -44,6 +44,14 @@
         <source>(among the nodes of the old list not kept)</source>
         <translation>(среди несохранённых узлов старого списка)</translation>
     </message>
+    <message>
+        <source>an empty list</source>
+        <translation>пустой список</translation>
+    </message>
+    <message>
+        <source>The task expects at the end:</source>
+        <translation>Задание ждёт в конце:</translation>
+    </message>
 </context>
 <context>
     <name>DiagramSaving</name>
@@ -1495,6 +1503,10 @@
     <message>
         <source>the task&apos;s own solution fails here, %1</source>
         <translation>здесь падает само эталонное решение задания: %1</translation>
+    </message>
+    <message>
+        <source>a task has at most %1 tests</source>
+        <translation>в задании не больше %1 тестов</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,8 @@ void LabWindow::runFrom(const Lab::State &start, const Lab::TestResult *test)
     output_->setPlainText(said.join(u'\n'));
     // Replayed from its last step, as a press is; said here as the diagram shows it.
     replay_ = std::make_unique<LabReplay>(program, start, trace_, outcome.fault);
+    if (test)
+        replay_->setExpected(test->expectedList);
     replay_->seek(replay_->count());
     if (replayer_.show)
         replayer_.show(replay_.get(), editor_->toPlainText().split(u'\n'), function);

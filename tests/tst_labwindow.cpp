@@ -321,6 +321,19 @@ void LabWindowTest::aTaskIsCheckedAndATestReplayed()
              qPrintable(window->startLine()->text()));
     QVERIFY2(window->output()->toPlainText().contains(QStringLiteral("The list the task expects: «x» → «b» → «a» → «c»")),
              qPrintable(window->output()->toPlainText()));
+    // The diagram draws it above the list the run left, and a saved picture has it.
+    const ListPicture &drawn = lab.diagram->window()->view()->picture();
+    QVERIFY(drawn.expected && *drawn.expected == (std::vector<Text>{"x", "b", "a", "c"}));
+    if (Export::formats().contains(Export::Format::Svg)) {
+        QTemporaryDir saved;
+        QVERIFY(lab.diagram->window()->save(saved.filePath(QStringLiteral("test.svg"))));
+        QFile svg(saved.filePath(QStringLiteral("test.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QStringList texts;
+        for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral(">([^<]+)</text>")).globalMatch(QString::fromUtf8(svg.readAll())))
+            texts << m.captured(1);
+        QVERIFY2(texts.join(u' ').contains(QStringLiteral("The task expects at the end: «x» → «b» → «a» → «c»")), qPrintable(texts.join(u'|')));
+    }
     // The solution passes them all; the main window's list never changed.
     setCode(window, QString::fromStdString(window->task()->solution));
     QTest::keyClick(window, Qt::Key_F6);

@@ -654,6 +654,20 @@ std::vector<DiagramPainter::HeaderItem> DiagramPainter::headerItems(const ListPi
     for (int i = 0; i < int(picture.locals.size()); ++i)
         if (const ListPicture::LocalTag &l = picture.locals[std::size_t(i)]; l.place == ListPicture::null)
             items.push_back({-1, metrics.horizontalAdvance(l.name) + 10, QStringLiteral("= null"), 0, 16, i});
+    // What a task's test expects, above what the run made: after the
+    // pointers, a value at a time, as many lines as the picture's width takes.
+    if (picture.expected) {
+        const qreal blank = metrics.horizontalAdvance(u' ');
+        const std::vector<Text> &expected = *picture.expected;
+        items.push_back({-1, 0, QCoreApplication::translate("DiagramPainter", "The task expects at the end:"), 0, blank});
+        if (expected.empty())
+            items.push_back({-1, 0, QCoreApplication::translate("DiagramPainter", "an empty list")});
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            items.push_back({-1, 0,
+                             QStringLiteral("«%1»").arg(shortenedValue(expected[i], heardUpTo))
+                                 + (i + 1 < expected.size() ? QStringLiteral(" →") : QString()),
+                             0, i + 1 < expected.size() ? blank : 16});
+    }
     if (picture.leftOut > 0) {
         // Counted outside the call: lupdate's parser stalls on a template's
         // angle brackets among translate()'s arguments.

@@ -44,6 +44,8 @@ public:
     std::optional<ListSource::Node> askable(int k) const override;
     Touched touched() const override;
     Gap gap() const override { return {leftOut_, count(), false}; }
+    // A task's test replayed: the list its solution ends with, drawn beside.
+    void setExpected(std::vector<Text> list) { expected_ = std::move(list); }
 
     // A local in scope after the current step: its name, the call it is of
     // (from 1), and its value: a node, or the text of a scalar's.
@@ -95,6 +97,7 @@ private:
         Node changedLink() const override;
         std::vector<LocalPointer> localPointers() const override;
         QString address(Node node) const override;
+        const std::vector<Text> *expected() const override { return r_.expected_ ? &*r_.expected_ : nullptr; }
 
     private:
         const Text &text(int global) const;
@@ -117,6 +120,7 @@ private:
     std::vector<Lab::Step> steps_;
     std::int64_t leftOut_ = 0;
     std::optional<Lab::Fault> fault_;
+    std::optional<std::vector<Text>> expected_;
     // The program's names: the file's globals, each function's and its locals' by slot.
     std::vector<std::string> globalNames_;
     std::vector<std::string> functionNames_;

@@ -46,6 +46,7 @@ ListPicture ListPicture::of(const ListSource &source, Command after)
             p.loose.push_back(node);
     }
     p.changedLink = source.changedLink();
+    p.expected = source.expected();
     // A student's locals: a node they hold outside the list is drawn beside it.
     for (const ListSource::LocalPointer &l : source.localPointers()) {
         LocalTag tag{l.name};

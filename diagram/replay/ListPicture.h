@@ -42,6 +42,8 @@ struct ListPicture
         int loose = -1;
     };
     std::vector<LocalTag> locals;
+    // The list a task expects at the end, as the source has it; null for none.
+    const std::vector<Text> *expected = nullptr;
     // Nodes after the last one that are not known (see ListSource).
     std::int64_t leftOut = 0;
     Command after = Command::None;

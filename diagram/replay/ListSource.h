@@ -54,6 +54,10 @@ public:
     };
     virtual std::vector<LocalPointer> localPointers() const { return {}; }
 
+    // The list a task expects the run to end with, from head, for a run of
+    // a task's test; none otherwise.
+    virtual const std::vector<Text> *expected() const { return nullptr; }
+
     // The node whose link the step shown stored, for a source that is a
     // replay's step and knows it; null otherwise.
     virtual Node changedLink() const { return nullptr; }
