@@ -71,11 +71,6 @@ std::vector<std::string> linesOf(const std::string &text)
     return lines;
 }
 
-QString fromBytes(const std::string &s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 QJsonArray array(const std::vector<std::string> &values)
 {
     QJsonArray a;

@@ -107,4 +107,14 @@ QString formatted(const Diagnostic &diagnostic, const SourceLines &source)
         .arg(severity, diagnostic.message, QString::fromUtf8(line.data(), qsizetype(line.size())), caret);
 }
 
+QString fromBytes(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString quotedText(std::string_view text)
+{
+    return QStringLiteral("«%1»").arg(fromBytes(text));
+}
+
 } // namespace Lab

@@ -25,11 +25,6 @@ struct Unreadable
 {
 };
 
-QString quoted(const std::string &text)
-{
-    return QStringLiteral("«%1»").arg(QString::fromStdString(text));
-}
-
 class Parser
 {
     Q_DECLARE_TR_FUNCTIONS(Lab)
@@ -86,11 +81,11 @@ private:
     {
         if (accept(text))
             return;
-        const QString wanted = QStringLiteral("«%1»").arg(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        const QString wanted = quotedText(text);
         if (i_ > 0 && peek().pos.line > previous().end.line)
             fail(previous().end, QCoreApplication::translate("Lab", "Expected %1 at the end of this line.").arg(wanted));
         fail(peek().pos, atEnd() ? QCoreApplication::translate("Lab", "Expected %1 before the end of the file.").arg(wanted)
-                                 : QCoreApplication::translate("Lab", "Expected %1 before %2.").arg(wanted, quoted(peek().text)));
+                                 : QCoreApplication::translate("Lab", "Expected %1 before %2.").arg(wanted, quotedText(peek().text)));
     }
     std::string identifier(const QString &what)
     {
@@ -98,7 +93,7 @@ private:
             if (i_ > 0 && peek().pos.line > previous().end.line)
                 fail(previous().end, QCoreApplication::translate("Lab", "Expected %1 at the end of this line.").arg(what));
             fail(peek().pos, atEnd() ? QCoreApplication::translate("Lab", "Expected %1 before the end of the file.").arg(what)
-                                     : QCoreApplication::translate("Lab", "Expected %1 before %2.").arg(what, quoted(peek().text)));
+                                     : QCoreApplication::translate("Lab", "Expected %1 before %2.").arg(what, quotedText(peek().text)));
         }
         return take().text;
     }
@@ -228,15 +223,15 @@ private:
             refuse(t.pos, tr("auto"), tr("write the type: int, bool, string or zveno *."));
         if (w == "char" || w == "double" || w == "float" || w == "long" || w == "short" || w == "unsigned"
             || w == "signed")
-            refuse(t.pos, quoted(w), tr("the lab's types are int, bool, string and zveno *."));
+            refuse(t.pos, quotedText(w), tr("the lab's types are int, bool, string and zveno *."));
         if (w == "sizeof")
             refuse(t.pos, tr("sizeof"), tr("count the nodes by walking the list."));
         if (w == "static_cast" || w == "dynamic_cast" || w == "reinterpret_cast" || w == "const_cast")
             refuse(t.pos, tr("A cast"), tr("the lab's values are used as the types they are."));
         if (w == "cin" || w == "cout" || w == "cerr" || w == "printf" || w == "scanf" || w == "puts" || w == "endl")
-            refuse(t.pos, quoted(w), tr("a line is shown with Memo2->Lines.Add(text) and read with Memo1->Lines[i]."));
+            refuse(t.pos, quotedText(w), tr("a line is shown with Memo2->Lines.Add(text) and read with Memo1->Lines[i]."));
         if (w == "malloc" || w == "calloc" || w == "realloc" || w == "free")
-            refuse(t.pos, quoted(w), tr("make a node with new zveno{value} and free it with delete p."));
+            refuse(t.pos, quotedText(w), tr("make a node with new zveno{value} and free it with delete p."));
         if (w == "this")
             refuse(t.pos, tr("this"), tr("name the form's controls directly: Memo1, Edit1."));
     }
@@ -584,7 +579,7 @@ private:
             return declaration();
         refuseUnknownWord();
         if (is("static") || is("struct"))
-            refuse(at, quoted(peek().text), tr("declare the local as int n = 0;."));
+            refuse(at, quotedText(peek().text), tr("declare the local as int n = 0;."));
         auto st = s(Stmt::Kind::Expr);
         st->expr = expression();
         expect(";");
@@ -648,7 +643,7 @@ private:
                 return e;
             }
         if (is("<<=") || is(">>=") || is("&=") || is("|=") || is("^="))
-            refuse(peek().pos, quoted(peek().text), tr("the lab's ints are added, subtracted, multiplied and divided."));
+            refuse(peek().pos, quotedText(peek().text), tr("the lab's ints are added, subtracted, multiplied and divided."));
         return left;
     }
     // Binary operators by precedence: ||, &&, equality, order, +-, */%.
@@ -665,7 +660,7 @@ private:
             const auto op = std::find_if(ops.begin(), ops.end(), [this](std::string_view o) { return is(o); });
             if (op == ops.end()) {
                 if (level == int(levels.size()) - 1 && (is("<<") || is(">>") || is("&") || is("|") || is("^")))
-                    refuse(peek().pos, quoted(peek().text),
+                    refuse(peek().pos, quotedText(peek().text),
                            is("<<") ? tr("a line is shown with Memo2->Lines.Add(text).")
                                     : tr("the lab's ints are added, subtracted, multiplied and divided."));
                 return left;
@@ -825,7 +820,7 @@ private:
             fail(t.pos, tr("The file ends in the middle of an expression."));
         if (i_ > 0 && t.pos.line > previous().end.line && (is("}") || startsStatement()))
             fail(previous().end, tr("This line ends in the middle of an expression."));
-        fail(t.pos, tr("Expected a value, a name or ( before %1.").arg(quoted(t.text)));
+        fail(t.pos, tr("Expected a value, a name or ( before %1.").arg(quotedText(t.text)));
     }
 
     std::vector<Token> tokens_;

@@ -20,16 +20,6 @@ QString tr(const char *text, const char *comment = nullptr, int n = -1)
     return QCoreApplication::translate("Lab", text, comment, n);
 }
 
-QString fromBytes(const std::string &s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-QString quoted(const std::string &s)
-{
-    return QStringLiteral("«%1»").arg(fromBytes(s));
-}
-
 // A file's lines, each without its end (LF or CR LF).
 std::vector<std::string_view> linesOf(std::string_view text)
 {
@@ -117,12 +107,12 @@ QString listDifference(const std::vector<std::string> &expected, const std::vect
         ++i;
     if (i == expected.size() && i == got.size())
         return {};
-    const QString where = i == 0 ? tr("at the head") : tr("after %1").arg(quoted(got[i - 1]));
+    const QString where = i == 0 ? tr("at the head") : tr("after %1").arg(quotedText(got[i - 1]));
     if (i == got.size())
-        return tr("node %1 is missing %2").arg(quoted(expected[i]), where);
+        return tr("node %1 is missing %2").arg(quotedText(expected[i]), where);
     if (i == expected.size())
-        return tr("node %1 is one too many, %2").arg(quoted(got[i]), where);
-    return tr("%1, %2 was expected, got %3").arg(where, quoted(expected[i]), quoted(got[i]));
+        return tr("node %1 is one too many, %2").arg(quotedText(got[i]), where);
+    return tr("%1, %2 was expected, got %3").arg(where, quotedText(expected[i]), quotedText(got[i]));
 }
 
 QString memoDifference(const char *memo, const std::vector<std::string> &expected, const std::vector<std::string> &got)
@@ -134,10 +124,10 @@ QString memoDifference(const char *memo, const std::vector<std::string> &expecte
         return {};
     const QString name = QLatin1String(memo);
     if (i == got.size())
-        return tr("%1 lacks line %2, %3").arg(name).arg(i + 1).arg(quoted(expected[i]));
+        return tr("%1 lacks line %2, %3").arg(name).arg(i + 1).arg(quotedText(expected[i]));
     if (i == expected.size())
-        return tr("%1 has a line too many: line %2, %3").arg(name).arg(i + 1).arg(quoted(got[i]));
-    return tr("%1's line %2: %3 was expected, got %4").arg(name).arg(i + 1).arg(quoted(expected[i]), quoted(got[i]));
+        return tr("%1 has a line too many: line %2, %3").arg(name).arg(i + 1).arg(quotedText(got[i]));
+    return tr("%1's line %2: %3 was expected, got %4").arg(name).arg(i + 1).arg(quotedText(expected[i]), quotedText(got[i]));
 }
 
 QString faultSaid(const Fault &fault)
@@ -160,11 +150,11 @@ QString difference(const Task &task, const State &start, const Outcome &expected
         for (std::size_t i = 0; i < got.listNodes.size(); ++i)
             if (got.listNodes[i] > start.list.size())
                 return tr("node %1 is a new one: the task asks for the list's own nodes, relinked, not a list built anew")
-                    .arg(quoted(got.state.list[i]));
+                    .arg(quotedText(got.state.list[i]));
     if (task.frees && !got.leaks.empty()) {
         QStringList nodes;
         for (const std::string &leak : got.leaks)
-            nodes << quoted(leak);
+            nodes << quotedText(leak);
         return tr("leak: not deleted when taken out of the list: %1").arg(nodes.join(QStringLiteral(", ")));
     }
     return {};

@@ -43,21 +43,11 @@ namespace {
 // A lab file is a few pages: a larger one is a mistake.
 constexpr qint64 largestFile = 16 * 1024 * 1024;
 
-QString fromBytes(const std::string &s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-QString quoted(const std::string &s)
-{
-    return QStringLiteral("«%1»").arg(fromBytes(s));
-}
-
 QString listText(const std::vector<std::string> &values)
 {
     QStringList shown;
     for (const std::string &v : values)
-        shown << quoted(v);
+        shown << Lab::quotedText(v);
     return shown.isEmpty() ? LabWindow::tr("empty") : shown.join(QStringLiteral(" → "));
 }
 } // namespace
@@ -423,9 +413,9 @@ void LabWindow::runFrom(const Lab::State &start, const Lab::TestResult *test)
     const int nodes = int(start.list.size());
     startLine_->setText(
         test ? tr("Test «%1»: a run of %2 on a list of %n node(s), E = %3, E1 = %4.", nullptr, nodes)
-                   .arg(test->name, function, quoted(start.edit2), quoted(start.edit1))
+                   .arg(test->name, function, Lab::quotedText(start.edit2), Lab::quotedText(start.edit1))
              : tr("Run of %1 on a list of %n node(s), E = %2, E1 = %3.", nullptr, nodes)
-                   .arg(function, quoted(start.edit2), quoted(start.edit1)));
+                   .arg(function, Lab::quotedText(start.edit2), Lab::quotedText(start.edit1)));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const Lab::Outcome outcome = Lab::run(program, call, start, {}, &trace_);
     QGuiApplication::restoreOverrideCursor();
@@ -442,7 +432,7 @@ void LabWindow::runFrom(const Lab::State &start, const Lab::TestResult *test)
                        : tr("%1 now holds %n line(s):", nullptr, int(after->size())))
                     .arg(QLatin1String(name));
         for (auto line = after->begin() + (added ? std::ptrdiff_t(before->size()) : 0); line != after->end(); ++line)
-            said << QStringLiteral("    ") + fromBytes(*line);
+            said << QStringLiteral("    ") + Lab::fromBytes(*line);
     }
     said << tr("The list after the run: %1").arg(listText(outcome.state.list));
     if (test) {
@@ -455,7 +445,7 @@ void LabWindow::runFrom(const Lab::State &start, const Lab::TestResult *test)
         editor_->goTo(outcome.fault->pos.line, outcome.fault->pos.column);
     }
     for (const std::string &leak : outcome.leaks)
-        said << tr("Leak: node %1 is no longer reachable and was never deleted.").arg(quoted(leak));
+        said << tr("Leak: node %1 is no longer reachable and was never deleted.").arg(Lab::quotedText(leak));
     // Counted as the replay counts them: a fault is a step of its own.
     said << tr("%n step(s).", nullptr, int(std::min<std::int64_t>(trace_.total() + (outcome.fault ? 1 : 0), INT32_MAX)));
     output_->setPlainText(said.join(u'\n'));
