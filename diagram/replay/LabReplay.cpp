@@ -22,6 +22,19 @@ void declaredIn(const Lab::Stmt &s, std::vector<Declared> &locals)
         declaredIn(*c, locals);
 }
 
+// An int, a bool or a text as a step or a local says it: a text by `shown`,
+// or its first heardUpTo characters.
+template <class V>
+QString scalarText(const V &v, const std::function<QString(const Text &)> &shown = {})
+{
+    if constexpr (std::is_same_v<V, bool>)
+        return v ? QStringLiteral("true") : QStringLiteral("false");
+    else if constexpr (std::is_same_v<V, std::int32_t>)
+        return QString::number(v);
+    else
+        return QStringLiteral("«%1»").arg(shown ? shown(v) : shortenedValue(v, heardUpTo));
+}
+
 template <class T>
 int lineOfStep(const T &step)
 {
@@ -251,15 +264,7 @@ QString LabReplay::said(const Shown &shown) const
         return {};
     if (std::size_t(position_) > steps_.size())
         return fault_->message;
-    auto scalar = [&shown](const auto &v) -> QString {
-        using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, bool>)
-            return v ? QStringLiteral("true") : QStringLiteral("false");
-        else if constexpr (std::is_same_v<V, std::int32_t>)
-            return QString::number(v);
-        else
-            return QStringLiteral("«%1»").arg(shown ? shown(v) : shortenedValue(v, heardUpTo));
-    };
+    auto scalar = [&shown](const auto &v) { return scalarText(v, shown); };
     auto nodeName = [this, &shown](Lab::NodeId id) { return this->nodeName(id, shown); };
     return std::visit(
         [&](const auto &s) -> QString {
@@ -319,11 +324,11 @@ std::vector<LabReplay::Local> LabReplay::locals() const
             local.node = handle(*node);
             local.value = nodeName(*node);
         } else if (const auto *i = std::get_if<std::int32_t>(&l.value)) {
-            local.value = QString::number(*i);
+            local.value = scalarText(*i);
         } else if (const auto *b = std::get_if<bool>(&l.value)) {
-            local.value = *b ? QStringLiteral("true") : QStringLiteral("false");
+            local.value = scalarText(*b);
         } else if (const auto *t = std::get_if<std::string>(&l.value)) {
-            local.value = QStringLiteral("«%1»").arg(shortenedValue(*t, heardUpTo));
+            local.value = scalarText(*t);
         }
         if (!local.name.isEmpty())
             shown.push_back(std::move(local));
