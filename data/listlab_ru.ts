@@ -353,8 +353,8 @@
         <translation>Задания (F6)</translation>
     </message>
     <message>
-        <source>In the lab window, the Tasks menu offers tasks that check themselves; Ctrl+O opens a teacher&apos;s task file. A task&apos;s text stands above the code, and its start code is taken into the editor (Ctrl+Z undoes it). F6 checks the code on each of the task&apos;s tests against a hidden solution: the list, the memos&apos; lines, nodes left without delete, and, where the task says in place, that the list&apos;s own nodes were relinked. Each test gets a line; Return or a click on one replays its run in the diagram, and the output gives the list the task expects. Tasks → Save report writes a PDF and a text file to hand in. For teachers: listlab --check TASK FILE.cpp… checks a class&apos;s files without a window (--json for a machine); the task file format is in the README.</source>
-        <translation>В окне кода меню «Задания» предлагает задания, которые проверяют себя сами; Ctrl+O открывает файл задания, написанный преподавателем. Текст задания стоит над кодом, а его заготовка попадает в редактор (Ctrl+Z отменяет это). F6 проверяет код на каждом тесте задания по скрытому эталонному решению: список, строки полей Memo, узлы, оставшиеся без delete, и, если задание требует работы на месте, что переставлены ссылки между узлами самого списка. Для каждого теста выводится строка; Enter или щелчок по ней воспроизводит выполнение теста на схеме, а вывод показывает список, которого ждёт задание. «Задания» → «Сохранить отчёт» записывает PDF и текстовый файл для сдачи. Для преподавателей: listlab --check ЗАДАНИЕ ФАЙЛ.cpp… проверяет файлы группы без окна (--json — для программ); формат файла задания описан в README.</translation>
+        <source>In the lab window, the Tasks menu offers tasks that check themselves; Ctrl+O opens a teacher&apos;s task file. A task&apos;s text stands above the code, and its start code is taken into the editor (Ctrl+Z undoes it). F6 checks the code on each of the task&apos;s tests against a hidden solution: the list, the memos&apos; lines, nodes left without delete, and, where the task says in place, that the list&apos;s own nodes were relinked. A code that loops is checked to the lab&apos;s step limit, the test under way said; Esc or an edit stops the check. Each test gets a line; Return or a click on one replays its run in the diagram, and the output gives the list the task expects. Tasks → Save report writes a PDF and a text file to hand in. For teachers: listlab --check TASK FILE.cpp… checks a class&apos;s files without a window (--json for a machine); the task file format is in the README.</source>
+        <translation>В окне кода меню «Задания» предлагает задания, которые проверяют себя сами; Ctrl+O открывает файл задания, написанный преподавателем. Текст задания стоит над кодом, а его заготовка попадает в редактор (Ctrl+Z отменяет это). F6 проверяет код на каждом тесте задания по скрытому эталонному решению: список, строки полей Memo, узлы, оставшиеся без delete, и, если задание требует работы на месте, что переставлены ссылки между узлами самого списка. Код, который зацикливается, проверяется до предела шагов, и сказано, какой тест идёт; Esc или правка кода останавливает проверку. Для каждого теста выводится строка; Enter или щелчок по ней воспроизводит выполнение теста на схеме, а вывод показывает список, которого ждёт задание. «Задания» → «Сохранить отчёт» записывает PDF и текстовый файл для сдачи. Для преподавателей: listlab --check ЗАДАНИЕ ФАЙЛ.cpp… проверяет файлы группы без окна (--json — для программ); формат файла задания описан в README.</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +1941,30 @@
             <numerusform>Тест «%1»: запуск %2 на списке из %n узлов, E = %3, E1 = %4.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The check stopped: the code changed. F6 checks it as it is.</source>
+        <translation>Проверка остановлена: код изменился. F6 проверит его в нынешнем виде.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the check</source>
+        <translation>Ос&amp;тановить проверку</translation>
+    </message>
+    <message>
+        <source>The check was stopped. F6 checks the code again.</source>
+        <translation>Проверка остановлена. F6 проверит код снова.</translation>
+    </message>
+    <message>
+        <source>The check is under way: Esc stops it.</source>
+        <translation>Идёт проверка: Esc останавливает её.</translation>
+    </message>
+    <message>
+        <source>Checking: test %1 of %2… Esc stops the check.</source>
+        <translation>Проверка: тест %1 из %2… Esc останавливает проверку.</translation>
+    </message>
+    <message>
+        <source>The check is under way: the report can be saved when it ends.</source>
+        <translation>Идёт проверка: отчёт можно будет сохранить, когда она закончится.</translation>
+    </message>
 </context>
 <context>
     <name>ListPicture</name>
@@ -2176,6 +2200,13 @@
     <message>
         <source>The line was not added: it holds %L1 characters with no space or other place to break it, and the box would take minutes to show it. Such a line can be at most %L2 characters long.</source>
         <translation>Строка не добавлена: в ней %L1 символов подряд без пробела или другого места для переноса, и поле показывало бы её несколько минут. Такая строка может быть длиной не больше %L2 символов.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskCheck</name>
+    <message>
+        <source>The system&apos;s memory ran out during the check. Close some programs and check again.</source>
+        <translation>Во время проверки в системе кончилась память. Закройте какие-нибудь программы и проверьте снова.</translation>
     </message>
 </context>
 <context>

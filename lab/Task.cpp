@@ -342,7 +342,8 @@ std::optional<Task> builtInTask(const std::string &name, const QString &language
     return std::nullopt;
 }
 
-CheckResult checkAgainst(const Task &task, const std::string &source, const Limits &limits)
+CheckResult checkAgainst(const Task &task, const std::string &source, const Limits &limits,
+                         const std::function<bool(std::size_t test)> &going)
 {
     CheckResult result;
     const Compiled student = compiled(source, task.handler);
@@ -364,6 +365,8 @@ CheckResult checkAgainst(const Task &task, const std::string &source, const Limi
         return result;
     }
     for (const Task::Test &test : task.tests) {
+        if (going && !going(result.tests.size()))
+            break;
         TestResult r{test.name, false, {}, test.state, {}};
         const Outcome expected = run(reference.program, reference.call, test.state, limits);
         r.expectedList = expected.state.list;

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,11 +78,16 @@ struct CheckResult
     QString notChecked;
     std::vector<TestResult> tests;
     bool compiled() const { return errors.empty() && notChecked.isEmpty(); }
+    // Nothing checked yet.
+    bool empty() const { return compiled() && tests.empty(); }
     bool passed() const;
 };
 
 // Checks `source` against `task` on each of its tests. The solution is
 // checked the same way first: a task whose solution fails a test says so.
-CheckResult checkAgainst(const Task &task, const std::string &source, const Limits &limits = {});
+// `going`, when given, is asked before each test (its index): false stops
+// the check there, with the tests done so far.
+CheckResult checkAgainst(const Task &task, const std::string &source, const Limits &limits = {},
+                         const std::function<bool(std::size_t test)> &going = {});
 
 } // namespace Lab

@@ -9,6 +9,7 @@
 #include "lab/Parser.h"
 #include "labwindow/CodeEditor.h"
 #include "labwindow/Report.h"
+#include "labwindow/TaskCheck.h"
 #include "labwindow/TaskPanel.h"
 #include "platform/Application.h"
 
@@ -88,14 +89,14 @@ LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCo
                 statusBar()->showMessage(tr("«%1» is not in the code.").arg(findText_->text()));
         }
     });
-    auto *escape = new QAction(findBar_);
-    escape->setShortcut(Qt::Key_Escape);
-    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QAction::triggered, this, [this] {
+    findEscape_ = new QAction(findBar_);
+    findEscape_->setShortcut(Qt::Key_Escape);
+    findEscape_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(findEscape_, &QAction::triggered, this, [this] {
         findBar_->hide();
         editor_->setFocus();
     });
-    findBar_->addAction(escape);
+    findBar_->addAction(findEscape_);
 
     auto *top = new QWidget;
     auto *topLayout = new QVBoxLayout(top);
@@ -136,6 +137,10 @@ LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCo
     buildMenus();
 
     // The code is kept as it is typed, half a second after the last key.
+    // A check under way is looked at as the window goes on: its test said, its end taken.
+    checkTimer_ = new QTimer(this);
+    checkTimer_->setInterval(50);
+    connect(checkTimer_, &QTimer::timeout, this, &LabWindow::takeCheck);
     keepTimer_->setSingleShot(true);
     keepTimer_->setInterval(500);
     connect(keepTimer_, &QTimer::timeout, this, &LabWindow::keep);
@@ -150,6 +155,10 @@ LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCo
         refreshFunctions();
         dropReplay(); // its lines are the code's that ran
         // A check's results are the code's that was checked.
+        if (check_) {
+            stopChecking();
+            startLine_->setText(tr("The check stopped: the code changed. F6 checks it as it is."));
+        }
         if (!checked_.tests.empty()) {
             checked_ = {};
             taskPanel_->showResult(checked_);
@@ -203,6 +212,11 @@ void LabWindow::buildMenus()
     tasks->addSeparator();
     QAction *checkAction = tasks->addAction(tr("&Check"), QKeySequence(Qt::Key_F6), this, guarded([this] { checkTask(); }));
     checkAction->setObjectName(QStringLiteral("check"));
+    stopCheck_ = tasks->addAction(tr("&Stop the check"), QKeySequence(Qt::Key_Escape), this, [this] {
+        stopChecking();
+        startLine_->setText(tr("The check was stopped. F6 checks the code again."));
+    });
+    stopCheck_->setEnabled(false);
     tasks->addAction(tr("Save &report…"), this, guarded([this] {
         if (!task_) {
             statusBar()->showMessage(tr("Choose a task first, in the Tasks menu, or open a task file."));
@@ -225,8 +239,6 @@ void LabWindow::buildMenus()
     toSteps->setObjectName(QStringLiteral("toSteps"));
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&Help"), QKeySequence::HelpContents, this, guarded([this] { HelpWindow::open(this); }));
-    for (QAction *a : findChildren<QAction *>())
-        a->setShortcutContext(Qt::WindowShortcut);
 
     auto *tools = addToolBar(tr("Run"));
     tools->setObjectName(QStringLiteral("runBar"));
@@ -335,6 +347,7 @@ void LabWindow::nextProblem()
 
 LabWindow::~LabWindow()
 {
+    check_.reset();
     dropReplay();
 }
 
@@ -461,6 +474,7 @@ void LabWindow::runFrom(const Lab::State &start, const Lab::TestResult *test)
 
 void LabWindow::setTask(Lab::Task task)
 {
+    stopChecking();
     task_ = std::move(task);
     checked_ = {};
     taskPanel_->setTask(&*task_);
@@ -480,14 +494,61 @@ void LabWindow::checkTask()
         statusBar()->showMessage(tr("Choose a task first, in the Tasks menu, or open a task file."));
         return;
     }
-    keep();
+    if (check_) {
+        statusBar()->showMessage(tr("The check is under way: Esc stops it."));
+        return;
+    }
     dropReplay();
+    // The code was checked as it is (an edit drops the results): the same
+    // results again, at once.
+    if (!checked_.empty()) {
+        showCheck();
+        return;
+    }
+    keep();
     editor_->setFaultLine(0);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    checked_ = Lab::checkAgainst(*task_, editor_->toPlainText().toStdString());
-    QGuiApplication::restoreOverrideCursor();
-    taskPanel_->showResult(checked_);
     output_->clear();
+    check_ = std::make_unique<TaskCheck>(*task_, editor_->toPlainText().toStdString());
+    // Most checks take milliseconds: their results come without a word of progress.
+    if (check_->ended(100)) {
+        takeCheck();
+        return;
+    }
+    // Esc is the check's while it runs, in the find bar too.
+    stopCheck_->setEnabled(true);
+    findEscape_->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    checkTimer_->start();
+    takeCheck();
+}
+
+void LabWindow::takeCheck()
+{
+    if (!check_)
+        return;
+    if (!check_->ended()) {
+        startLine_->setText(tr("Checking: test %1 of %2… Esc stops the check.")
+                                .arg(check_->test() + 1)
+                                .arg(task_->tests.size()));
+        return;
+    }
+    checked_ = check_->take();
+    stopChecking();
+    taskPanel_->showResult(checked_);
+    showCheck();
+}
+
+void LabWindow::stopChecking()
+{
+    check_.reset();
+    checkTimer_->stop();
+    stopCheck_->setEnabled(false);
+    findEscape_->setEnabled(true);
+    unsetCursor();
+}
+
+void LabWindow::showCheck()
+{
     if (!checked_.errors.empty()) {
         showProblems(checked_.errors);
         startLine_->setText(tr("Not checked: the code has %n error(s). F8 goes to the next one.", nullptr,
@@ -505,6 +566,8 @@ void LabWindow::checkTask()
                                           : tr("%1 of %n test(s) passed: a click on a test replays its run.", nullptr,
                                                int(checked_.tests.size()))
                                                 .arg(passed));
+    // Said where a run's outcome is too, to be copied out as it is.
+    output_->setPlainText(startLine_->text());
     // The keys go to the results, at the first that failed: Return replays it.
     const auto failed = std::find_if(checked_.tests.begin(), checked_.tests.end(), [](const Lab::TestResult &t) { return !t.passed; });
     taskPanel_->tests()->setCurrentRow(failed == checked_.tests.end() ? 0 : int(failed - checked_.tests.begin()));
@@ -524,9 +587,21 @@ bool LabWindow::saveReport(const QString &pdfFile)
 {
     if (!task_)
         return false;
-    // The report is of the code as it is: checked again if it changed.
-    if (checked_.tests.empty() && checked_.errors.empty() && checked_.notChecked.isEmpty())
-        checkTask();
+    // The report is of the code as it is: checked again if it changed, the
+    // report waiting for it.
+    if (check_) {
+        statusBar()->showMessage(tr("The check is under way: the report can be saved when it ends."));
+        return false;
+    }
+    if (checked_.empty()) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        TaskCheck check(*task_, editor_->toPlainText().toStdString());
+        check.ended(-1);
+        checked_ = check.take();
+        QGuiApplication::restoreOverrideCursor();
+        taskPanel_->showResult(checked_);
+        showCheck();
+    }
     const QString code = fileName_.isEmpty() ? tr("kept in the program's data folder") : QFileInfo(fileName_).fileName();
     const QString text = Report::text(*task_, editor_->toPlainText(), checked_, QDateTime::currentDateTime(), code);
     const QFileInfo pdf(pdfFile);

@@ -18,7 +18,9 @@
 #include <vector>
 
 class CodeEditor;
+class TaskCheck;
 class TaskPanel;
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -52,8 +54,12 @@ public:
     void setTask(Lab::Task task);
     const Lab::Task *task() const { return task_ ? &*task_ : nullptr; }
     TaskPanel *taskPanel() const { return taskPanel_; }
-    // «Проверить» (F6): the code checked on each of the task's tests.
+    // «Проверить» (F6): the code checked on each of the task's tests, off
+    // the window's thread, the test under way said; Esc or an edit stops it.
+    // With the code checked as it is, F6 goes to the results again.
     void checkTask();
+    bool checking() const { return check_ != nullptr; }
+    void stopChecking();
     const Lab::CheckResult &checked() const { return checked_; }
     // Replays test `index` of the last check: the code run from its state.
     void replayTest(int index);
@@ -125,6 +131,9 @@ private:
     void saveAsked(bool asNew);
     void zoomBy(qreal factor);
     void dropReplay();
+    // Ends a check under way that has ended: its result shown.
+    void takeCheck();
+    void showCheck();
     // Runs the chosen function, or `test`'s task's handler, from `start`.
     void runFrom(const Lab::State &start, const Lab::TestResult *test);
 
@@ -136,6 +145,7 @@ private:
     QLabel *startLine_;
     QWidget *findBar_;
     QLineEdit *findText_;
+    QAction *findEscape_;
     QTimer *keepTimer_;
     QString fileName_;
     Lab::Trace trace_;
@@ -147,4 +157,7 @@ private:
     TaskPanel *taskPanel_;
     std::optional<Lab::Task> task_;
     Lab::CheckResult checked_;
+    std::unique_ptr<TaskCheck> check_;
+    QTimer *checkTimer_;
+    QAction *stopCheck_ = nullptr;
 };

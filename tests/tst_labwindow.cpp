@@ -16,6 +16,7 @@
 #include "labwindow/UnitLab.h"
 #include "lab/Checker.h"
 #include "lab/Parser.h"
+#include "lab/Task.h"
 
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -23,12 +24,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
@@ -42,6 +45,7 @@ private slots:
     void theProgramsOwnCodeRunsOnACopyOfTheList();
     void aRunIsPredictedSavedAndEndedAsAPressIs();
     void aTaskIsCheckedAndATestReplayed();
+    void escapeClosesFindOrStopsACheck();
     void aCompileErrorIsMarkedAndNothingRuns();
     void aFaultIsShownAtItsLine();
     void theCodeIsKeptSavedAndOpened();
@@ -291,6 +295,7 @@ void LabWindowTest::aTaskIsCheckedAndATestReplayed()
     window->editor()->redo();
     // F6: the start code fails the tests that need a change, each said.
     QTest::keyClick(window, Qt::Key_F6);
+    QTRY_VERIFY(!window->checking());
     const QListWidget *tests = window->taskPanel()->tests();
     QVERIFY(tests->isVisible());
     QCOMPARE(tests->count(), int(window->task()->tests.size()));
@@ -305,6 +310,7 @@ void LabWindowTest::aTaskIsCheckedAndATestReplayed()
                                    "    for (zveno *r = head; r != nullptr; r = r->next)\n        Memo2->Lines.Add(r->value);\n}\n"));
     QVERIFY(!tests->isVisible()); // the results were the code's before
     QTest::keyClick(window, Qt::Key_F6);
+    QTRY_VERIFY(!window->checking());
     QVERIFY2(tests->item(1)->text().contains(QStringLiteral("stopped at line 12: prev is nullptr here")), qPrintable(tests->item(1)->text()));
     QVERIFY2(window->startLine()->text().startsWith(QStringLiteral("5 of 7 test(s) passed")), qPrintable(window->startLine()->text()));
     // The keys are at the first failed test, which Return replays; so does a click.
@@ -337,9 +343,45 @@ void LabWindowTest::aTaskIsCheckedAndATestReplayed()
     // The solution passes them all; the main window's list never changed.
     setCode(window, QString::fromStdString(window->task()->solution));
     QTest::keyClick(window, Qt::Key_F6);
+    QTRY_VERIFY(!window->checking());
     QCOMPARE(window->startLine()->text(), QStringLiteral("All 7 test(s) passed."));
     QVERIFY(window->checked().passed());
     QCOMPARE(listValues(), list);
+    // Checked as it is, F6 goes to the results again at once.
+    window->activateWindow(); // from the diagram, which the replay showed
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->editor()->setFocus();
+    QTest::keyClick(window, Qt::Key_F6);
+    QVERIFY(!window->checking());
+    QCOMPARE(QApplication::focusWidget(), tests);
+    // A loop without end in every test: the window goes on answering while
+    // the check runs, the test under way said; an edit or Esc stops it, F6
+    // meanwhile waits for it.
+    setCode(window, QStringLiteral("void TForm1::Button2Click(TObject *Sender)\n{\n    while (true) {\n    }\n}\n"));
+    window->editor()->setFocus();
+    QTest::keyClick(window, Qt::Key_F6);
+    QVERIFY(window->checking());
+    QTRY_VERIFY(window->startLine()->text().startsWith(QStringLiteral("Checking: test 2 of 7… Esc stops the check.")));
+    QTest::keyClick(window, Qt::Key_F6);
+    QVERIFY(window->checking());
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("The check is under way: Esc stops it."));
+    QTest::keyClick(window->editor(), Qt::Key_Space);
+    QVERIFY(!window->checking());
+    QVERIFY(!tests->isVisible());
+    QCOMPARE(window->startLine()->text(), QStringLiteral("The check stopped: the code changed. F6 checks it as it is."));
+    QTest::keyClick(window, Qt::Key_F6);
+    QVERIFY(window->checking());
+    QTest::keyClick(window->editor(), Qt::Key_Escape);
+    QVERIFY(!window->checking());
+    QCOMPARE(window->startLine()->text(), QStringLiteral("The check was stopped. F6 checks the code again."));
+    QCOMPARE(window->editor()->toPlainText().count(u' '), 13); // Esc wrote nothing
+    // Left to run, it ends with every test stopped at the loop.
+    QTest::keyClick(window, Qt::Key_F6);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->checking(), 120'000);
+    QCOMPARE(tests->count(), 7);
+    QVERIFY2(tests->item(0)->text().contains(QStringLiteral("stopped at line 3: The loop at line 3")), qPrintable(tests->item(0)->text()));
+    QCOMPARE(QApplication::focusWidget(), tests);
+    setCode(window, QString::fromStdString(window->task()->solution));
     // The report to hand in: a PDF and its text twin, read back as a teacher reads them.
     QTemporaryDir reports;
     QVERIFY(window->saveReport(reports.filePath(QStringLiteral("report.pdf"))));
@@ -381,6 +423,42 @@ void LabWindowTest::aTaskIsCheckedAndATestReplayed()
     QVERIFY(window->openFile(QStringLiteral(LISTLAB_DATA "/task-example.task")));
     QCOMPARE(window->task()->name, std::string("build-in-order"));
     QCOMPARE(window->functions()->currentText(), QStringLiteral("Button1Click"));
+}
+
+void LabWindowTest::escapeClosesFindOrStopsACheck()
+{
+    Attached lab;
+    LabWindow *window = lab.open();
+    QVERIFY(window);
+    window->setTask(*Lab::builtInTask("reverse", QStringLiteral("en")));
+    setCode(window, QStringLiteral("void TForm1::Button2Click(TObject *Sender)\n{\n    while (true) {\n    }\n}\n"));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // Ctrl+F: the find bar, Return finds; Esc there closes it, the keys back in the code.
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    auto *find = window->findChild<QLineEdit *>();
+    QVERIFY(find && find->isVisible() && find->hasFocus());
+    QTest::keyClicks(find, QStringLiteral("true"));
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(window->editor()->textCursor().selectedText(), QStringLiteral("true"));
+    QTest::keyClick(find, Qt::Key_Escape);
+    QVERIFY(!find->isVisible());
+    QVERIFY(window->editor()->hasFocus());
+    // While a check runs, Esc is the check's, in the find bar too; the bar stays.
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_F6);
+    QVERIFY(window->checking());
+    find->setFocus();
+    QTest::keyClick(find, Qt::Key_Escape);
+    QVERIFY(!window->checking());
+    QVERIFY(find->isVisible());
+    QTest::keyClick(find, Qt::Key_Escape);
+    QVERIFY(!find->isVisible());
+    // Without a check or a find bar, Esc does nothing at all.
+    const QString code = window->editor()->toPlainText();
+    QTest::keyClick(window->editor(), Qt::Key_Escape);
+    QCOMPARE(window->editor()->toPlainText(), code);
+    QVERIFY(window->isVisible());
 }
 
 void LabWindowTest::aCompileErrorIsMarkedAndNothingRuns()

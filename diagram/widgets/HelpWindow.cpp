@@ -82,7 +82,9 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                "task file. A task's text stands above the code, and its start code is taken into the editor "
                "(Ctrl+Z undoes it). F6 checks the code on each of the task's tests against a hidden solution: "
                "the list, the memos' lines, nodes left without delete, and, where the task says in place, that "
-               "the list's own nodes were relinked. Each test gets a line; Return or a click on one replays its "
+               "the list's own nodes were relinked. A code that loops is checked to the lab's step limit, the "
+               "test under way said; Esc or an edit stops the check. Each test gets a line; Return or a click on "
+               "one replays its "
                "run in the diagram, and the output gives the list the task expects. Tasks → Save report writes "
                "a PDF and a text file to hand in. For teachers: listlab --check TASK FILE.cpp… checks a class's "
                "files without a window (--json for a machine); the task file format is in the README."));

@@ -737,14 +737,15 @@ def wine_scenario(app):
 
 def lab_output(app, lab):
     """The lab's output, copied out as a user would. It is in the lab's lower
-    part, above the replay's step bar and the status line; the lab is raised
-    over the diagram a run opens."""
+    part, above the step's line and the status line (some 50 px in all; the
+    line over the output is a label, which a click gives no keys); the lab is
+    raised over the diagram a run opens."""
     width, height = app.geometry(lab)[2:]
     sentinel = "\u2400nothing copied yet"
     app.set_clipboard(sentinel)
     wait_for("the clipboard to take the sentinel", lambda: app.clipboard() == sentinel)
     app.x.run("xdotool", "windowactivate", "--sync", lab)
-    app.x.run("xdotool", "mousemove", "--window", lab, str(width // 4), str(height - 150), "click", "1")
+    app.x.run("xdotool", "mousemove", "--window", lab, str(width // 4), str(height - 80), "click", "1")
     app.key("ctrl+a")
     app.key("ctrl+c")
     try:
@@ -865,20 +866,71 @@ def lab_on_dark_desktop(app):
     check("dark desktop: the lab leaves the program running", app.process.poll(), None)
 
 
+# A student's insertion with one mistake: it goes on past the first node
+# equal to E, and inserts before the last one.
+BEFORE_THE_LAST = """void TForm1::Button2Click(TObject *Sender)
+{
+    E = Edit2->Text();
+    E1 = Edit1->Text();
+    zveno *prev = nullptr;
+    zveno *found = nullptr;
+    zveno *beforeFound = nullptr;
+    for (zveno *p = head; p != nullptr; p = p->next) {
+        if (p->value == E) {
+            found = p;
+            beforeFound = prev;
+        }
+        prev = p;
+    }
+    if (found != nullptr) {
+        zveno *q = new zveno{E1, found};
+        if (beforeFound == nullptr)
+            head = q;
+        else
+            beforeFound->next = q;
+    }
+    for (zveno *r = head; r != nullptr; r = r->next)
+        Memo2->Lines.Add(r->value);
+}
+"""
+
+
+def task_checked(app, lab, passed):
+    """F6, and what the check said at its end, copied from the output. The
+    check runs off the window's thread; F6 again, the code unchanged, goes to
+    its results, at the first that failed."""
+    app.key("F6")
+    summary = wait_for("the check's end", lambda: (lambda t: [t] if "test(s) passed" in t else None)(lab_output(app, lab)))[0]
+    print(f"task: the check says {summary!r}")
+    check(f"F6 says {passed} of the task's tests passed", summary.startswith(f"{passed} of 7 test(s) passed"), True)
+    app.key("F6")
+
+
 def task_from_command_line(app):
     """A task file given on the command line opens the lab on it; F6 checks the
-    start code on every test and lists each; Return on a failed one replays its
-    run in the diagram, with the list the task expects said in the output."""
+    code on every test and lists each; Return on a failed one replays its run
+    in the diagram, with the list the task expects said in the output."""
     lab = lab_window(app, "opened on the task")
-    # F6 lists each test, the keys at the first that failed; Return replays it.
-    app.key("F6")
+    task_checked(app, lab, 2)
     app.key("Return")
     said = wait_for("the test's run", lambda: (lambda t: [t] if "expects" in t else None)(lab_output(app, lab)))[0]
     print(f"task: the replayed test says {said[:400]!r}")
     check("F6 checks the start code; Return replays the first test that failed, with the list the task expects",
           "The list the task expects: «x» → «b» → «a» → «c»" in said
           and "✗ E at the head: at the head, «x» was expected, got «b»" in said, True)
+    # A solution pasted into the code that fails one test, which is replayed.
     width, height = app.geometry(lab)[2:]
+    app.set_clipboard(BEFORE_THE_LAST)
+    app.x.run("xdotool", "windowactivate", "--sync", lab)
+    app.x.run("xdotool", "mousemove", "--window", lab, str(width // 2), str(height // 2), "click", "1")
+    app.key("ctrl+a")
+    app.key("ctrl+v")
+    task_checked(app, lab, 6)
+    app.key("Return")
+    said = wait_for("the test's run", lambda: (lambda t: [t] if "expects" in t else None)(lab_output(app, lab)))[0]
+    check("the one test failed is replayed, with its reason",
+          "The list the task expects: «a» → «x» → «b» → «c» → «b»" in said
+          and "✗ E in several nodes: after «a», «x» was expected, got «b»" in said, True)
     app.x.run("xdotool", "mousemove", "--window", lab, str(3 * width // 4), str(height - 120), "click", "1")
     app.x.screenshot(LAB_TASK_SCREENSHOT)
     check("the task leaves the program running", app.process.poll(), None)
@@ -1096,6 +1148,7 @@ def main():
     started = time.monotonic()
     if WINE:
         run("Windows program", wine_scenario, window_manager=True)
+        run("a task under Wine", task_from_command_line, window_manager=True, screen=(1366, 768), args=[TASK_FILE])
         passed = sum(results)
         print(f"{passed} passed, {len(results) - passed} failed")
         return 0 if results and all(results) else 1
