@@ -166,6 +166,10 @@
         <source>value: «%1»</source>
         <translation>значение: «%1»</translation>
     </message>
+    <message>
+        <source>Node outside the list, %1 of %2: value «%3», address %4, next → %5</source>
+        <translation>Узел вне списка, %1 из %2: значение «%3», адрес %4, next → %5</translation>
+    </message>
 </context>
 <context>
     <name>DiagramWindow</name>
@@ -325,10 +329,6 @@
         <translation>E — искомый элемент, он вводится в поле «проверяемый элемент E»; E1 — новый элемент, он вводится в поле «Новый элемент E1». Узел равен E, только когда их тексты совпадают байт в байт: регистр буквы, пробел в начале или в конце и любой невидимый символ делают их разными.</translation>
     </message>
     <message>
-        <source>Every press is recorded. Under the diagram, with the step slider focused (Tab from the diagram), Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. «создание списка» first lets the old list go, node by node; a node is grey at the step that frees it. With «Predict» on (P turns it on and off), the replay asks where a pointer will point before it moves: click the node, or press N for null.</source>
-        <translation>Каждое нажатие записывается. Под схемой, когда в фокусе ползунок шагов (Tab со схемы), стрелки влево и вправо проходят его по шагам, Home и End переходят к началу и концу, пробел запускает и останавливает воспроизведение; код рядом выделяет оператор каждого шага. «создание списка» сначала освобождает старый список, узел за узлом; узел серый на том шаге, где он освобождается. С включённым «Угадать» (P включает и выключает его) перед перемещением указателя программа спрашивает, куда он будет указывать: щёлкните узел или нажмите N, если null.</translation>
-    </message>
-    <message>
         <source>Ctrl+S saves the picture with its legend, as SVG, PDF (on A4 pages, for print), or PNG at one, two or three times the size.</source>
         <translation>Ctrl+S сохраняет рисунок с пояснениями в SVG, PDF (на листах A4, для печати) или PNG в натуральную величину, вдвое или втрое крупнее.</translation>
     </message>
@@ -355,6 +355,10 @@
     <message>
         <source>In the lab window, the Tasks menu offers tasks that check themselves; Ctrl+O opens a teacher&apos;s task file. A task&apos;s text stands above the code, and its start code is taken into the editor (Ctrl+Z undoes it). F6 checks the code on each of the task&apos;s tests against a hidden solution: the list, the memos&apos; lines, nodes left without delete, and, where the task says in place, that the list&apos;s own nodes were relinked. A code that loops is checked to the lab&apos;s step limit, the test under way said; Esc or an edit stops the check. Each test gets a line; Return or a click on one replays its run in the diagram, and the output gives the list the task expects. Tasks → Save report writes a PDF and a text file to hand in. For teachers: listlab --check TASK FILE.cpp… checks a class&apos;s files without a window (--json for a machine); the task file format is in the README.</source>
         <translation>В окне кода меню «Задания» предлагает задания, которые проверяют себя сами; Ctrl+O открывает файл задания, написанный преподавателем. Текст задания стоит над кодом, а его заготовка попадает в редактор (Ctrl+Z отменяет это). F6 проверяет код на каждом тесте задания по скрытому эталонному решению: список, строки полей Memo, узлы, оставшиеся без delete, и, если задание требует работы на месте, что переставлены ссылки между узлами самого списка. Код, который зацикливается, проверяется до предела шагов, и сказано, какой тест идёт; Esc или правка кода останавливает проверку. Для каждого теста выводится строка; Enter или щелчок по ней воспроизводит выполнение теста на схеме, а вывод показывает список, которого ждёт задание. «Задания» → «Сохранить отчёт» записывает PDF и текстовый файл для сдачи. Для преподавателей: listlab --check ЗАДАНИЕ ФАЙЛ.cpp… проверяет файлы группы без окна (--json — для программ); формат файла задания описан в README.</translation>
+    </message>
+    <message>
+        <source>Every press is recorded. Under the diagram, with the step slider focused (Tab from the diagram), Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. «создание списка» first lets the old list go, node by node; a node is grey at the step that frees it. With «Predict» on (P turns it on and off), the replay asks where a pointer will point before it moves: click the node, or pick it with the arrow keys and Return (a node outside the list comes after the list&apos;s last one), or press N for null.</source>
+        <translation>Каждое нажатие записывается. Под схемой, когда в фокусе ползунок шагов (Tab со схемы), стрелки влево и вправо проходят его по шагам, Home и End переходят к началу и концу, пробел запускает и останавливает воспроизведение; код рядом выделяет оператор каждого шага. «создание списка» сначала освобождает старый список, узел за узлом; узел серый на том шаге, где он освобождается. С включённым «Угадать» (P включает и выключает его) перед перемещением указателя программа спрашивает, куда он будет указывать: щёлкните узел или выберите его стрелками и Enter (узел вне списка идёт после последнего узла списка), или нажмите N, если null.</translation>
     </message>
 </context>
 <context>
@@ -1988,16 +1992,8 @@
 <context>
     <name>ReplayPanel</name>
     <message>
-        <source>Predict: after «%1», where will it point? Click the node, or press N for null.</source>
-        <translation>Угадайте: куда будет указывать после «%1»? Щёлкните узел или нажмите N, если null.</translation>
-    </message>
-    <message>
         <source>%1 of %2 right</source>
         <translation>верно %1 из %2</translation>
-    </message>
-    <message>
-        <source>Right.</source>
-        <translation>Верно.</translation>
     </message>
     <message>
         <source>Before the first step.</source>
@@ -2008,8 +2004,16 @@
         <translation>узел «%1» (%2)</translation>
     </message>
     <message>
-        <source>Not so: you picked %1; it points to %2.</source>
-        <translation>Неверно: вы выбрали %1, а указывает на %2.</translation>
+        <source>Predict: where will %1 point after «%2»? Pick its node: click it, or the arrow keys and Return; N for null.</source>
+        <translation>Угадайте: куда будет указывать %1 после «%2»? Выберите узел: щёлкните по нему или стрелками и Enter; N — null.</translation>
+    </message>
+    <message>
+        <source>Right: %1 points to %2.</source>
+        <translation>Верно: %1 указывает на %2.</translation>
+    </message>
+    <message>
+        <source>Not so: %1 points to %2, and you picked %3.</source>
+        <translation>Неверно: %1 указывает на %2, а вы выбрали %3.</translation>
     </message>
 </context>
 <context>
@@ -2110,8 +2114,8 @@
         <translation>Пауза (пробел)</translation>
     </message>
     <message>
-        <source>Before each pointer or link moves, pick the node it will point to (N: null). P on the slider turns it on and off.</source>
-        <translation>Перед каждым перемещением указателя или связи выберите узел, на который он будет указывать (N — null). P на ползунке включает и выключает этот режим.</translation>
+        <source>Before each pointer or link moves, pick the node it will point to (N: null). P turns it on and off.</source>
+        <translation>Перед каждым перемещением указателя или связи выберите узел, на который он будет указывать (N — null). P включает и выключает этот режим.</translation>
     </message>
 </context>
 <context>
@@ -2126,7 +2130,7 @@
     </message>
     <message>
         <source>next of %1</source>
-        <translation>next у: %1</translation>
+        <translation>поле next (%1)</translation>
     </message>
     <message>
         <source>A node is made: %1; %2 points to it.</source>

@@ -134,6 +134,7 @@ private slots:
     void replaysThePressStepByStep();
     void anyOtherHandlerEndsTheReplay();
     void predictTheNextStep();
+    void everyQuestionNamesItsPointer();
     void stepBarStaysPutAsTheLineWraps_data();
     void stepBarStaysPutAsTheLineWraps();
     void theMatchIsMarkedWhenFound();
@@ -1142,30 +1143,38 @@ void DiagramTest::predictTheNextStep()
     DiagramWindow *window = transformedAndOpened(form, "a\nb\nc", "b");
     StepBar *bar = window->stepBar();
     auto *slider = bar->findChild<QSlider *>();
-    // P on the slider turns it on and off, as the button does.
-    QTest::keyClick(slider, Qt::Key_P);
-    QVERIFY(bar->predicting());
-    QTest::keyClick(slider, Qt::Key_P);
-    QVERIFY(!bar->predicting());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // P turns it on and off wherever the keys are, as the button does.
+    for (QWidget *at : std::initializer_list<QWidget *>{slider, window->view(), window->codePanel()}) {
+        at->setFocus();
+        QTest::keyClick(at, Qt::Key_P);
+        QVERIFY(bar->predicting());
+        QTest::keyClick(at, Qt::Key_P);
+        QVERIFY(!bar->predicting());
+    }
     QTest::keyClick(slider, Qt::Key_P);
     QVERIFY(bar->predicting());
     QTest::keyClick(slider, Qt::Key_Home);
     QCOMPARE(window->asking(), 0);
 
     // `probe = head;`: held back until the learner picks; the list's first
-    // node, picked by keys, is right.
+    // node, picked by keys, is right. The step keys step again after it.
     QTest::keyClick(slider, Qt::Key_Right);
     QCOMPARE(window->asking(), 1);
     QCOMPARE(bar->position(), 0);
+    QCOMPARE(QApplication::focusWidget(), window->view());
     QTest::keyClick(window->view(), Qt::Key_Home);
     QTest::keyClick(window->view(), Qt::Key_Return);
     QCOMPARE(bar->position(), 1);
     QCOMPARE(window->rightAnswers(), 1);
+    QCOMPARE(QApplication::focusWidget(), slider);
     // `cursor = head;`: null is wrong, and the step is shown all the same.
-    QTest::keyClick(slider, Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(window->asking(), 2);
     QTest::keyClick(window->view(), Qt::Key_N);
     QCOMPARE(bar->position(), 2);
+    QCOMPARE(QApplication::focusWidget(), slider);
     QCOMPARE(window->answers(), 2);
     QCOMPARE(window->rightAnswers(), 1);
     QCOMPARE(window->view()->picture().tags[ListSource::Cursor], 0);
@@ -1182,10 +1191,10 @@ void DiagramTest::predictTheNextStep()
     QCOMPARE(line->textFormat(), Qt::PlainText);
     QVERIFY2(window->codePanel()->highlightedText().contains(QStringLiteral("probe = probe->next;")),
              qPrintable(window->codePanel()->highlightedText()));
-    // Null is wrong: the verdict says what was picked and where it points.
+    // Null is wrong: the verdict says which pointer points where, and what was picked.
     QTest::keyClick(window->view(), Qt::Key_N);
     const QString b = addressText(window->view()->picture().nodes[1]);
-    QVERIFY2(line->text().startsWith(QStringLiteral("Not so: you picked null; it points to node «b» (%1).").arg(b)),
+    QVERIFY2(line->text().startsWith(QStringLiteral("Not so: probe points to node «b» (%1), and you picked null.").arg(b)),
              qPrintable(line->text()));
     // Turned off with a question waiting: the question goes, unanswered and
     // unscored, and the line says the step shown.
@@ -1202,6 +1211,56 @@ void DiagramTest::predictTheNextStep()
     // Off, it steps as before.
     QTest::keyClick(slider, Qt::Key_End);
     QCOMPARE(bar->position(), window->replay()->count());
+}
+
+void DiagramTest::everyQuestionNamesItsPointer()
+{
+    // Both presses, every question: it names what the statement stores into,
+    // and so does its verdict; answered by N each time, from the keys alone.
+    struct Press { bool transform; std::set<QString> named; };
+    for (const Press &press : {Press{false, {"probe", "newNode", "cursor", "cursor->next", "head"}},
+                               Press{true, {"probe", "cursor", "newNode->next", "cursor->next"}}}) {
+        FreshForm form;
+        DiagramLauncher *launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+        form->Memo1->setPlainText(QStringLiteral("a\nb"));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        if (press.transform) {
+            form->Edit1->setText(QStringLiteral("x"));
+            form->Edit2->setText(QStringLiteral("b"));
+            QTest::mouseClick(form->Button2, Qt::LeftButton);
+        }
+        launcher->open();
+        DiagramWindow *window = launcher->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *slider = window->stepBar()->findChild<QSlider *>();
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Home);
+        QTest::keyClick(slider, Qt::Key_P);
+        const QLabel *line = window->findChild<ReplayPanel *>()->stepText();
+        const QRegularExpression question(QStringLiteral("^Predict: where will (\\S+) point after «(.+)»\\? Pick its node: "
+                                                         "click it, or the arrow keys and Return; N for null\\.$"));
+        std::set<QString> named;
+        while (window->stepBar()->position() < window->replay()->count()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            if (!window->asking())
+                continue;
+            const int k = window->asking();
+            const QRegularExpressionMatch asked = question.match(line->text());
+            QVERIFY2(asked.hasMatch(), qPrintable(line->text()));
+            const QString name = asked.captured(1), at = QStringLiteral("step %1: %2").arg(k).arg(line->text());
+            QCOMPARE(name, window->replay()->storedInto(k));
+            QCOMPARE(asked.captured(2), window->codePanel()->highlightedText());
+            QVERIFY2(asked.captured(2).contains(name + QStringLiteral(" = ")), qPrintable(at));
+            named.insert(name);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
+            QVERIFY2(line->text().startsWith(QStringLiteral("Right: %1 points to null.").arg(name))
+                         || line->text().startsWith(QStringLiteral("Not so: %1 points to node «").arg(name)),
+                     qPrintable(line->text()));
+            QCOMPARE(QApplication::focusWidget(), slider);
+        }
+        QCOMPARE(named, press.named);
+    }
 }
 
 void DiagramTest::stepBarStaysPutAsTheLineWraps_data()

@@ -152,7 +152,7 @@ void LabWindowTest::theProgramsOwnCodeRunsOnACopyOfTheList()
     QCOMPARE(diagram->codePanel()->highlighted(), window->editor()->stepLine());
     QCOMPARE(diagram->codePanel()->highlightedText(), QStringLiteral("cursor->next = newNode;"));
     const QLabel *line = diagram->findChild<ReplayPanel *>()->stepText();
-    QVERIFY2(line->text().startsWith(QStringLiteral("next of node «b» = node «x».")), qPrintable(line->text()));
+    QVERIFY2(line->text().startsWith(QStringLiteral("cursor->next = node «x».")), qPrintable(line->text()));
     // A called function's pointer locals are listed with the variables, by
     // their call: writeList's `from` (call 2, from Button2Click) at its first step.
     for (int k = bar->position(); k <= window->replay()->count(); ++k) {
@@ -213,31 +213,33 @@ void LabWindowTest::aRunIsPredictedSavedAndEndedAsAPressIs()
     QTest::keyClick(slider, Qt::Key_P);
     QVERIFY(bar->predicting());
     QTest::keyClick(slider, Qt::Key_Home);
-    // Each pointer store is asked before it is shown, as the code has it:
-    // the answers by keys (Home: the list's first node; N: null).
-    struct Asked { QString statement; Qt::Key key; bool right; };
-    const std::vector<Asked> asked{{"zveno *p = head;", Qt::Key_Home, true},
-                                   {"p = p->next;", Qt::Key_N, false},
+    // Each pointer store is asked before it is shown, as the code has it,
+    // naming the pointer: the answers by keys (Home: the list's first node;
+    // N: null; End and Right: the node outside the list).
+    struct Asked { QString statement, pointer; std::vector<Qt::Key> keys; QString verdict; };
+    const std::vector<Asked> asked{{"zveno *p = head;", "p", {Qt::Key_Home, Qt::Key_Return}, "Right: p points to node «c» (#1)."},
+                                   {"p = p->next;", "p", {Qt::Key_N}, "Not so: p points to node «b» (#2), and you picked null."},
                                    // q's new node is not asked for: it is not in sight before.
-                                   {"q->next = p;", Qt::Key_N, false},
-                                   {"head = q;", Qt::Key_N, false}};
+                                   {"q->next = p;", "q->next", {Qt::Key_N}, "Not so: q->next points to node «b» (#2), and you picked null."},
+                                   {"head = q;", "head", {Qt::Key_End, Qt::Key_Right, Qt::Key_Return}, "Right: head points to node «n» (#4)."}};
     const QLabel *line = diagram->findChild<ReplayPanel *>()->stepText();
     for (const Asked &a : asked) {
         while (!diagram->asking() && bar->position() < window->replay()->count())
             QTest::keyClick(slider, Qt::Key_Right);
         QVERIFY2(diagram->asking(), qPrintable(a.statement));
-        QVERIFY2(line->text().contains(QStringLiteral("«%1»").arg(a.statement)), qPrintable(line->text()));
+        QVERIFY2(line->text().startsWith(QStringLiteral("Predict: where will %1 point after «%2»? Pick its node")
+                                             .arg(a.pointer, a.statement)),
+                 qPrintable(line->text()));
         // The lab window stays at the step before, as the diagram does.
         QCOMPARE(window->replay()->position(), diagram->asking() - 1);
-        QTest::keyClick(diagram->view(), a.key);
-        if (a.key == Qt::Key_Home)
-            QTest::keyClick(diagram->view(), Qt::Key_Return);
-        QCOMPARE(line->text().startsWith(QStringLiteral("Right.")), a.right);
+        for (Qt::Key key : a.keys)
+            QTest::keyClick(diagram->view(), key);
+        QVERIFY2(line->text().startsWith(a.verdict), qPrintable(line->text()));
         QCOMPARE(window->editor()->stepLine(), diagram->codePanel()->highlighted());
-        slider->setFocus();
+        // The step keys step again.
+        QCOMPARE(QApplication::focusWidget(), slider);
     }
-    QVERIFY2(line->text().startsWith(QStringLiteral("Not so: you picked null; it points to node «n» (#4).")), qPrintable(line->text()));
-    QCOMPARE(diagram->rightAnswers(), 1);
+    QCOMPARE(diagram->rightAnswers(), 2);
     QCOMPARE(diagram->answers(), 4);
     // The run's nodes are named by their number, the list's from head, then
     // each as made: they have no address of the program's.

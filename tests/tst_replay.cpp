@@ -693,7 +693,7 @@ void ReplayTest::aLabRunIsReplayedStepByStep()
     int linked = 0;
     for (int k = 1; k <= r.count() && !linked; ++k) {
         r.seek(k);
-        if (r.said() == QStringLiteral("next of node «a» = node «x»."))
+        if (r.said() == QStringLiteral("prev->next = node «x»."))
             linked = k;
     }
     QVERIFY(linked);

@@ -2,9 +2,15 @@
 // menus, in the window's font, and the program's messages.
 
 #include "Fixture.h"
+#include "Transformed.h"
 #include "diagram/replay/StepText.h"
+#include "diagram/widgets/ReplayPanel.h"
+#include "diagram/widgets/StepBar.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
+#include <QSlider>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTimer>
@@ -31,6 +37,7 @@ private slots:
     void editMenu();
     void outOfMemoryMessage();
     void stepSentences();
+    void predictQuestions();
 };
 
 void RussianTest::memoMenu()
@@ -113,6 +120,41 @@ void RussianTest::stepSentences()
                  u"Memo2->Lines.Add(«a») — узел «a» (@)"_s,
                  u"cursor = null."_s,
              }));
+}
+
+void RussianTest::predictQuestions()
+{
+    // The question names the pointer, and so does the verdict: a pointer's
+    // and a link's, answered wrong by N.
+    FreshForm form;
+    DiagramWindow *window = transformedAndOpened(form, QStringLiteral("a\nb\nc"), QStringLiteral("b"));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *slider = window->stepBar()->findChild<QSlider *>();
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Home);
+    window->stepBar()->setPredicting(true);
+    const QLabel *line = window->findChild<ReplayPanel *>()->stepText();
+    using namespace Qt::StringLiterals;
+    struct Asked { QString question, verdict; };
+    const std::vector<Asked> asked{
+        {u"Угадайте: куда будет указывать probe после «probe = head;»? Выберите узел: щёлкните по нему или стрелками и Enter; N — null."_s,
+         u"Неверно: probe указывает на узел «c» (@), а вы выбрали null."_s},
+        {u"Угадайте: куда будет указывать cursor после «cursor = head;»?"_s, u"Неверно: cursor указывает на узел «c» (@), а вы выбрали null."_s},
+        {u"Угадайте: куда будет указывать probe после «probe = probe->next;»?"_s, u"Неверно: probe указывает на узел «b» (@), а вы выбрали null."_s},
+        {u"Угадайте: куда будет указывать cursor после «cursor = cursor->next;»?"_s, u"Неверно: cursor указывает на узел «b» (@), а вы выбрали null."_s},
+        {u"Угадайте: куда будет указывать newNode->next после «newNode->next = cursor->next;»?"_s,
+         u"Неверно: newNode->next указывает на узел «a» (@), а вы выбрали null."_s},
+        {u"Угадайте: куда будет указывать cursor->next после «cursor->next = newNode;»?"_s,
+         u"Неверно: cursor->next указывает на узел «x» (@), а вы выбрали null."_s}};
+    const QRegularExpression address(QStringLiteral("0x[0-9a-f]+"));
+    for (const Asked &a : asked) {
+        while (!window->asking() && window->stepBar()->position() < window->replay()->count())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QVERIFY2(line->text().startsWith(a.question), qPrintable(line->text()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
+        QVERIFY2(QString(line->text()).replace(address, QStringLiteral("@")).startsWith(a.verdict), qPrintable(line->text()));
+    }
 }
 
 LISTLAB_TEST_MAIN(RussianTest)

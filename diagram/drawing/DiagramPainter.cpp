@@ -456,10 +456,12 @@ void DiagramPainter::paint(QPainter &painter, const ListPicture &picture, int fi
             paintTags(painter, picture, i);
     }
     paintLoose(painter, picture, firstRow, lastRow, text);
-    if (focus >= first && focus < end) {
+    const int loose = focus - count;
+    const bool looseShown = loose >= 0 && loose < looseCount() && loose < int(picture.loose.size());
+    if ((focus >= first && focus < end) || looseShown) {
         painter.setPen(QPen(colors_.mark, 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(boxOf(focus).adjusted(-4, -4, 4, 4));
+        painter.drawRect((looseShown ? looseBoxOf(loose) : boxOf(focus)).adjusted(-4, -4, 4, 4));
     }
     // Last: they run between the nodes, and their heads stand over the focus.
     for (const Arrow &arrow : arrows(picture, firstRow, lastRow))

@@ -136,7 +136,8 @@ public:
     std::pair<int, int> rowsIn(const QRectF &rect, int count) const;
 
     // Draws the rows `firstRow` to `lastRow` of the picture, the null tags'
-    // header when the first row is 0, and the focus at place `focus`.
+    // header when the first row is 0, and the focus at place `focus` (past
+    // the list's places, on the node outside it drawn `focus - count`).
     // Below `detail` zoom only the boxes and links are drawn.
     void paint(QPainter &painter, const ListPicture &picture, int firstRow, int lastRow,
                int focus, qreal zoom) const;

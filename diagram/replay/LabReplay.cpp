@@ -118,9 +118,14 @@ void LabReplay::set(const Lab::VariableRef &v, Scalar value, int line)
             l.value = std::move(value);
             return;
         }
-    // A new local: of the declarations with its slot, the last one written
-    // at or above the line that first gives it a value (a sibling block's
-    // local has the same slot, declared elsewhere).
+    locals_.push_back({v.depth, v.index, std::move(value), declaredName(v, line)});
+}
+
+std::string LabReplay::declaredName(const Lab::VariableRef &v, int line) const
+{
+    // Of the declarations with its slot, the last one written at or above
+    // the line that first gives it a value (a sibling block's local has the
+    // same slot, declared elsewhere).
     std::string name;
     if (v.depth >= 1 && std::size_t(v.depth) <= callOf_.size()) {
         int best = -1;
@@ -130,7 +135,7 @@ void LabReplay::set(const Lab::VariableRef &v, Scalar value, int line)
                 name = d.name;
             }
     }
-    locals_.push_back({v.depth, v.index, std::move(value), std::move(name)});
+    return name;
 }
 
 void LabReplay::apply(const Lab::Step &step)
@@ -245,7 +250,7 @@ SteppedRun::Touched LabReplay::touched() const
         *step);
 }
 
-QString LabReplay::variableName(const Lab::VariableRef &v) const
+QString LabReplay::variableName(const Lab::VariableRef &v, int line) const
 {
     if (!v.local) {
         if (v.index < Lab::UnitGlobalCount)
@@ -255,7 +260,36 @@ QString LabReplay::variableName(const Lab::VariableRef &v) const
     for (const LocalState &l : locals_)
         if (l.depth == v.depth && l.slot == v.index)
             return QString::fromStdString(l.name);
-    return {};
+    return QString::fromStdString(declaredName(v, line));
+}
+
+QString LabReplay::linkName(Lab::NodeId id, const Shown &shown) const
+{
+    const auto holds = [id](const Scalar &v) {
+        const auto *node = std::get_if<Lab::NodeId>(&v);
+        return node && *node == id;
+    };
+    // Only the running call's own locals are in its code's scope.
+    const int depth = int(callOf_.size());
+    for (auto l = locals_.rbegin(); l != locals_.rend(); ++l)
+        if (l->depth == depth && holds(l->value) && !l->name.empty())
+            return QString::fromStdString(l->name) + QStringLiteral("->next");
+    for (std::size_t g = 0; g < globals_.size(); ++g)
+        if (holds(globals_[g]))
+            if (const QString name = variableName({false, int(g), 0}); !name.isEmpty())
+                return name + QStringLiteral("->next");
+    return tr("next of %1").arg(nodeName(id, shown));
+}
+
+QString LabReplay::storedInto(int k) const
+{
+    if (k < 1 || std::size_t(k) > steps_.size())
+        return {};
+    const auto *store = std::get_if<Lab::StoreStep>(&steps_[std::size_t(k - 1)]);
+    if (!store)
+        return {};
+    // Asked one step before: a local the step declares is not in scope yet.
+    return store->at.isNext ? linkName(store->at.node) : variableName(store->at.variable, store->line);
 }
 
 QString LabReplay::said(const Shown &shown) const
@@ -274,7 +308,7 @@ QString LabReplay::said(const Shown &shown) const
             } else if constexpr (std::is_same_v<S, Lab::ConditionStep>) {
                 return s.value ? tr("The condition is true.") : tr("The condition is false.");
             } else if constexpr (std::is_same_v<S, Lab::StoreStep>) {
-                const QString target = s.at.isNext ? tr("next of %1").arg(nodeName(s.at.node)) : variableName(s.at.variable);
+                const QString target = s.at.isNext ? linkName(s.at.node, shown) : variableName(s.at.variable);
                 return QStringLiteral("%1 = %2.").arg(target, nodeName(s.to));
             } else if constexpr (std::is_same_v<S, Lab::MadeStep>) {
                 return tr("%1 is made.").arg(nodeName(s.node));

@@ -42,6 +42,7 @@ public:
     int line(int k) const override;
     QString said(const std::function<QString(const Text &)> &shown = {}) const override;
     std::optional<ListSource::Node> askable(int k) const override;
+    QString storedInto(int k) const override;
     Touched touched() const override;
     Gap gap() const override { return {leftOut_, count(), false}; }
     // A task's test replayed: the list its solution ends with, drawn beside.
@@ -108,9 +109,16 @@ private:
     void apply(const Lab::Step &step);
     void set(const Lab::VariableRef &variable, Scalar value, int line);
     ListSource::Node handle(Lab::NodeId id) const;
-    QString variableName(const Lab::VariableRef &variable) const;
+    // A variable's name; a local not in scope yet by the declaration that
+    // gives it its first value at `line`.
+    QString variableName(const Lab::VariableRef &variable, int line = 0) const;
+    std::string declaredName(const Lab::VariableRef &variable, int line) const;
     using Shown = std::function<QString(const Text &)>;
     QString nodeName(Lab::NodeId id, const Shown &shown = {}) const;
+    // A node's next, named as the code most likely names it: by a pointer
+    // in scope that holds the node (the running call's locals first, then
+    // the globals), or by the node's value.
+    QString linkName(Lab::NodeId id, const Shown &shown = {}) const;
     // The step at the position, or null before the first and at a fault.
     const Lab::Step *current() const;
 

@@ -52,6 +52,14 @@ std::optional<ListSource::Node> Replay::askable(int k) const
     return store ? std::optional(store->to) : std::nullopt;
 }
 
+QString Replay::storedInto(int k) const
+{
+    if (k < 1 || k > count())
+        return {};
+    const auto *store = std::get_if<Unit1::Stored>(&step(k).event);
+    return store ? StepText::target(*this, *store) : QString();
+}
+
 SteppedRun::Touched Replay::touched() const
 {
     const Recording::Step *s = current();

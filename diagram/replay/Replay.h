@@ -36,6 +36,7 @@ public:
     int line(int k) const override;
     QString said(const std::function<QString(const Text &)> &shown) const override;
     std::optional<ListSource::Node> askable(int k) const override;
+    QString storedInto(int k) const override;
     Touched touched() const override;
     Gap gap() const override;
 

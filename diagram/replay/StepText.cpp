@@ -29,21 +29,41 @@ std::optional<ListSource::Pointer> pointerHolding(const Replay &replay, ListSour
     return std::nullopt;
 }
 
+namespace {
+QString quotedText(const Text &text, const std::function<QString(const Text &)> &shown)
+{
+    if (text.empty())
+        return StepText::tr("(empty text)");
+    return QStringLiteral("«%1»").arg(shown ? shown(text) : shortenedValue(text, heardUpTo));
+}
+
+// A node by value and address: «apple» (0x…).
+QString nodeText(const ListSource &s, ListSource::Node n, const std::function<QString(const Text &)> &shown)
+{
+    return StepText::tr("node %1 (%2)").arg(quotedText(s.value(n), shown), s.address(n));
+}
+} // namespace
+
+QString StepText::target(const Replay &replay, const Unit1::Stored &e, const std::function<QString(const Text &)> &shown)
+{
+    if (e.pointer != ListSource::PointerCount)
+        return ListSource::name(e.pointer);
+    // The unit links through cursor and newNode: named so where head or
+    // probe hold the same node.
+    for (ListSource::Pointer k : {ListSource::Cursor, ListSource::NewNode, ListSource::Probe, ListSource::Head})
+        if (e.node && replay.state().pointer(k) == e.node)
+            return ListSource::name(k) + QStringLiteral("->next");
+    return e.node ? tr("next of %1").arg(nodeText(replay.state(), e.node, shown)) : tr("next of a node");
+}
+
 QString StepText::of(const Replay &replay, const std::function<QString(const Text &)> &shown)
 {
     const Recording::Step *step = replay.current();
     if (!step)
         return {};
     const ListSource &s = replay.state();
-    auto quoted = [&shown](const Text &text) {
-        if (text.empty())
-            return tr("(empty text)");
-        return QStringLiteral("«%1»").arg(shown ? shown(text) : shortenedValue(text, heardUpTo));
-    };
-    // A node by value and address: «apple» (0x…).
-    auto node = [&](ListSource::Node n) {
-        return tr("node %1 (%2)").arg(quoted(s.value(n)), s.address(n));
-    };
+    auto quoted = [&shown](const Text &text) { return quotedText(text, shown); };
+    auto node = [&](ListSource::Node n) { return nodeText(s, n, shown); };
     auto text = [&](Unit1::Variable which) -> const Text & { return which == Unit1::VariableE1 ? s.E1() : s.E(); };
     if (const auto *set = std::get_if<Unit1::Set>(&step->event)) {
         const QString name = ListSource::name(set->variable);
@@ -80,15 +100,7 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
     const Unit1::Stored &e = *store;
 
     // A pointer store: named by the variable, or by the node whose link it is.
-    QString target;
-    if (e.pointer != ListSource::PointerCount) {
-        target = ListSource::name(e.pointer);
-    } else {
-        const auto holder = pointerHolding(replay, e.node);
-        target = holder   ? ListSource::name(*holder) + QStringLiteral("->next")
-                 : e.node ? tr("next of %1").arg(node(e.node))
-                          : tr("next of a node");
-    }
+    const QString target = StepText::target(replay, e, shown);
     if (!e.to)
         return QStringLiteral("%1 = null.").arg(target);
     if (step->made)

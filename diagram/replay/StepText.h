@@ -18,6 +18,10 @@ public:
     // position 0. `shown` gives a value's text; by default its first
     // heardUpTo characters.
     static QString of(const Replay &replay, const std::function<QString(const Text &)> &shown = {});
+    // What `store` stores into, at the replay's position: the pointer, or
+    // the next of the node it links, by the pointer that holds that node.
+    static QString target(const Replay &replay, const Unit1::Stored &store,
+                          const std::function<QString(const Text &)> &shown = {});
 };
 
 // The tagged pointer that holds `node` at the replay's position, other than

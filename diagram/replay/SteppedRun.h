@@ -37,6 +37,9 @@ public:
     // learner can be asked it one step before: the node is in sight there
     // (or null). None for a step that stores nothing, or a node just made.
     virtual std::optional<ListSource::Node> askable(int k) const = 0;
+    // What step k stores into, named as its step's line names it: a
+    // pointer, or a node's next; empty for a step that stores nothing.
+    virtual QString storedInto(int k) const = 0;
 
     // What the step at the position touched, to be brought into sight: the
     // node it points to, compares or lists; the node whose link it stored;

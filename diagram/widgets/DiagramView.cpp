@@ -53,7 +53,7 @@ void DiagramView::setPicture(ListPicture picture, bool glide)
     }
     if (std::any_of(glideFrom_.begin(), glideFrom_.end(), [](QPointF p) { return !p.isNull(); }))
         glide_.start();
-    focus_ = picture_.count() ? std::clamp(focus_, 0, picture_.count() - 1) : -1;
+    focus_ = places() ? std::clamp(focus_, 0, places() - 1) : -1;
     relayout();
     setAccessibleName(describe(focus_));
 }
@@ -105,13 +105,28 @@ void DiagramView::zoomToFit()
     setZoom(lo);
 }
 
+int DiagramView::places() const
+{
+    return picture_.count() + std::min(int(picture_.loose.size()), painter_.looseCount());
+}
+
+ListSource::Node DiagramView::nodeAt(int place) const
+{
+    return place < picture_.count() ? picture_.nodes[std::size_t(place)] : picture_.loose[std::size_t(place - picture_.count())];
+}
+
+QRectF DiagramView::boxAt(int place) const
+{
+    return place < picture_.count() ? painter_.boxOf(place) : painter_.looseBoxOf(place - picture_.count());
+}
+
 void DiagramView::focusNode(int i, bool scroll)
 {
-    if (picture_.count() == 0)
+    if (places() == 0)
         return;
-    focus_ = std::clamp(i, 0, picture_.count() - 1);
+    focus_ = std::clamp(i, 0, places() - 1);
     if (scroll)
-        reveal({painter_.cellOf(painter_.boxOf(focus_))});
+        reveal({painter_.cellOf(boxAt(focus_))});
     viewport()->update();
     setAccessibleName(describe(focus_));
 }
@@ -158,6 +173,14 @@ void DiagramView::reveal(const std::vector<QRectF> &parts)
 
 QString DiagramView::describe(int i) const
 {
+    if (i >= picture_.count() && i < places()) {
+        const ListSource::Node node = nodeAt(i), following = picture_.source->next(node);
+        return tr("Node outside the list, %1 of %2: value «%3», address %4, next → %5")
+            .arg(i - picture_.count() + 1)
+            .arg(places() - picture_.count())
+            .arg(shortenedValue(picture_.source->value(node), heardUpTo), picture_.source->address(node),
+                 following ? picture_.source->address(following) : QStringLiteral("null"));
+    }
     if (i < 0 || i >= picture_.count())
         return tr("List diagram: the list is empty");
     const ListSource::Node following = picture_.nextOf(i);
@@ -254,21 +277,27 @@ void DiagramView::keyPressEvent(QKeyEvent *event)
 {
     const int columns = painter_.columns();
     const int pageRows = std::max(1, int(visiblePart().height() / painter_.cells().height()));
-    const int at = std::max(focus_, 0);
+    const int at = std::max(focus_, 0), count = picture_.count();
+    // The nodes outside the list come after its last one, Left and Right
+    // going on to them, and Up from the first row; up or down from one, its
+    // place beside the list. Up and down in the list stay in it.
+    const bool outside = at >= count, anyOutside = places() > count;
+    const int beside = outside && anyOutside ? std::max(painter_.looseAnchorOf(at - count), 0) : 0;
+    auto inList = [count](int i) { return std::clamp(i, 0, std::max(count - 1, 0)); };
     int to = -1;
     switch (event->key()) {
     case Qt::Key_Left: to = at - 1; break;
     case Qt::Key_Right: to = focus_ < 0 ? 0 : at + 1; break;
-    case Qt::Key_Up: to = at - columns; break;
-    case Qt::Key_Down: to = at + columns; break;
-    case Qt::Key_PageUp: to = at - columns * pageRows; break;
-    case Qt::Key_PageDown: to = at + columns * pageRows; break;
+    case Qt::Key_Up: to = outside ? beside : at < columns && anyOutside ? count : inList(at - columns); break;
+    case Qt::Key_Down: to = outside ? beside : inList(at + columns); break;
+    case Qt::Key_PageUp: to = inList(at - columns * pageRows); break;
+    case Qt::Key_PageDown: to = inList(at + columns * pageRows); break;
     case Qt::Key_Home: to = 0; break;
-    case Qt::Key_End: to = picture_.count() - 1; break;
+    case Qt::Key_End: to = count - 1; break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (picking_ && focus_ >= 0) {
-            emit picked(picture_.nodes[std::size_t(focus_)]);
+            emit picked(nodeAt(focus_));
             return;
         }
         QAbstractScrollArea::keyPressEvent(event);

@@ -30,10 +30,14 @@ public:
     void zoomToFit();
     static constexpr qreal minZoom = 0.1, maxZoom = 4.0, zoomStep = 1.25;
 
+    // The focused place: one of the list's, or past them one of the nodes
+    // outside the list drawn (count() + j for loose node j); -1 for none.
     int focusedNode() const { return focus_; }
-    // Focuses place i (clamped to the list) and, unless told not to, scrolls
-    // it into sight.
+    // Focuses place i (clamped to the places) and, unless told not to,
+    // scrolls it into sight.
     void focusNode(int i, bool scroll = true);
+    // The list's places and the nodes outside it that are drawn.
+    int places() const;
     // Scrolls as little as brings `parts` (in the picture's coordinates, zoom
     // 1) into sight: as many of them as fit together, in their order.
     void reveal(const std::vector<QRectF> &parts);
@@ -79,6 +83,8 @@ private:
     void relayout();
     void updateScrollBars();
     QPointF toPicture(QPointF viewportPoint) const;
+    ListSource::Node nodeAt(int place) const;
+    QRectF boxAt(int place) const;
 
     ListPicture picture_;
     DiagramPainter painter_;

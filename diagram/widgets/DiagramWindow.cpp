@@ -485,9 +485,12 @@ QString DiagramWindow::legend(const Colors::Scheme &colors) const
 
 void DiagramWindow::jumpTo(ListSource::Pointer which)
 {
-    const int at = view_->picture().tags[which];
-    if (at >= 0) {
-        view_->focusNode(at);
+    const ListPicture &picture = view_->picture();
+    const int at = picture.tags[which], loose = picture.looseTags[which];
+    // A node outside the list that is drawn has a place past the list's.
+    const int place = at >= 0 ? at : at == ListPicture::outside && loose >= 0 && picture.count() + loose < view_->places() ? picture.count() + loose : -1;
+    if (place >= 0) {
+        view_->focusNode(place);
         view_->setFocus();
         status_->clear();
     } else if (at == ListPicture::null) {

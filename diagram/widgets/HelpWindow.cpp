@@ -63,7 +63,8 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                "«создание списка» first lets the old list go, node by node; a node is grey at the step that "
                "frees it. With "
                "«Predict» on (P turns it on and off), the replay asks where a pointer will point before it moves: "
-               "click the node, or press N for null."));
+               "click the node, or pick it with the arrow keys and Return (a node outside the list comes after "
+               "the list's last one), or press N for null."));
     section(tr("Own code (F4)"),
             tr("F4, or «Own code» in a box's context menu or the diagram's tools, opens an editor with the "
                "program's own Button2Click and the functions it calls, ready to change; the Examples menu has "

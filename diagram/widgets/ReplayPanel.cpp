@@ -83,8 +83,9 @@ void ReplayPanel::stepTo(int k)
     // The code shows the statement asked about, not the one before it.
     const int line = replay_->line(k);
     code_->highlight(line);
-    stepText_->setText(tr("Predict: after «%1», where will it point? Click the node, or press N for null.")
-                           .arg(code_->sourceText(line)));
+    stepText_->setText(tr("Predict: where will %1 point after «%2»? Pick its node: click it, or the arrow keys "
+                          "and Return; N for null.")
+                           .arg(replay_->storedInto(k), code_->sourceText(line)));
 }
 
 void ReplayPanel::answer(ListSource::Node node)
@@ -93,6 +94,8 @@ void ReplayPanel::answer(ListSource::Node node)
         return;
     const int k = quiz_.asking();
     const ListSource::Node to = replay_->askable(k).value_or(nullptr);
+    // Named before the step is shown: a pointer is named by where the others stand before it.
+    const QString target = replay_->storedInto(k);
     const bool right = quiz_.answer(*replay_, node);
     view_->setPicking(false);
     stepBar_->setScore(tr("%1 of %2 right").arg(quiz_.right()).arg(quiz_.answered()));
@@ -103,8 +106,12 @@ void ReplayPanel::answer(ListSource::Node node)
         return n ? tr("node «%1» (%2)").arg(shortenedValue(replay_->state().value(n), heardUpTo), replay_->state().address(n))
                  : QStringLiteral("null");
     };
-    const QString verdict = right ? tr("Right.") : tr("Not so: you picked %1; it points to %2.").arg(named(node), named(to));
+    const QString verdict = right ? tr("Right: %1 points to %2.").arg(target, named(to))
+                                  : tr("Not so: %1 points to %2, and you picked %3.").arg(target, named(to), named(node));
     stepText_->setText(verdict + QLatin1Char(' ') + stepText_->text());
+    // The step keys step again: the drawing had them for the answer.
+    if (view_->hasFocus())
+        stepBar_->setFocus();
 }
 
 void ReplayPanel::showStep(int k)

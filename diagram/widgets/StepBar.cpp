@@ -1,5 +1,6 @@
 #include "diagram/widgets/StepBar.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QKeyEvent>
@@ -120,9 +121,16 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     // A box with a tick: on and off read plainly, in any style.
     predict_ = new QCheckBox(tr("Predict"));
     predict_->setToolTip(tr("Before each pointer or link moves, pick the node it will point to (N: null). "
-                            "P on the slider turns it on and off."));
+                            "P turns it on and off."));
     predict_->setFocusPolicy(Qt::NoFocus);
     connect(predict_, &QCheckBox::toggled, this, &StepBar::predictingChanged);
+    // P anywhere in the window while the bar is shown (a text box's own P
+    // is typed), as the box takes no focus.
+    auto *predictKey = new QAction(this);
+    predictKey->setShortcut(Qt::Key_P);
+    predictKey->setShortcutContext(Qt::WindowShortcut);
+    connect(predictKey, &QAction::triggered, predict_, &QCheckBox::click);
+    addAction(predictKey);
     score_ = new QLabel;
 
     // The steps and the slider on one row, the speed and Predict after them,
@@ -244,16 +252,11 @@ void StepBar::arrange()
 
 bool StepBar::eventFilter(QObject *watched, QEvent *event)
 {
-    // Space on the slider plays and pauses; P turns «Predict» on and off,
-    // from the keyboard as the button does (the button takes no focus).
+    // Space on the slider plays and pauses.
     if (watched == slider_ && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Space) {
             setPlaying(!playing());
-            return true;
-        }
-        if (key->key() == Qt::Key_P && key->modifiers() == Qt::NoModifier) {
-            predict_->click();
             return true;
         }
     }
