@@ -1023,7 +1023,7 @@ def wine_replay(app, diagram):
         app.key("Right")
     check("Windows program: Right steps through the replay", pixels(app, area) != before, True)
 
-    # Predict: P on the slider; the press's first step, `newNode = nullptr`
+    # Predict: P; the press's first step, `newNode = nullptr`
     # in emptying the old list, is asked rather than shown, and N answers
     # null. A picture saved now carries the step and the verdict.
     app.key("p")
@@ -1037,8 +1037,8 @@ def wine_replay(app, diagram):
         said = "".join(text.split())
         print(f"Windows program: the saved PDF says {' '.join(text.split())[:400]!r}")
         check("Windows program: a predict question answered by N, and the PDF says so",
-              "Step1of" in said and ":Right.newNode=null." in said
-              or "Шаг1из" in said and ":Верно.newNode=null." in said, True)
+              "Step1of" in said and ":Right:newNodepointstonull.newNode=null." in said
+              or "Шаг1из" in said and ":Верно:newNodeуказываетнаnull.newNode=null." in said, True)
         # Words whole, as a search finds them: letters spaced by rounded
         # advances come apart ("h ead", "nul l").
         words = set(re.findall(r"\w+", text))
