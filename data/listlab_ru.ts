@@ -24,10 +24,6 @@
 </context>
 <context>
     <name>DiagramPainter</name>
-    <message>
-        <source>(empty)</source>
-        <translation>(пусто)</translation>
-    </message>
     <message numerus="yes">
         <source>(%n more nodes of the old list not kept)</source>
         <translation>
@@ -1512,6 +1508,10 @@
         <source>a task has at most %1 tests</source>
         <translation>в задании не больше %1 тестов</translation>
     </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(пусто)</translation>
+    </message>
 </context>
 <context>
     <name>LabLauncher</name>
@@ -1567,10 +1567,6 @@
 <context>
     <name>LabReplay</name>
     <message>
-        <source>node «%1»</source>
-        <translation>узел «%1»</translation>
-    </message>
-    <message>
         <source>Line %1.</source>
         <translation>Строка %1.</translation>
     </message>
@@ -1621,6 +1617,18 @@
     <message>
         <source>%1 is made.</source>
         <translation>Создан %1.</translation>
+    </message>
+    <message>
+        <source>node %1</source>
+        <translation>узел %1</translation>
+    </message>
+    <message>
+        <source>%1 differs from %2 only in blanks at either end.</source>
+        <translation>%1 отличается от %2 только пробелами в начале или в конце.</translation>
+    </message>
+    <message>
+        <source>%1 differs from %2 only in letter case.</source>
+        <translation>%1 отличается от %2 только регистром букв.</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +1996,26 @@
         <source>No node equals E: the list has not changed. newNode still points to the node an earlier press added.</source>
         <translation>Узла, равного E, нет: список не изменился. newNode по-прежнему указывает на узел, вставленный одним из прошлых нажатий.</translation>
     </message>
+    <message>
+        <source>The list is empty: Memo1 had no lines.</source>
+        <translation>Список пуст: в Memo1 не было строк.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A list of %n node(s): each line was put in at the front, so the list holds the lines in reverse order, the last one at head.</source>
+        <translation>
+            <numerusform>Список из %n узла: каждая строка вставлена в начало, поэтому строки идут в обратном порядке, последняя — в голове.</numerusform>
+            <numerusform>Список из %n узлов: каждая строка вставлена в начало, поэтому строки идут в обратном порядке, последняя — в голове.</numerusform>
+            <numerusform>Список из %n узлов: каждая строка вставлена в начало, поэтому строки идут в обратном порядке, последняя — в голове.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>node %1 (%2)</source>
+        <translation>узел %1 (%2)</translation>
+    </message>
+    <message>
+        <source>A list of one node.</source>
+        <translation>Список из одного узла.</translation>
+    </message>
 </context>
 <context>
     <name>ReplayPanel</name>
@@ -1998,10 +2026,6 @@
     <message>
         <source>Before the first step.</source>
         <translation>Перед первым шагом.</translation>
-    </message>
-    <message>
-        <source>node «%1» (%2)</source>
-        <translation>узел «%1» (%2)</translation>
     </message>
     <message>
         <source>Predict: where will %1 point after «%2»? Pick its node: click it, or the arrow keys and Return; N for null.</source>
@@ -2121,20 +2145,8 @@
 <context>
     <name>StepText</name>
     <message>
-        <source>(empty text)</source>
-        <translation>(пустой текст)</translation>
-    </message>
-    <message>
-        <source>node %1 (%2)</source>
-        <translation>узел %1 (%2)</translation>
-    </message>
-    <message>
         <source>next of %1</source>
         <translation>поле next (%1)</translation>
-    </message>
-    <message>
-        <source>A node is made: %1; %2 points to it.</source>
-        <translation>Создан узел: %1; %2 указывает на него.</translation>
     </message>
     <message>
         <source>%1-&gt;value %2 = %3 %4 byte for byte: the node is found.</source>
@@ -2171,6 +2183,14 @@
             <numerusform>Так же цикл освобождает ещё %n узла, последний из них — %1; head = %2.</numerusform>
             <numerusform>Так же цикл освобождает ещё %n узлов, последний из них — %1; head = %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1-&gt;value %2 ≠ %3 %4: they differ only in letter case; the search goes on.</source>
+        <translation>%1-&gt;value %2 ≠ %3 %4: отличаются только регистром букв; ищем дальше.</translation>
+    </message>
+    <message>
+        <source>Made: %1; %2 points to it.</source>
+        <translation>Создан %1; %2 указывает на него.</translation>
     </message>
 </context>
 <context>

@@ -114,7 +114,12 @@ QString fromBytes(std::string_view text)
 
 QString quotedText(std::string_view text)
 {
-    return QStringLiteral("«%1»").arg(fromBytes(text));
+    return text.empty() ? emptyText() : QStringLiteral("«%1»").arg(fromBytes(text));
+}
+
+QString emptyText()
+{
+    return QCoreApplication::translate("Lab", "(empty)");
 }
 
 } // namespace Lab

@@ -42,9 +42,12 @@ private:
 QString formatted(const Diagnostic &diagnostic, const SourceLines &source);
 QString formatted(const Diagnostic &diagnostic, std::string_view source);
 
-// A text of the lab's, its UTF-8 bytes, as a message shows it; and quoted: «text».
+// A text of the lab's, its UTF-8 bytes, as a message shows it; and quoted:
+// «text», or emptyText() for an empty one, which has nothing to put in «».
 QString fromBytes(std::string_view text);
 QString quotedText(std::string_view text);
+// How an empty value is written, in a node, a step's line, a panel or a message alike.
+QString emptyText();
 
 // The column of a byte offset into `line`, in characters (UTF-8), from 1.
 int columnOf(std::string_view line, std::size_t offset);

@@ -162,6 +162,16 @@ void DiagramTest::pictureFollowsTheLinks()
     const ListPicture empty = ListPicture::of(HandMadeList({}).source, ListPicture::Command::Creation);
     QCOMPARE(empty.count(), 0);
     QCOMPARE(empty.tags[ListSource::Head], ListPicture::null);
+
+    // What creation came to, said at its end: why the order is reversed.
+    struct Made { std::vector<Text> values; QString said; };
+    for (const Made &m : {Made{{}, "The list is empty: Memo1 had no lines."},
+                          Made{{"a"}, "A list of one node."},
+                          Made{{"c", "b", "a"}, "A list of 3 node(s): each line was put in at the front, so the list holds "
+                                                "the lines in reverse order, the last one at head."}}) {
+        HandMadeList made(m.values);
+        QCOMPARE(ListPicture::of(made.source, ListPicture::Command::Creation).outcome(), m.said);
+    }
 }
 
 void DiagramTest::tagsAndMarks_data()
@@ -174,7 +184,7 @@ void DiagramTest::tagsAndMarks_data()
     QTest::addColumn<int>("added");
     QTest::addColumn<bool>("saysSomething");
     using C = ListPicture::Command;
-    QTest::newRow("after creation") << -1 << -1 << false << int(C::Creation) << -1 << -1 << false;
+    QTest::newRow("after creation") << -1 << -1 << false << int(C::Creation) << -1 << -1 << true;
     QTest::newRow("found at b") << 1 << 2 << false << int(C::Transformation) << 1 << 2 << true;
     QTest::newRow("not found") << -1 << -1 << true << int(C::Transformation) << -1 << -1 << true;
     QTest::newRow("not found, old newNode kept") << -1 << 2 << true << int(C::Transformation) << -1 << -1 << true;

@@ -195,6 +195,8 @@ private slots:
     void everyCorpusRunReplaysToWhereItEnded();
     void stepSentences_data();
     void stepSentences();
+    void aNearMissIsSaid_data();
+    void aNearMissIsSaid();
 };
 
 void ReplayTest::commands_data()
@@ -446,24 +448,24 @@ void ReplayTest::stepSentences_data()
                u"probe = null."_s,
                u"cursor = null."_s,
                u"lineNo = 1."_s,
-               u"A node is made: node «a» (@); cursor points to it."_s,
+               u"Made: node «a» (@); cursor points to it."_s,
                u"cursor->next = null."_s,
                u"head = cursor — node «a» (@)."_s,
                u"lineNo = 2."_s,
-               u"A node is made: node «b» (@); cursor points to it."_s,
+               u"Made: node «b» (@); cursor points to it."_s,
                u"cursor->next = head — node «a» (@)."_s,
                u"head = cursor — node «b» (@)."_s,
                u"lineNo = 3."_s,
-               u"A node is made: node «c» (@); cursor points to it."_s,
+               u"Made: node «c» (@); cursor points to it."_s,
                u"cursor->next = head — node «b» (@)."_s,
                u"head = cursor — node «c» (@)."_s,
                u"lineNo = 4."_s,
                u"cursor = head — node «c» (@)."_s,
-               u"Memo1->Lines.Add(«c») — node «c» (@)"_s,
+               u"Memo1->Lines.Add(«c») — node «c» (@)."_s,
                u"cursor = cursor->next — node «b» (@)."_s,
-               u"Memo1->Lines.Add(«b») — node «b» (@)"_s,
+               u"Memo1->Lines.Add(«b») — node «b» (@)."_s,
                u"cursor = cursor->next — node «a» (@)."_s,
-               u"Memo1->Lines.Add(«a») — node «a» (@)"_s,
+               u"Memo1->Lines.Add(«a») — node «a» (@)."_s,
                u"cursor = null."_s,
            };
     // Pressed again on the lines c, b, a that the first press wrote back:
@@ -483,24 +485,24 @@ void ReplayTest::stepSentences_data()
                u"delete cursor — node «a» (@) is freed; cursor still holds its address, which must not be used."_s,
                u"cursor = null."_s,
                u"lineNo = 1."_s,
-               u"A node is made: node «c» (@); cursor points to it."_s,
+               u"Made: node «c» (@); cursor points to it."_s,
                u"cursor->next = null."_s,
                u"head = cursor — node «c» (@)."_s,
                u"lineNo = 2."_s,
-               u"A node is made: node «b» (@); cursor points to it."_s,
+               u"Made: node «b» (@); cursor points to it."_s,
                u"cursor->next = head — node «c» (@)."_s,
                u"head = cursor — node «b» (@)."_s,
                u"lineNo = 3."_s,
-               u"A node is made: node «a» (@); cursor points to it."_s,
+               u"Made: node «a» (@); cursor points to it."_s,
                u"cursor->next = head — node «b» (@)."_s,
                u"head = cursor — node «a» (@)."_s,
                u"lineNo = 4."_s,
                u"cursor = head — node «a» (@)."_s,
-               u"Memo1->Lines.Add(«a») — node «a» (@)"_s,
+               u"Memo1->Lines.Add(«a») — node «a» (@)."_s,
                u"cursor = cursor->next — node «b» (@)."_s,
-               u"Memo1->Lines.Add(«b») — node «b» (@)"_s,
+               u"Memo1->Lines.Add(«b») — node «b» (@)."_s,
                u"cursor = cursor->next — node «c» (@)."_s,
-               u"Memo1->Lines.Add(«c») — node «c» (@)"_s,
+               u"Memo1->Lines.Add(«c») — node «c» (@)."_s,
                u"cursor = null."_s,
            };
     QTest::newRow("E in the middle") << 1 << true << "b"
@@ -515,17 +517,17 @@ void ReplayTest::stepSentences_data()
                u"cursor = cursor->next — node «b» (@)."_s,
                u"probe->value «b» = E «b» byte for byte: the node is found."_s,
                u"searching = false."_s,
-               u"A node is made: node «x» (@); newNode points to it."_s,
+               u"Made: node «x» (@); newNode points to it."_s,
                u"newNode->next = cursor->next — node «a» (@)."_s,
                u"cursor->next = newNode — node «x» (@)."_s,
                u"cursor = head — node «c» (@)."_s,
-               u"Memo2->Lines.Add(«c») — node «c» (@)"_s,
+               u"Memo2->Lines.Add(«c») — node «c» (@)."_s,
                u"cursor = cursor->next — node «b» (@)."_s,
-               u"Memo2->Lines.Add(«b») — node «b» (@)"_s,
+               u"Memo2->Lines.Add(«b») — node «b» (@)."_s,
                u"cursor = cursor->next — node «x» (@)."_s,
-               u"Memo2->Lines.Add(«x») — node «x» (@)"_s,
+               u"Memo2->Lines.Add(«x») — node «x» (@)."_s,
                u"cursor = cursor->next — node «a» (@)."_s,
-               u"Memo2->Lines.Add(«a») — node «a» (@)"_s,
+               u"Memo2->Lines.Add(«a») — node «a» (@)."_s,
                u"cursor = null."_s,
            };
     QTest::newRow("E with a blank after it") << 1 << true << "b "
@@ -545,11 +547,11 @@ void ReplayTest::stepSentences_data()
                u"probe = null."_s,
                u"cursor = null."_s,
                u"cursor = head — node «c» (@)."_s,
-               u"Memo2->Lines.Add(«c») — node «c» (@)"_s,
+               u"Memo2->Lines.Add(«c») — node «c» (@)."_s,
                u"cursor = cursor->next — node «b» (@)."_s,
-               u"Memo2->Lines.Add(«b») — node «b» (@)"_s,
+               u"Memo2->Lines.Add(«b») — node «b» (@)."_s,
                u"cursor = cursor->next — node «a» (@)."_s,
-               u"Memo2->Lines.Add(«a») — node «a» (@)"_s,
+               u"Memo2->Lines.Add(«a») — node «a» (@)."_s,
                u"cursor = null."_s,
            };
     QTest::newRow("E nowhere") << 1 << true << "z"
@@ -569,11 +571,11 @@ void ReplayTest::stepSentences_data()
                u"probe = null."_s,
                u"cursor = null."_s,
                u"cursor = head — node «c» (@)."_s,
-               u"Memo2->Lines.Add(«c») — node «c» (@)"_s,
+               u"Memo2->Lines.Add(«c») — node «c» (@)."_s,
                u"cursor = cursor->next — node «b» (@)."_s,
-               u"Memo2->Lines.Add(«b») — node «b» (@)"_s,
+               u"Memo2->Lines.Add(«b») — node «b» (@)."_s,
                u"cursor = cursor->next — node «a» (@)."_s,
-               u"Memo2->Lines.Add(«a») — node «a» (@)"_s,
+               u"Memo2->Lines.Add(«a») — node «a» (@)."_s,
                u"cursor = null."_s,
            };
 }
@@ -602,6 +604,45 @@ void ReplayTest::stepSentences()
         sentences << StepText::of(*replay).replace(QRegularExpression(QStringLiteral("0x[0-9a-f]+")), QStringLiteral("@"));
     }
     QCOMPARE(sentences, said);
+}
+
+void ReplayTest::aNearMissIsSaid_data()
+{
+    // What the search says at b's node, for an E that misses it: by blanks,
+    // by letter case (Cyrillic too), or by far; an empty E written as every
+    // empty value is.
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("e");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a blank after") << "b" << "b " << "probe->value «b» ≠ E «b␣»: they differ only in blanks at either end; the search goes on.";
+    QTest::newRow("letter case") << "b" << "B" << "probe->value «b» ≠ E «B»: they differ only in letter case; the search goes on.";
+    QTest::newRow("Cyrillic case") << "груша" << "Груша" << "probe->value «груша» ≠ E «Груша»: they differ only in letter case; the search goes on.";
+    QTest::newRow("case and a blank") << "b" << "B " << "probe->value «b» ≠ E «B␣»: the search goes on.";
+    QTest::newRow("another value") << "b" << "z" << "probe->value «b» ≠ E «z»: the search goes on.";
+    QTest::newRow("empty") << "b" << "" << "probe->value «b» ≠ E (empty): the search goes on.";
+}
+
+void ReplayTest::aNearMissIsSaid()
+{
+    QFETCH(QString, b);
+    QFETCH(QString, e);
+    QFETCH(QString, said);
+    FreshForm form;
+    const DiagramLauncher *launcher = attachDiagram(form.form.get());
+    form->Memo1->setPlainText(QStringLiteral("a\n%1\nc").arg(b));
+    pressed(form->Button1, launcher);
+    form->Edit1->setText(QStringLiteral("x"));
+    form->Edit2->setText(e);
+    Replay *replay = pressed(form->Button2, launcher);
+    QVERIFY(replay);
+    QStringList compared;
+    for (int k = 1; k <= replay->count(); ++k)
+        if (std::holds_alternative<Unit1::Compared>(replay->step(k).event)) {
+            replay->seek(k);
+            compared << StepText::of(*replay);
+        }
+    QCOMPARE(compared.size(), 3);
+    QCOMPARE(compared[1], said);
 }
 
 namespace {

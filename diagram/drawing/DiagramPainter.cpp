@@ -1,5 +1,7 @@
 #include "diagram/drawing/DiagramPainter.h"
 
+#include "lab/Diagnostics.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -510,7 +512,7 @@ void DiagramPainter::paintBox(QPainter &painter, const QRectF &box, const ListPi
         // An empty value says so: a blank box looks like one not drawn yet.
         painter.setFont(small_);
         painter.setPen(colors_.mark);
-        painter.drawText(value, Qt::AlignCenter, QCoreApplication::translate("DiagramPainter", "(empty)"));
+        painter.drawText(value, Qt::AlignCenter, Lab::emptyText());
     } else {
         drawValue(painter, value.adjusted(5, 0, -4, 0), shown, colors_);
     }
@@ -666,7 +668,7 @@ std::vector<DiagramPainter::HeaderItem> DiagramPainter::headerItems(const ListPi
             items.push_back({-1, 0, QCoreApplication::translate("DiagramPainter", "an empty list")});
         for (std::size_t i = 0; i < expected.size(); ++i)
             items.push_back({-1, 0,
-                             QStringLiteral("«%1»").arg(shortenedValue(expected[i], heardUpTo))
+                             quotedValue(expected[i])
                                  + (i + 1 < expected.size() ? QStringLiteral(" →") : QString()),
                              0, i + 1 < expected.size() ? blank : 16});
     }

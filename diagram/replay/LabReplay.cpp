@@ -32,7 +32,7 @@ QString scalarText(const V &v, const std::function<QString(const Text &)> &shown
     else if constexpr (std::is_same_v<V, std::int32_t>)
         return QString::number(v);
     else
-        return QStringLiteral("«%1»").arg(shown ? shown(v) : shortenedValue(v, heardUpTo));
+        return quotedValue(v, shown);
 }
 
 template <class T>
@@ -200,7 +200,7 @@ QString LabReplay::nodeName(Lab::NodeId id, const Shown &shown) const
     if (!id || id > nodes_.size())
         return QStringLiteral("nullptr");
     const Text &value = nodes_[id - 1].value;
-    return tr("node «%1»").arg(shown ? shown(value) : shortenedValue(value, heardUpTo));
+    return tr("node %1").arg(quotedValue(value, shown));
 }
 
 const Lab::Step *LabReplay::current() const
@@ -281,6 +281,16 @@ QString LabReplay::linkName(Lab::NodeId id, const Shown &shown) const
     return tr("next of %1").arg(nodeName(id, shown));
 }
 
+const LabReplay::Scalar *LabReplay::valueOf(const Lab::VariableRef &v) const
+{
+    if (!v.local)
+        return std::size_t(v.index) < globals_.size() ? &globals_[std::size_t(v.index)] : nullptr;
+    for (const LocalState &l : locals_)
+        if (l.depth == v.depth && l.slot == v.index)
+            return &l.value;
+    return nullptr;
+}
+
 QString LabReplay::storedInto(int k) const
 {
     if (k < 1 || std::size_t(k) > steps_.size())
@@ -319,7 +329,15 @@ QString LabReplay::said(const Shown &shown) const
             } else if constexpr (std::is_same_v<S, Lab::ValueStep>) {
                 return tr("The node's value is now %1.").arg(scalar(s.value));
             } else if constexpr (std::is_same_v<S, Lab::CompareStep>) {
-                return (s.equal ? tr("%1 equals %2 byte for byte.") : tr("%1 differs from %2."))
+                const Scalar *with = valueOf(s.with);
+                const auto *text = with ? std::get_if<std::string>(with) : nullptr;
+                const NearMiss near = !s.equal && text && s.node && s.node <= nodes_.size()
+                                          ? nearMiss(nodes_[s.node - 1].value, *text)
+                                          : NearMiss::None;
+                return (s.equal                           ? tr("%1 equals %2 byte for byte.")
+                        : near == NearMiss::EndBlanks  ? tr("%1 differs from %2 only in blanks at either end.")
+                        : near == NearMiss::LetterCase ? tr("%1 differs from %2 only in letter case.")
+                                                       : tr("%1 differs from %2."))
                     .arg(nodeName(s.node), variableName(s.with));
             } else if constexpr (std::is_same_v<S, Lab::AppendStep>) {
                 return QStringLiteral("%1->Lines.Add(%2).")

@@ -113,6 +113,8 @@ private:
     // gives it its first value at `line`.
     QString variableName(const Lab::VariableRef &variable, int line = 0) const;
     std::string declaredName(const Lab::VariableRef &variable, int line) const;
+    // A variable's value at the position; null for a local out of scope.
+    const Scalar *valueOf(const Lab::VariableRef &variable) const;
     using Shown = std::function<QString(const Text &)>;
     QString nodeName(Lab::NodeId id, const Shown &shown = {}) const;
     // A node's next, named as the code most likely names it: by a pointer

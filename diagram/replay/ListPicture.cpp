@@ -1,10 +1,14 @@
 #include "diagram/replay/ListPicture.h"
 
+#include "lab/Diagnostics.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string_view>
 #include <unordered_set>
 
@@ -97,6 +101,19 @@ int ListPicture::find(const Text &text) const
 
 QString ListPicture::outcome() const
 {
+    if (after == Command::Creation) {
+        // Counted outside the call: lupdate's parser stalls on a template's
+        // angle brackets among translate()'s arguments.
+        const int n = int(std::min<std::int64_t>(std::int64_t(count()) + leftOut, INT_MAX));
+        if (n == 0)
+            return QCoreApplication::translate("ListPicture", "The list is empty: Memo1 had no lines.");
+        if (n == 1)
+            return QCoreApplication::translate("ListPicture", "A list of one node.");
+        return QCoreApplication::translate("ListPicture",
+                                           "A list of %n node(s): each line was put in at the front, so the list "
+                                           "holds the lines in reverse order, the last one at head.",
+                                           nullptr, n);
+    }
     if (after != Command::Transformation)
         return {};
     if (nodes.empty())
@@ -109,6 +126,34 @@ QString ListPicture::outcome() const
         return QCoreApplication::translate("ListPicture", "No node equals E: the list has not changed.");
     }
     return QCoreApplication::translate("ListPicture", "Found a node equal to E; a node holding E1 was linked in after it.");
+}
+
+QString quotedValue(const Text &value, const std::function<QString(const Text &)> &shown)
+{
+    if (value.empty())
+        return Lab::emptyText();
+    return QStringLiteral("«%1»").arg(shown ? shown(value) : shortenedValue(value, heardUpTo));
+}
+
+QString nodeText(const ListSource &source, ListSource::Node node, const std::function<QString(const Text &)> &shown)
+{
+    return QCoreApplication::translate("ListPicture", "node %1 (%2)").arg(quotedValue(source.value(node), shown), source.address(node));
+}
+
+NearMiss nearMiss(const Text &a, const Text &b)
+{
+    if (a == b)
+        return NearMiss::None;
+    auto trimmed = [](std::string_view t) {
+        const auto first = t.find_first_not_of(' ');
+        return first == std::string_view::npos ? std::string_view() : t.substr(first, t.find_last_not_of(' ') - first + 1);
+    };
+    if (trimmed(a) == trimmed(b))
+        return NearMiss::EndBlanks;
+    // By Unicode's case folding, Cyrillic among it.
+    if (QString::fromUtf8(a.data(), qsizetype(a.size())).toCaseFolded() == QString::fromUtf8(b.data(), qsizetype(b.size())).toCaseFolded())
+        return NearMiss::LetterCase;
+    return NearMiss::None;
 }
 
 QString addressText(ListSource::Node node)

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QFontMetricsF;
@@ -69,6 +70,11 @@ struct ListPicture
     QString outcome() const;
 };
 
+// How two texts that differ byte for byte come near being equal, which a
+// student easily misses: only in blanks at either end, or only in letter case.
+enum class NearMiss { None, EndBlanks, LetterCase };
+NearMiss nearMiss(const Text &a, const Text &b);
+
 // The node's address as the diagram writes it.
 QString addressText(ListSource::Node node);
 
@@ -99,6 +105,14 @@ ValueBeginning visibleBeginning(const Text &value, qsizetype most);
 // A value's visible beginning of up to `most` characters, and an ellipsis
 // when there is more.
 QString shortenedValue(const Text &value, qsizetype most);
+
+// A value quoted as a step's line, a verdict or a panel says it: «text»,
+// the text as `shown` gives it (by default its first heardUpTo characters);
+// an empty value as Lab::emptyText() writes it.
+QString quotedValue(const Text &value, const std::function<QString(const Text &)> &shown = {});
+// A node by its value and address, as a step's line and a verdict name it:
+// node «apple» (0x…).
+QString nodeText(const ListSource &source, ListSource::Node node, const std::function<QString(const Text &)> &shown = {});
 
 // A value's visible beginning cut to `width` in `metrics`, with an ellipsis
 // where the value goes on. Only a beginning is converted and measured: twice

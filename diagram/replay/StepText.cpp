@@ -4,21 +4,6 @@
 
 #include <QObject>
 
-#include <string_view>
-
-namespace {
-// Whether two texts differ only in blanks at either end, which the marks
-// show but a student easily misses.
-bool differInEndBlanksOnly(const Text &a, const Text &b)
-{
-    auto trimmed = [](std::string_view t) {
-        const auto first = t.find_first_not_of(' ');
-        return first == std::string_view::npos ? std::string_view() : t.substr(first, t.find_last_not_of(' ') - first + 1);
-    };
-    return a != b && trimmed(a) == trimmed(b);
-}
-} // namespace
-
 std::optional<ListSource::Pointer> pointerHolding(const Replay &replay, ListSource::Node node, ListSource::Pointer except)
 {
     for (int k = 0; k < ListSource::PointerCount; ++k) {
@@ -28,21 +13,6 @@ std::optional<ListSource::Pointer> pointerHolding(const Replay &replay, ListSour
     }
     return std::nullopt;
 }
-
-namespace {
-QString quotedText(const Text &text, const std::function<QString(const Text &)> &shown)
-{
-    if (text.empty())
-        return StepText::tr("(empty text)");
-    return QStringLiteral("«%1»").arg(shown ? shown(text) : shortenedValue(text, heardUpTo));
-}
-
-// A node by value and address: «apple» (0x…).
-QString nodeText(const ListSource &s, ListSource::Node n, const std::function<QString(const Text &)> &shown)
-{
-    return StepText::tr("node %1 (%2)").arg(quotedText(s.value(n), shown), s.address(n));
-}
-} // namespace
 
 QString StepText::target(const Replay &replay, const Unit1::Stored &e, const std::function<QString(const Text &)> &shown)
 {
@@ -62,7 +32,7 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
     if (!step)
         return {};
     const ListSource &s = replay.state();
-    auto quoted = [&shown](const Text &text) { return quotedText(text, shown); };
+    auto quoted = [&shown](const Text &text) { return quotedValue(text, shown); };
     auto node = [&](ListSource::Node n) { return nodeText(s, n, shown); };
     auto text = [&](Unit1::Variable which) -> const Text & { return which == Unit1::VariableE1 ? s.E1() : s.E(); };
     if (const auto *set = std::get_if<Unit1::Set>(&step->event)) {
@@ -75,12 +45,20 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
     }
     if (const auto *c = std::get_if<Unit1::Compared>(&step->event))
         return (c->equal ? tr("%1->value %2 = %3 %4 byte for byte: the node is found.")
-                : differInEndBlanksOnly(s.value(c->node), text(c->with))
-                    ? tr("%1->value %2 ≠ %3 %4: they differ only in blanks at either end; the search goes on.")
-                    : tr("%1->value %2 ≠ %3 %4: the search goes on."))
+                : [&] {
+                      switch (nearMiss(s.value(c->node), text(c->with))) {
+                      case NearMiss::EndBlanks:
+                          return tr("%1->value %2 ≠ %3 %4: they differ only in blanks at either end; the search goes on.");
+                      case NearMiss::LetterCase:
+                          return tr("%1->value %2 ≠ %3 %4: they differ only in letter case; the search goes on.");
+                      case NearMiss::None:
+                          break;
+                      }
+                      return tr("%1->value %2 ≠ %3 %4: the search goes on.");
+                  }())
             .arg(ListSource::name(ListSource::Probe), quoted(s.value(c->node)), ListSource::name(c->with), quoted(text(c->with)));
     if (const auto *a = std::get_if<Unit1::Appended>(&step->event))
-        return QStringLiteral("%1->Lines.Add(%2) — %3")
+        return QStringLiteral("%1->Lines.Add(%2) — %3.")
             .arg(QLatin1String(Unit1::memoNames[a->box]), quoted(s.value(a->node)), node(a->node));
     if (const auto *f = std::get_if<Unit1::Freed>(&step->event)) {
         const QString gone = f->node ? node(f->node) : tr("a node");
@@ -104,7 +82,7 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
     if (!e.to)
         return QStringLiteral("%1 = null.").arg(target);
     if (step->made)
-        return tr("A node is made: %1; %2 points to it.").arg(node(e.to), target);
+        return tr("Made: %1; %2 points to it.").arg(node(e.to), target);
     // What the right side named: the step's own pointer one node on, another
     // pointer, or a link of the node another pointer holds.
     QString from;

@@ -35,9 +35,10 @@ QString swatch(const QColor &color, const QString &text)
         .arg(color.name(), text.toHtmlEscaped());
 }
 
-QString quoted(const QString &visible)
+// A value, cut to the panel's room, quoted as everywhere (an empty one so too).
+QString quoted(const Text &value, const QFontMetricsF &metrics, qreal room)
 {
-    return QStringLiteral("«%1»").arg(visible.toHtmlEscaped());
+    return quotedValue(value, [&](const Text &v) { return elidedValue(v, metrics, room).text; }).toHtmlEscaped();
 }
 } // namespace
 
@@ -428,7 +429,7 @@ void DiagramWindow::refreshPanel()
     const int width = std::max(panel->minimumWidth(),
                                panelScroll_->width() - panelScroll_->verticalScrollBar()->sizeHint().width());
     const qreal room = width - margins.left() - margins.right() - metrics.horizontalAdvance(QStringLiteral("«»"));
-    const QString e = elidedValue(s.E(), metrics, room).text, e1 = elidedValue(s.E1(), metrics, room).text;
+    const QString e = elidedValue(s.E(), metrics, room).text, e1 = elidedValue(s.E1(), metrics, room).text; // for the tooltip
     // Each one substitution: a value holding "%2" stays as it is.
     auto variable = [](Unit1::Variable which, const QString &value) {
         return QStringLiteral("<b>%1</b> = %2<br>").arg(ListSource::name(which), value);
@@ -440,10 +441,10 @@ void DiagramWindow::refreshPanel()
                                       : l.loose >= 0 ? p.loose[std::size_t(l.loose)]
                                                      : nullptr;
         locals += QStringLiteral("<b>%1</b> → %2<br>")
-                      .arg(l.name.toHtmlEscaped(), node ? quoted(elidedValue(s.value(node), metrics, room).text)
+                      .arg(l.name.toHtmlEscaped(), node ? quoted(s.value(node), metrics, room)
                                                         : QStringLiteral("null"));
     }
-    variables_->setText(variable(Unit1::VariableE, quoted(e)) + variable(Unit1::VariableE1, quoted(e1))
+    variables_->setText(variable(Unit1::VariableE, quoted(s.E(), metrics, room)) + variable(Unit1::VariableE1, quoted(s.E1(), metrics, room))
                         + variable(Unit1::VariableLineNo, QString::number(s.lineNo()))
                         + variable(Unit1::VariableSearching, s.searching() ? QStringLiteral("true") : QStringLiteral("false"))
                         + locals + QStringLiteral("<br>")

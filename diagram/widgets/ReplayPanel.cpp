@@ -103,8 +103,7 @@ void ReplayPanel::answer(ListSource::Node node)
     showStep(k);
     // A node by its value as well as its address, as the step line names it.
     auto named = [this](ListSource::Node n) {
-        return n ? tr("node «%1» (%2)").arg(shortenedValue(replay_->state().value(n), heardUpTo), replay_->state().address(n))
-                 : QStringLiteral("null");
+        return n ? nodeText(replay_->state(), n) : QStringLiteral("null");
     };
     const QString verdict = right ? tr("Right: %1 points to %2.").arg(target, named(to))
                                   : tr("Not so: %1 points to %2, and you picked %3.").arg(target, named(to), named(node));
