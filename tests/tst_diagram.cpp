@@ -58,16 +58,44 @@ QString statementOutOfSight(const CodePanel &code)
     const QString statement = code.highlightedText();
     QTextBlock block;
     for (const QTextEdit::ExtraSelection &mark : code.extraSelections())
-        if (!statement.isEmpty() && mark.cursor.block().text().trimmed().endsWith(statement))
+        if (!statement.isEmpty() && CodePanel::asWritten(mark.cursor.block().text()).trimmed().endsWith(statement))
             block = mark.cursor.block();
     if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0)
         return QStringLiteral("no statement highlighted and laid out (%1)").arg(statement);
     const QRect port = code.viewport()->rect();
+    const QString text = block.text();
+    const qsizetype code0 = text.indexOf(QRegularExpression(QStringLiteral("\\S")), 6); // after the line number
+    // The characters around a place, what unbroken() put in skipped.
+    auto shownAt = [&](qsizetype i, int way) {
+        while (i >= 0 && i < text.size() && (text[i] == QChar(0x2060) || text[i] == QChar(0x200b)))
+            i += way;
+        return i >= 0 && i < text.size() ? text[i] : QChar(u' ');
+    };
+    auto word = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
     for (int i = 0; i < block.layout()->lineCount(); ++i) {
         const QTextLine line = block.layout()->lineAt(i);
         QTextCursor start(block);
         start.setPosition(block.position() + line.textStart());
         const QRect at = code.cursorRect(start);
+        // A row it wraps to starts between tokens, past the line number and
+        // the statement's indent (a deep one in a narrow panel, at a third of its width).
+        if (i > 0) {
+            const QChar before = shownAt(line.textStart() - 1, -1), first = shownAt(line.textStart(), 1);
+            // A name longer than a row breaks where it must.
+            const QTextLine above = block.layout()->lineAt(i - 1);
+            const QString aboveText = text.mid(above.textStart(), above.textLength());
+            const bool oneName = std::all_of(aboveText.begin(), aboveText.end(), word);
+            if (!oneName && ((word(before) && word(first)) || (before == u'-' && first == u'>')))
+                return QStringLiteral("«%1» broken inside a token at row %2: …%3|%4…")
+                    .arg(statement).arg(i + 1).arg(text.mid(line.textStart() - 6, 6), text.mid(line.textStart(), 6));
+            QTextCursor indent(block), number(block);
+            indent.setPosition(block.position() + int(code0));
+            number.setPosition(block.position() + 4);
+            if (at.left() <= code.cursorRect(number).left()
+                || (at.left() <= code.cursorRect(indent).left() && at.left() < port.width() / 3 - 1))
+                return QStringLiteral("«%1»: row %2 starts at x %3, not past the statement's indent at %4")
+                    .arg(statement).arg(i + 1).arg(at.left()).arg(code.cursorRect(indent).left());
+        }
         const int right = at.left() + qCeil(line.naturalTextWidth());
         if (at.top() < 0 || at.bottom() > port.bottom() || at.left() < 0 || right > port.width())
             return QStringLiteral("«%1», row %2 of %3 at %4,%5 to x %6, in a viewport of %7x%8")
@@ -111,6 +139,7 @@ private slots:
     void beginningOfALongValue_data();
     void beginningOfALongValue();
     void valueStaysInItsField();
+    void nullIsNotStruckThrough();
     void longValuesAreCutWithTheWholeInATooltip();
     void elidedToAWidth_data();
     void elidedToAWidth();
@@ -371,6 +400,38 @@ void DiagramTest::valueStaysInItsField()
                 ++inside;
             }
     QVERIFY(inside > 0);
+}
+
+void DiagramTest::nullIsNotStruckThrough()
+{
+    // The null field's line, drawn in a colour of its own here, crosses the
+    // field but not the word, which is drawn whole.
+    HandMadeList list({"a"});
+    DiagramPainter painter(QFont{});
+    Colors::Scheme colors = painter.colors();
+    colors.faint = QColor(255, 0, 0);
+    painter.setColors(colors);
+    const ListPicture picture = ListPicture::of(list.source, ListPicture::Command::Creation);
+    QImage image(painter.size(1).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    painter.paint(p, picture, 0, 0, -1, 1.0);
+    p.end();
+    // The patch's edge pixels blend it with the line: its inside is checked.
+    const QRect next = painter.nextFieldOf(0).toAlignedRect(),
+                word = painter.nullWordOf(painter.nextFieldOf(0)).toAlignedRect().adjusted(1, 1, -1, -1);
+    QVERIFY(next.contains(word));
+    int struckOutside = 0, struckInside = 0, ink = 0;
+    for (int y = next.top() + 1; y < next.bottom(); ++y)
+        for (int x = next.left() + 1; x < next.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const bool line = c.red() > 200 && c.green() < 200 && std::abs(c.green() - c.blue()) < 30;
+            (word.contains(x, y) ? struckInside : struckOutside) += line;
+            ink += word.contains(x, y) && c.lightness() < 100;
+        }
+    QVERIFY(struckOutside > 10);
+    QCOMPARE(struckInside, 0);
+    QVERIFY(ink > 10);
 }
 
 void DiagramTest::longValuesAreCutWithTheWholeInATooltip()
@@ -1197,7 +1258,7 @@ void DiagramTest::predictTheNextStep()
         QTest::keyClick(slider, Qt::Key_Right);
     QCOMPARE(window->asking(), 7);
     const QLabel *line = window->findChild<ReplayPanel *>()->stepText();
-    QVERIFY2(line->text().contains(QStringLiteral("«probe = probe->next;»")), qPrintable(line->text()));
+    QVERIFY2(CodePanel::asWritten(line->text()).contains(QStringLiteral("«probe = probe->next;»")), qPrintable(line->text()));
     QCOMPARE(line->textFormat(), Qt::PlainText);
     QVERIFY2(window->codePanel()->highlightedText().contains(QStringLiteral("probe = probe->next;")),
              qPrintable(window->codePanel()->highlightedText()));
@@ -1256,7 +1317,8 @@ void DiagramTest::everyQuestionNamesItsPointer()
             if (!window->asking())
                 continue;
             const int k = window->asking();
-            const QRegularExpressionMatch asked = question.match(line->text());
+            // Shown unbroken inside its tokens; read as written.
+            const QRegularExpressionMatch asked = question.match(CodePanel::asWritten(line->text()));
             QVERIFY2(asked.hasMatch(), qPrintable(line->text()));
             const QString name = asked.captured(1), at = QStringLiteral("step %1: %2").arg(k).arg(line->text());
             QCOMPARE(name, window->replay()->storedInto(k));
@@ -1264,8 +1326,9 @@ void DiagramTest::everyQuestionNamesItsPointer()
             QVERIFY2(asked.captured(2).contains(name + QStringLiteral(" = ")), qPrintable(at));
             named.insert(name);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
-            QVERIFY2(line->text().startsWith(QStringLiteral("Right: %1 points to null.").arg(name))
-                         || line->text().startsWith(QStringLiteral("Not so: %1 points to node «").arg(name)),
+            const QString verdict = CodePanel::asWritten(line->text());
+            QVERIFY2(verdict.startsWith(QStringLiteral("Right: %1 points to null.").arg(name))
+                         || verdict.startsWith(QStringLiteral("Not so: %1 points to node «").arg(name)),
                      qPrintable(line->text()));
             QCOMPARE(QApplication::focusWidget(), slider);
         }

@@ -227,14 +227,14 @@ void LabWindowTest::aRunIsPredictedSavedAndEndedAsAPressIs()
         while (!diagram->asking() && bar->position() < window->replay()->count())
             QTest::keyClick(slider, Qt::Key_Right);
         QVERIFY2(diagram->asking(), qPrintable(a.statement));
-        QVERIFY2(line->text().startsWith(QStringLiteral("Predict: where will %1 point after «%2»? Pick its node")
+        QVERIFY2(CodePanel::asWritten(line->text()).startsWith(QStringLiteral("Predict: where will %1 point after «%2»? Pick its node")
                                              .arg(a.pointer, a.statement)),
                  qPrintable(line->text()));
         // The lab window stays at the step before, as the diagram does.
         QCOMPARE(window->replay()->position(), diagram->asking() - 1);
         for (Qt::Key key : a.keys)
             QTest::keyClick(diagram->view(), key);
-        QVERIFY2(line->text().startsWith(a.verdict), qPrintable(line->text()));
+        QVERIFY2(CodePanel::asWritten(line->text()).startsWith(a.verdict), qPrintable(line->text()));
         QCOMPARE(window->editor()->stepLine(), diagram->codePanel()->highlighted());
         // The step keys step again.
         QCOMPARE(QApplication::focusWidget(), slider);

@@ -4,6 +4,7 @@
 #include "Fixture.h"
 #include "Transformed.h"
 #include "diagram/replay/StepText.h"
+#include "diagram/widgets/CodePanel.h"
 #include "diagram/widgets/ReplayPanel.h"
 #include "diagram/widgets/StepBar.h"
 
@@ -151,9 +152,9 @@ void RussianTest::predictQuestions()
     for (const Asked &a : asked) {
         while (!window->asking() && window->stepBar()->position() < window->replay()->count())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QVERIFY2(line->text().startsWith(a.question), qPrintable(line->text()));
+        QVERIFY2(CodePanel::asWritten(line->text()).startsWith(a.question), qPrintable(line->text()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
-        QVERIFY2(QString(line->text()).replace(address, QStringLiteral("@")).startsWith(a.verdict), qPrintable(line->text()));
+        QVERIFY2(CodePanel::asWritten(line->text()).replace(address, QStringLiteral("@")).startsWith(a.verdict), qPrintable(line->text()));
     }
 }
 

@@ -278,6 +278,15 @@ std::pair<int, int> DiagramPainter::rowsIn(const QRectF &rect, int count) const
 // field to the right; it enters a node at the left edge (a link of the list
 // at the middle, a link from below a quarter lower), or at the top edge
 // above its next field, clear of the address, coming from above.
+QRectF DiagramPainter::nullWordOf(const QRectF &next) const
+{
+    // As AlignCenter lays the word out: its advance wide, a line high.
+    const QFontMetricsF metrics(small_);
+    QRectF word(QPointF(), QSizeF(metrics.horizontalAdvance(QStringLiteral("null")), metrics.height()));
+    word.moveCenter(next.center());
+    return word.adjusted(-2, -1, 2, 1) & next.adjusted(1, 1, -1, -1);
+}
+
 QPointF DiagramPainter::nextMiddleOf(const QRectF &box) const
 {
     return {box.left() + cells_.valueWidth + (box.width() - cells_.valueWidth) / 2, box.center().y()};
@@ -524,9 +533,14 @@ void DiagramPainter::paintBox(QPainter &painter, const QRectF &box, const ListPi
         painter.setPen(colors_.ink);
         painter.drawText(next.adjusted(4, 0, -4, 0), Qt::AlignCenter, picture.source->address(following));
     } else {
-        // The null mark: the field struck through, as textbooks draw it.
+        // The null mark: the field struck through, as textbooks draw it, the
+        // word on a patch of the box's own fill, so that the line strikes
+        // through the field and not the word.
         painter.setPen(QPen(colors_.faint, 1));
         painter.drawLine(next.bottomLeft(), next.topRight());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRect(nullWordOf(next));
         painter.setPen(colors_.ink);
         painter.drawText(next, Qt::AlignCenter, QStringLiteral("null"));
     }

@@ -128,6 +128,9 @@ public:
     QRectF boxOf(int i) const;
     QRectF valueFieldOf(int i) const;
     QRectF nextFieldOf(int i) const;
+    // Where "null" stands in a next field `next`: on a patch of the box's fill,
+    // the struck-through line behind it.
+    QRectF nullWordOf(const QRectF &next) const;
     // The place whose node box holds `point`, or -1.
     int placeAt(QPointF point, int count) const;
     // The node outside the list whose box holds `point`, or -1.

@@ -3,15 +3,24 @@
 #include "diagram/drawing/Colors.h"
 
 #include <QFontDatabase>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QtMath>
 
-CodePanel::CodePanel(QWidget *parent) : QPlainTextEdit(parent)
+namespace {
+constexpr QChar wordJoiner(0x2060), zeroWidthSpace(0x200b);
+constexpr int numberWidth = 6; // "%4d  " before each line
+} // namespace
+
+CodePanel::CodePanel(QWidget *parent) : QTextEdit(parent)
 {
     setReadOnly(true);
+    setAcceptRichText(false);
     // A long line wraps: the statement reads whole at any zoom, in a column
     // of any width.
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setLineWrapMode(QTextEdit::WidgetWidth);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     colors_ = Colors::of(palette());
     setAccessibleName(tr("Code of the command"));
@@ -53,7 +62,7 @@ void CodePanel::showWithCallee(const Range &callee)
     sourceLineOf_.clear();
     auto add = [&](const Range &r) {
         for (int i = r.first; i <= r.last; ++i) {
-            shown << QStringLiteral("%1  %2").arg(i + 1, 4).arg(lines_[i]);
+            shown << QStringLiteral("%1  %2").arg(i + 1, 4).arg(unbroken(lines_[i]));
             sourceLineOf_.push_back(i);
         }
     };
@@ -64,6 +73,84 @@ void CodePanel::showWithCallee(const Range &callee)
         add(callee);
     }
     setPlainText(shown.join(QLatin1Char('\n')));
+    indentContinuations();
+}
+
+void CodePanel::setKeepsStatement(bool on)
+{
+    keepsStatement_ = on;
+    updateGeometry();
+}
+
+QSize CodePanel::minimumSizeHint() const
+{
+    QSize least = QTextEdit::minimumSizeHint();
+    if (!keepsStatement_)
+        return least;
+    int rows = 0;
+    for (int b = statement_; b >= 0 && b <= statementEnd_; ++b)
+        if (const QTextBlock block = document()->findBlockByNumber(b); block.isValid() && block.layout())
+            rows += std::max(block.layout()->lineCount(), 1);
+    const int height = std::max(rows, 3) * QFontMetrics(font()).lineSpacing() + 2 * frameWidth()
+                       + 2 * qCeil(document()->documentMargin());
+    least.setHeight(std::max(least.height(), height));
+    return least;
+}
+
+QString CodePanel::unbroken(const QString &code)
+{
+    QString joined;
+    joined.reserve(code.size() + code.size() / 8);
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i], next = i + 1 < code.size() ? code[i + 1] : QChar(u' ');
+        joined += c;
+        if (next.isSpace())
+            continue;
+        if (c == u'-' && next == u'>')
+            joined += wordJoiner;
+        else if ((c == u'>' && i > 0 && code[i - 1] == u'-') || (c == u'.' && next.isLetter()) || c == u'(' || c == u',')
+            joined += zeroWidthSpace;
+        else if (c == u'-')
+            joined += wordJoiner;
+    }
+    return joined;
+}
+
+QString CodePanel::asWritten(QString shown)
+{
+    return shown.remove(wordJoiner).remove(zeroWidthSpace);
+}
+
+void CodePanel::indentContinuations()
+{
+    const qreal space = QFontMetricsF(font()).horizontalAdvance(u' ');
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        qsizetype lead = numberWidth;
+        while (lead < text.size() && text[lead] == u' ')
+            ++lead;
+        // Two more for a continuation, as code style has it; never more than
+        // a third of the panel, so that a deep line's rows keep room (and a
+        // zoomed statement is no taller than unindented).
+        const qreal margin = std::min((lead + 2) * space, viewport()->width() / 3.0);
+        QTextBlockFormat format = block.blockFormat();
+        if (qFuzzyCompare(format.leftMargin(), margin) && qFuzzyCompare(format.textIndent(), -margin))
+            continue;
+        format.setLeftMargin(margin);
+        format.setTextIndent(-margin);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+    cursor.endEditBlock();
+}
+
+QMimeData *CodePanel::createMimeDataFromSelection() const
+{
+    auto *data = new QMimeData;
+    data->setText(asWritten(textCursor().selection().toPlainText()));
+    return data;
 }
 
 void CodePanel::highlight(int line)
@@ -113,6 +200,8 @@ void CodePanel::highlight(int line)
             statementEnd_ = block.blockNumber();
         }
     setExtraSelections(marks);
+    if (keepsStatement_)
+        updateGeometry(); // its rows may be more, or fewer
     bringStatementIntoView();
 }
 
@@ -143,20 +232,23 @@ void CodePanel::bringStatementIntoView()
 
 void CodePanel::resizeEvent(QResizeEvent *event)
 {
-    QPlainTextEdit::resizeEvent(event);
+    QTextEdit::resizeEvent(event);
+    indentContinuations(); // capped by the width
     // Wrapped anew, the lines above it may have grown.
     bringStatementIntoView();
 }
 
 void CodePanel::changeEvent(QEvent *event)
 {
-    QPlainTextEdit::changeEvent(event);
+    QTextEdit::changeEvent(event);
     // The marks' colours come from the palette: worked out once a palette,
     // not at every step.
     if (event->type() == QEvent::PaletteChange) {
         colors_ = Colors::of(palette());
         highlight(highlighted_);
     }
+    if (event->type() == QEvent::FontChange)
+        indentContinuations();
 }
 
 namespace {

@@ -6,11 +6,11 @@
 #include "diagram/drawing/Colors.h"
 #include "lab/Outline.h"
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <vector>
 
-class CodePanel : public QPlainTextEdit
+class CodePanel : public QTextEdit
 {
     Q_OBJECT
 public:
@@ -32,9 +32,23 @@ public:
     // or the line itself: its lines trimmed, joined by a blank.
     QString sourceText(int line) const;
 
+    // Whether the panel's least height is the highlighted statement's rows
+    // (three at least), as it wraps: zoomed in, it is seen whole.
+    void setKeepsStatement(bool on);
+    QSize minimumSizeHint() const override;
+
+    // Code as a wrapping line shows it: broken between tokens only. A word
+    // joiner after each '-' that a token goes on from ("->", "--"), where
+    // Unicode would let a line break; a zero-width space after "->", a
+    // member's '.', '(' and ',', where it would not. Copied out, both go.
+    static QString unbroken(const QString &code);
+    // The text without what unbroken() put in.
+    static QString asWritten(QString shown);
+
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
 
 private:
     struct Range
@@ -46,6 +60,9 @@ private:
     // The function defined around the 0-based line `i`, or an empty range.
     Range functionAround(int i) const;
     void showWithCallee(const Range &callee);
+    // A line that wraps goes on under its statement's text, past the line
+    // number and the line's own indent.
+    void indentContinuations();
     // Scrolls the highlighted statement into sight, all its rows.
     void bringStatementIntoView();
     // The last line (1-based) of the statement that starts on `line`.
@@ -56,6 +73,7 @@ private:
     Range handler_, callee_;
     std::vector<int> sourceLineOf_; // of each line shown, 0-based; -1 for none
     int highlighted_ = 0;
+    bool keepsStatement_ = false;
     int statement_ = -1, statementEnd_ = -1; // the highlighted statement's first and last blocks, or -1
     int call_ = -1; // 0-based source line of the marked call
     Colors::Scheme colors_;

@@ -281,10 +281,8 @@ void DiagramWindow::setTextZoom(qreal zoom)
             larger.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
         widget->setFont(larger);
     }
-    // Zoomed in, the code keeps room for a statement wrapped to three rows.
-    code_->setMinimumHeight(zoom > 1 ? 3 * QFontMetrics(code_->font()).lineSpacing() + 2 * code_->frameWidth()
-                                           + 2 * qCeil(code_->document()->documentMargin())
-                                     : 0);
+    // Zoomed in, the code keeps room for the statement of the step, wrapped.
+    code_->setKeepsStatement(zoom > 1);
     // The values in the texts are cut to widths of the new font; a question
     // or a verdict in the step's line stays as it is.
     refreshPanel();

@@ -85,7 +85,7 @@ void ReplayPanel::stepTo(int k)
     code_->highlight(line);
     stepText_->setText(tr("Predict: where will %1 point after «%2»? Pick its node: click it, or the arrow keys "
                           "and Return; N for null.")
-                           .arg(replay_->storedInto(k), code_->sourceText(line)));
+                           .arg(CodePanel::unbroken(replay_->storedInto(k)), CodePanel::unbroken(code_->sourceText(line))));
 }
 
 void ReplayPanel::answer(ListSource::Node node)
@@ -95,7 +95,7 @@ void ReplayPanel::answer(ListSource::Node node)
     const int k = quiz_.asking();
     const ListSource::Node to = replay_->askable(k).value_or(nullptr);
     // Named before the step is shown: a pointer is named by where the others stand before it.
-    const QString target = replay_->storedInto(k);
+    const QString target = CodePanel::unbroken(replay_->storedInto(k));
     const bool right = quiz_.answer(*replay_, node);
     view_->setPicking(false);
     stepBar_->setScore(tr("%1 of %2 right").arg(quiz_.right()).arg(quiz_.answered()));
