@@ -2018,6 +2018,25 @@
     </message>
 </context>
 <context>
+    <name>ListSource</name>
+    <message>
+        <source>head: the list&apos;s first node; null for an empty list.</source>
+        <translation>head: первый узел списка; null, если список пуст.</translation>
+    </message>
+    <message>
+        <source>cursor: the node being made or freed; in the search, the node E1 goes in after; then the node being written to a box.</source>
+        <translation>cursor: узел, который создаётся или освобождается; при поиске — узел, после которого вставляется E1; затем узел, который выводится в поле.</translation>
+    </message>
+    <message>
+        <source>probe: the node the search compares with E.</source>
+        <translation>probe: узел, который поиск сравнивает с E.</translation>
+    </message>
+    <message>
+        <source>newNode: the node made for E1, linked in after cursor&apos;s.</source>
+        <translation>newNode: узел, созданный для E1 и вставленный после узла cursor.</translation>
+    </message>
+</context>
+<context>
     <name>ReplayPanel</name>
     <message>
         <source>%1 of %2 right</source>

@@ -33,6 +33,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTextBlock>
+#include <QToolTip>
 #include <QTextBrowser>
 #include <QTextLayout>
 #include <QTemporaryDir>
@@ -164,6 +165,7 @@ private slots:
     void anyOtherHandlerEndsTheReplay();
     void predictTheNextStep();
     void everyQuestionNamesItsPointer();
+    void eachTagSaysWhatItIsFor();
     void stepBarStaysPutAsTheLineWraps_data();
     void stepBarStaysPutAsTheLineWraps();
     void theMatchIsMarkedWhenFound();
@@ -1334,6 +1336,46 @@ void DiagramTest::everyQuestionNamesItsPointer()
         }
         QCOMPARE(named, press.named);
     }
+}
+
+void DiagramTest::eachTagSaysWhatItIsFor()
+{
+    // Over a tag, its tooltip says the pointer's job; the legend gives each
+    // pointer's, by its tag's colour.
+    FreshForm form;
+    DiagramWindow *window = transformedAndOpened(form, QStringLiteral("a\nb\nc"), QStringLiteral("b"));
+    window->stepBar()->setPosition(window->replay()->count());
+    DiagramView *view = window->view();
+    const ListPicture &p = view->picture();
+    QStringList legend;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (label->text().contains(QStringLiteral("Marks in values")))
+            legend << label->text();
+    QCOMPARE(legend.size(), 1);
+    int tipped = 0;
+    for (int k = 0; k < ListSource::PointerCount; ++k) {
+        const auto which = ListSource::Pointer(k);
+        const QString job = p.source->job(which);
+        QVERIFY2(job.startsWith(ListSource::name(which) + QStringLiteral(": ")), qPrintable(job));
+        QVERIFY2(legend[0].contains(job.toHtmlEscaped()), qPrintable(legend[0]));
+        const int at = p.tags[which];
+        if (at < 0)
+            continue;
+        for (const auto &[tag, rect] : view->painter().tagsUnder(p, view->painter().boxOf(at), p.tags, at)) {
+            if (tag != which)
+                continue;
+            QCOMPARE(view->painter().tagAt(p, rect.center()), std::optional(which));
+            view->reveal({rect});
+            const QPoint shown = ((rect.center() - view->visiblePart().topLeft()) * view->zoom()).toPoint();
+            QHelpEvent help(QEvent::ToolTip, shown, view->viewport()->mapToGlobal(shown));
+            QApplication::sendEvent(view->viewport(), &help);
+            QTRY_COMPARE(QToolTip::text(), job);
+            ++tipped;
+        }
+    }
+    QCOMPARE(tipped, 3); // head, probe and newNode; cursor ends null
+    // Below a tag, a node's own tooltip.
+    QCOMPARE(view->painter().tagAt(p, view->painter().boxOf(0).center()), std::nullopt);
 }
 
 void DiagramTest::stepBarStaysPutAsTheLineWraps_data()

@@ -625,6 +625,21 @@ void DiagramPainter::paintTagsUnder(QPainter &painter, const ListPicture &pictur
     }
 }
 
+std::optional<ListSource::Pointer> DiagramPainter::tagAt(const ListPicture &picture, QPointF point) const
+{
+    // A tag hangs under its node's box: the node is the one just above the point.
+    const QPointF up(0, cells_.tagsHeight);
+    if (const int i = placeAt(point - up, picture.count()); i >= 0)
+        for (const auto &[which, rect] : tagsUnder(picture, boxOf(i), picture.tags, i))
+            if (rect.contains(point))
+                return which;
+    if (const int j = looseAt(point - up); j >= 0 && j < int(picture.loose.size()))
+        for (const auto &[which, rect] : tagsUnder(picture, looseBoxOf(j), picture.looseTags, j))
+            if (rect.contains(point))
+                return which;
+    return std::nullopt;
+}
+
 void DiagramPainter::drawLocalTag(QPainter &painter, const QRectF &rect, const QString &name) const
 {
     painter.setPen(Qt::NoPen);

@@ -105,6 +105,8 @@ public:
     std::vector<std::pair<ListSource::Pointer, QRectF>>
     tagsUnder(const ListPicture &picture, const QRectF &box, const std::array<int, ListSource::PointerCount> &tags,
               int i) const;
+    // The unit's pointer whose tag under a node is at `point`, if any.
+    std::optional<ListSource::Pointer> tagAt(const ListPicture &picture, QPointF point) const;
     // The top of row `row`: its addresses, with lanes opened above it counted.
     qreal rowTop(int row) const;
 

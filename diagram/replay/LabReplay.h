@@ -98,6 +98,8 @@ private:
         Node changedLink() const override;
         std::vector<LocalPointer> localPointers() const override;
         QString address(Node node) const override;
+        // A student's code gives the unit's pointers jobs of its own.
+        QString job(Pointer) const override { return {}; }
         const std::vector<Text> *expected() const override { return r_.expected_ ? &*r_.expected_ : nullptr; }
 
     private:

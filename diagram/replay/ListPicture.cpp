@@ -166,6 +166,24 @@ QString ListSource::address(Node node) const
     return addressText(node);
 }
 
+QString ListSource::job(Pointer which) const
+{
+    switch (which) {
+    case Head:
+        return QCoreApplication::translate("ListSource", "head: the list's first node; null for an empty list.");
+    case Cursor:
+        return QCoreApplication::translate("ListSource", "cursor: the node being made or freed; in the search, the node "
+                                                         "E1 goes in after; then the node being written to a box.");
+    case Probe:
+        return QCoreApplication::translate("ListSource", "probe: the node the search compares with E.");
+    case NewNode:
+        return QCoreApplication::translate("ListSource", "newNode: the node made for E1, linked in after cursor's.");
+    case PointerCount:
+        break;
+    }
+    return {};
+}
+
 namespace {
 QChar markFor(QChar c)
 {

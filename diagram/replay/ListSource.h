@@ -74,6 +74,11 @@ public:
     // its memory is no longer the program's. A replay knows; memory does not.
     virtual Node freed() const { return nullptr; }
 
+    // What a pointer is for, in a sentence for a tag's tooltip and the
+    // legend: in the program's own commands each has one; in a student's
+    // code, none is known (empty).
+    virtual QString job(Pointer which) const;
+
     // The names in the unit's source.
     static QString name(Pointer which) { return QString::fromLatin1(Unit1::pointers[which].name); }
     static QString name(Unit1::Variable which) { return QString::fromLatin1(Unit1::variables[which].name); }

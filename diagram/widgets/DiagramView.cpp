@@ -338,8 +338,12 @@ bool DiagramView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        const int i = painter_.placeAt(toPicture(help->pos()), picture_.count());
-        if (i >= 0) {
+        const QPointF at = toPicture(help->pos());
+        const int i = painter_.placeAt(at, picture_.count());
+        const auto tag = picture_.source ? painter_.tagAt(picture_, at) : std::nullopt;
+        if (tag && !picture_.source->job(*tag).isEmpty()) {
+            QToolTip::showText(help->globalPos(), picture_.source->job(*tag), viewport());
+        } else if (i >= 0) {
             // The whole value, as far as a tooltip can sensibly hold it.
             const QString value = shortenedValue(picture_.valueOf(i), tipUpTo);
             const QString tip = tipText({picture_.source->address(picture_.nodes[std::size_t(i)]), tr("value: «%1»").arg(value)});

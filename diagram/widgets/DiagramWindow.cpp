@@ -476,6 +476,11 @@ QString DiagramWindow::legend(const Colors::Scheme &colors) const
         lines << swatch(colors.freed, tr("a node just freed: its memory is no longer the program's"));
     if (p.freedInList >= 0)
         lines << swatch(colors.freed, tr("a node the list still leads to, though it was freed: its memory is no longer the program's"));
+    // What each pointer is for, by its tag's colour, in the program's own commands.
+    if (p.source)
+        for (int k = 0; k < ListSource::PointerCount; ++k)
+            if (const QString job = p.source->job(ListSource::Pointer(k)); !job.isEmpty())
+                lines << swatch(colors.tag[k], job);
     lines << tr("Marks in values: ␣ a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, "
                  "␀–␟ and ␡ control characters, ¤ any other invisible character; (empty) an empty value.")
                   .toHtmlEscaped();
