@@ -2000,14 +2000,6 @@
         <source>The list is empty: Memo1 had no lines.</source>
         <translation>Список пуст: в Memo1 не было строк.</translation>
     </message>
-    <message numerus="yes">
-        <source>A list of %n node(s): each line was put in at the front, so the list holds the lines in reverse order, the last one at head.</source>
-        <translation>
-            <numerusform>Список из %n узла: каждая строка вставлена в начало, поэтому строки идут в обратном порядке, последняя — в голове.</numerusform>
-            <numerusform>Список из %n узлов: каждая строка вставлена в начало, поэтому строки идут в обратном порядке, последняя — в голове.</numerusform>
-            <numerusform>Список из %n узлов: каждая строка вставлена в начало, поэтому строки идут в обратном порядке, последняя — в голове.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>node %1 (%2)</source>
         <translation>узел %1 (%2)</translation>
@@ -2015,6 +2007,14 @@
     <message>
         <source>A list of one node.</source>
         <translation>Список из одного узла.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A list of %n node(s): each line was put in at the front, so the order is reversed.</source>
+        <translation>
+            <numerusform>Список из %n узла: каждая строка вставлена в начало, поэтому порядок обратный.</numerusform>
+            <numerusform>Список из %n узлов: каждая строка вставлена в начало, поэтому порядок обратный.</numerusform>
+            <numerusform>Список из %n узлов: каждая строка вставлена в начало, поэтому порядок обратный.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

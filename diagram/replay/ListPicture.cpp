@@ -110,8 +110,7 @@ QString ListPicture::outcome() const
         if (n == 1)
             return QCoreApplication::translate("ListPicture", "A list of one node.");
         return QCoreApplication::translate("ListPicture",
-                                           "A list of %n node(s): each line was put in at the front, so the list "
-                                           "holds the lines in reverse order, the last one at head.",
+                                           "A list of %n node(s): each line was put in at the front, so the order is reversed.",
                                            nullptr, n);
     }
     if (after != Command::Transformation)
