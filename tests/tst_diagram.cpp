@@ -33,6 +33,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTextBlock>
+#include <QClipboard>
 #include <QToolTip>
 #include <QTextBrowser>
 #include <QTextLayout>
@@ -1151,6 +1152,13 @@ void DiagramTest::replaysThePressStepByStep()
     replay = launcher->replay();
     QVERIFY(replay);
     QVERIFY(window->codePanel()->toPlainText().contains(QStringLiteral("TForm1::Button2Click")));
+    // Copied out, the code is as written: nothing of how it is kept from breaking inside a token.
+    window->codePanel()->selectAll();
+    window->codePanel()->copy();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(QStringLiteral("if (probe->value != E) {")) && !copied.contains(QChar(0x2060)) && !copied.contains(QChar(0x200b)),
+             qPrintable(copied));
+    window->codePanel()->moveCursor(QTextCursor::Start);
     QCOMPARE(window->view()->picture().matched, 2);
     for (int k = replay->count(); k > 0; --k) {
         bar->setPosition(k);
