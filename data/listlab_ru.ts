@@ -155,16 +155,16 @@
         <translation>Схема списка: список пуст</translation>
     </message>
     <message>
-        <source>Node %1 of %2: value «%3», address %4, next → %5</source>
-        <translation>Узел %1 из %2: значение «%3», адрес %4, next → %5</translation>
-    </message>
-    <message>
         <source>value: «%1»</source>
         <translation>значение: «%1»</translation>
     </message>
     <message>
-        <source>Node outside the list, %1 of %2: value «%3», address %4, next → %5</source>
-        <translation>Узел вне списка, %1 из %2: значение «%3», адрес %4, next → %5</translation>
+        <source>Node outside the list, %1 of %2: value %3, address %4, next → %5</source>
+        <translation>Узел вне списка, %1 из %2: значение %3, адрес %4, next → %5</translation>
+    </message>
+    <message>
+        <source>Node %1 of %2: value %3, address %4, next → %5</source>
+        <translation>Узел %1 из %2: значение %3, адрес %4, next → %5</translation>
     </message>
 </context>
 <context>

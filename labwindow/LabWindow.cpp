@@ -136,11 +136,11 @@ LabWindow::LabWindow(std::function<Lab::State()> take, const QString &startingCo
 
     buildMenus();
 
-    // The code is kept as it is typed, half a second after the last key.
     // A check under way is looked at as the window goes on: its test said, its end taken.
     checkTimer_ = new QTimer(this);
     checkTimer_->setInterval(50);
     connect(checkTimer_, &QTimer::timeout, this, &LabWindow::takeCheck);
+    // The code is kept as it is typed, half a second after the last key.
     keepTimer_->setSingleShot(true);
     keepTimer_->setInterval(500);
     connect(keepTimer_, &QTimer::timeout, this, &LabWindow::keep);

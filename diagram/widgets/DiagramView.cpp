@@ -175,19 +175,19 @@ QString DiagramView::describe(int i) const
 {
     if (i >= picture_.count() && i < places()) {
         const ListSource::Node node = nodeAt(i), following = picture_.source->next(node);
-        return tr("Node outside the list, %1 of %2: value «%3», address %4, next → %5")
+        return tr("Node outside the list, %1 of %2: value %3, address %4, next → %5")
             .arg(i - picture_.count() + 1)
             .arg(places() - picture_.count())
-            .arg(shortenedValue(picture_.source->value(node), heardUpTo), picture_.source->address(node),
+            .arg(quotedValue(picture_.source->value(node)), picture_.source->address(node),
                  following ? picture_.source->address(following) : QStringLiteral("null"));
     }
     if (i < 0 || i >= picture_.count())
         return tr("List diagram: the list is empty");
     const ListSource::Node following = picture_.nextOf(i);
-    return tr("Node %1 of %2: value «%3», address %4, next → %5")
+    return tr("Node %1 of %2: value %3, address %4, next → %5")
         .arg(i + 1)
         .arg(picture_.count())
-        .arg(shortenedValue(picture_.valueOf(i), heardUpTo),
+        .arg(quotedValue(picture_.valueOf(i)),
              picture_.source->address(picture_.nodes[std::size_t(i)]),
              following ? picture_.source->address(following) : QStringLiteral("null"));
 }
