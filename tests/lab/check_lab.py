@@ -58,7 +58,11 @@ def interpreted(listlab, path, d):
         r = subprocess.run(args, stdin=subprocess.DEVNULL, capture_output=True, timeout=60,
                            env=dict(os.environ, LANG="C.UTF-8", LANGUAGE="C"))
     out = r.stdout.decode("utf-8", errors="surrogateescape")
-    return r.returncode, json.loads(out) if out.strip() else {}
+    if not out.strip():
+        # No answer at all: what the program (or the emulator running it) said instead.
+        said = r.stderr.decode("utf-8", errors="replace").strip()
+        return r.returncode, {"stderr": said[-2000:]} if said else {}
+    return r.returncode, json.loads(out)
 
 
 def agree(listlab, path):
