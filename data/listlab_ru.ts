@@ -2037,6 +2037,17 @@
     </message>
 </context>
 <context>
+    <name>Replay</name>
+    <message>
+        <source>moved into the new node</source>
+        <translation>перемещено в новый узел</translation>
+    </message>
+    <message>
+        <source>(a reference to E1)</source>
+        <translation>(ссылка на E1)</translation>
+    </message>
+</context>
+<context>
     <name>ReplayPanel</name>
     <message>
         <source>%1 of %2 right</source>

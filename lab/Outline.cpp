@@ -47,6 +47,61 @@ std::size_t closing(const std::vector<Token> &tokens, std::size_t open)
     return tokens.size() - 1;
 }
 
+// An expression as written, where it is a name, members of one, or nullptr.
+std::string written(const Expr &e)
+{
+    switch (e.kind) {
+    case Expr::Kind::Name:
+        return e.name;
+    case Expr::Kind::Null:
+        return "nullptr";
+    case Expr::Kind::Member:
+        if (const std::string of = written(*e.operands[0]); !of.empty())
+            return of + (e.arrow ? "->" : ".") + e.name;
+        return {};
+    default:
+        return {};
+    }
+}
+
+std::string assignedFrom(const Stmt &s)
+{
+    if (s.kind != Stmt::Kind::Expr || !s.expr || s.expr->kind != Expr::Kind::Assign || s.expr->name != "=")
+        return {};
+    const Expr *from = s.expr.get();
+    while (from->kind == Expr::Kind::Assign && from->name == "=")
+        from = from->operands[1].get();
+    return written(*from);
+}
+
+// The locals a statement declares, each in scope to the end of `scopeEnd`,
+// the line that closes the block or the loop around it.
+void addLocals(const Stmt &s, int scopeEnd, std::vector<LocalOutline> &to)
+{
+    switch (s.kind) {
+    case Stmt::Kind::Decl:
+        for (const Declarator &d : s.declarators)
+            to.push_back({d.name, d.pos.line, scopeEnd});
+        return;
+    case Stmt::Kind::Block:
+        for (const StmtPtr &c : s.children)
+            addLocals(*c, s.endLine, to);
+        return;
+    case Stmt::Kind::For:
+        for (const StmtPtr &c : s.children)
+            addLocals(*c, s.endLine, to);
+        return;
+    case Stmt::Kind::If:
+    case Stmt::Kind::While:
+    case Stmt::Kind::Do:
+        for (const StmtPtr &c : s.children)
+            addLocals(*c, c->endLine, to);
+        return;
+    default:
+        return;
+    }
+}
+
 void addStatements(const Stmt &s, std::vector<StatementOutline> &to)
 {
     switch (s.kind) {
@@ -58,20 +113,20 @@ void addStatements(const Stmt &s, std::vector<StatementOutline> &to)
         return;
     case Stmt::Kind::If:
     case Stmt::Kind::While:
-        to.push_back({s.pos.line, s.pos.line});
+        to.push_back({s.pos.line, s.pos.line, {}});
         for (const StmtPtr &c : s.children)
             addStatements(*c, to);
         return;
     case Stmt::Kind::For:
-        to.push_back({s.pos.line, s.pos.line}); // its three parts with it
+        to.push_back({s.pos.line, s.pos.line, {}}); // its three parts with it
         addStatements(*s.children.back(), to);
         return;
     case Stmt::Kind::Do:
         addStatements(*s.children.front(), to);
-        to.push_back({s.endLine, s.endLine});
+        to.push_back({s.endLine, s.endLine, {}});
         return;
     default:
-        to.push_back({s.pos.line, s.endLine});
+        to.push_back({s.pos.line, s.endLine, assignedFrom(s)});
     }
 }
 
@@ -101,6 +156,10 @@ void addStatements(std::string_view source, std::vector<FunctionOutline> &functi
         for (FunctionOutline &f : functions)
             if (f.name == parsed.name && parsed.pos.line >= f.first && parsed.pos.line <= f.last) {
                 addStatements(*parsed.body, f.statements);
+                for (const Param &p : parsed.params)
+                    if (!p.name.empty())
+                        f.locals.push_back({p.name, p.pos.line, f.last});
+                addLocals(*parsed.body, f.last, f.locals);
                 // Read as the parser recovers from an error, a statement may
                 // not be the function's own.
                 std::erase_if(f.statements, [&f](const StatementOutline &s) { return s.first < f.first || s.last > f.last; });

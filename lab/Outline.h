@@ -15,6 +15,16 @@ namespace Lab {
 struct StatementOutline
 {
     int first = 0, last = 0;
+    // Of an assignment `a = b;`, b as written where it is a name, a chain of
+    // members (`head->next`) or nullptr; the last of a chain `a = b = c;`.
+    std::string assignedFrom;
+};
+
+// A parameter or a local of a function, and the lines it is in scope over.
+struct LocalOutline
+{
+    std::string name;
+    int first = 0, last = 0;
 };
 
 struct FunctionOutline
@@ -31,6 +41,8 @@ struct FunctionOutline
     // In the order they are written, as the lab's parser reads them; none
     // where it cannot.
     std::vector<StatementOutline> statements;
+    // Its parameters, then its locals in the order they are declared.
+    std::vector<LocalOutline> locals;
 };
 
 struct Outline

@@ -195,6 +195,8 @@ private slots:
     void everyCorpusRunReplaysToWhereItEnded();
     void stepSentences_data();
     void stepSentences();
+    void localsLiveWhileTheirFunctionRuns_data();
+    void localsLiveWhileTheirFunctionRuns();
     void aNearMissIsSaid_data();
     void aNearMissIsSaid();
 };
@@ -460,7 +462,7 @@ void ReplayTest::stepSentences_data()
                u"cursor->next = head — node «b» (@)."_s,
                u"head = cursor — node «c» (@)."_s,
                u"lineNo = 4."_s,
-               u"cursor = head — node «c» (@)."_s,
+               u"cursor = from — node «c» (@)."_s,
                u"Memo1->Lines.Add(«c») — node «c» (@)."_s,
                u"cursor = cursor->next — node «b» (@)."_s,
                u"Memo1->Lines.Add(«b») — node «b» (@)."_s,
@@ -497,7 +499,7 @@ void ReplayTest::stepSentences_data()
                u"cursor->next = head — node «b» (@)."_s,
                u"head = cursor — node «a» (@)."_s,
                u"lineNo = 4."_s,
-               u"cursor = head — node «a» (@)."_s,
+               u"cursor = from — node «a» (@)."_s,
                u"Memo1->Lines.Add(«a») — node «a» (@)."_s,
                u"cursor = cursor->next — node «b» (@)."_s,
                u"Memo1->Lines.Add(«b») — node «b» (@)."_s,
@@ -520,7 +522,7 @@ void ReplayTest::stepSentences_data()
                u"Made: node «x» (@); newNode points to it."_s,
                u"newNode->next = cursor->next — node «a» (@)."_s,
                u"cursor->next = newNode — node «x» (@)."_s,
-               u"cursor = head — node «c» (@)."_s,
+               u"cursor = from — node «c» (@)."_s,
                u"Memo2->Lines.Add(«c») — node «c» (@)."_s,
                u"cursor = cursor->next — node «b» (@)."_s,
                u"Memo2->Lines.Add(«b») — node «b» (@)."_s,
@@ -546,7 +548,7 @@ void ReplayTest::stepSentences_data()
                u"probe->value «a» ≠ E «b␣»: the search goes on."_s,
                u"probe = null."_s,
                u"cursor = null."_s,
-               u"cursor = head — node «c» (@)."_s,
+               u"cursor = from — node «c» (@)."_s,
                u"Memo2->Lines.Add(«c») — node «c» (@)."_s,
                u"cursor = cursor->next — node «b» (@)."_s,
                u"Memo2->Lines.Add(«b») — node «b» (@)."_s,
@@ -570,7 +572,7 @@ void ReplayTest::stepSentences_data()
                u"probe->value «a» ≠ E «z»: the search goes on."_s,
                u"probe = null."_s,
                u"cursor = null."_s,
-               u"cursor = head — node «c» (@)."_s,
+               u"cursor = from — node «c» (@)."_s,
                u"Memo2->Lines.Add(«c») — node «c» (@)."_s,
                u"cursor = cursor->next — node «b» (@)."_s,
                u"Memo2->Lines.Add(«b») — node «b» (@)."_s,
@@ -587,7 +589,7 @@ void ReplayTest::stepSentences()
     QFETCH(QString, e);
     QFETCH(QStringList, said);
     FreshForm form;
-    const DiagramLauncher *launcher = attachDiagram(form.form.get());
+    const DiagramLauncher *launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
     form->Memo1->setPlainText(QStringLiteral("a\nb\nc"));
     Replay *replay = nullptr;
     for (int press = 0; press < creations; ++press)
@@ -604,6 +606,77 @@ void ReplayTest::stepSentences()
         sentences << StepText::of(*replay).replace(QRegularExpression(QStringLiteral("0x[0-9a-f]+")), QStringLiteral("@"));
     }
     QCOMPARE(sentences, said);
+}
+
+// The parameters and locals the variables panel shows, step by step: each
+// while its function runs (a handler's around the calls it makes), with
+// the value the source gives it.
+void ReplayTest::localsLiveWhileTheirFunctionRuns_data()
+{
+    using namespace Qt::StringLiterals;
+    QTest::addColumn<bool>("transform");
+    QTest::addColumn<QStringList>("locals");
+    QTest::newRow("creation") << false
+        << QStringList{
+               u""_s, u""_s, u""_s, // emptyList, before n is declared
+               u"n = 2"_s, // lineNo = 1
+               u"n = 2, i = 0, value = moved into the new node"_s,
+               u"n = 2, i = 0, value = moved into the new node"_s,
+               u"n = 2, i = 0, value = moved into the new node"_s,
+               u"n = 2, i = 0"_s, // lineNo = lineNo + 1
+               u"n = 2, i = 1, value = moved into the new node"_s,
+               u"n = 2, i = 1, value = moved into the new node"_s,
+               u"n = 2, i = 1, value = moved into the new node"_s,
+               u"n = 2, i = 1"_s,
+               u"n = 2, memo = Memo1, from → «b»"_s,
+               u"n = 2, memo = Memo1, from → «b»"_s,
+               u"n = 2, memo = Memo1, from → «b»"_s,
+               u"n = 2, memo = Memo1, from → «b»"_s,
+               u"n = 2, memo = Memo1, from → «b»"_s,
+           };
+    QTest::newRow("transformation") << true
+        << QStringList{
+               u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, // startSearch, E, E1, searching, the compare
+               u""_s, u""_s, u""_s, // stepForward, the compare
+               u""_s, // searching = false
+               u"value = «x» (a reference to E1)"_s,
+               u"value = «x» (a reference to E1)"_s,
+               u"value = «x» (a reference to E1)"_s,
+               u"memo = Memo2, from → «b»"_s,
+               u"memo = Memo2, from → «b»"_s,
+               u"memo = Memo2, from → «b»"_s,
+               u"memo = Memo2, from → «b»"_s,
+               u"memo = Memo2, from → «b»"_s,
+               u"memo = Memo2, from → «b»"_s,
+               u"memo = Memo2, from → «b»"_s,
+           };
+}
+
+void ReplayTest::localsLiveWhileTheirFunctionRuns()
+{
+    QFETCH(bool, transform);
+    QFETCH(QStringList, locals);
+    FreshForm form;
+    const DiagramLauncher *launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    form->Memo1->setPlainText(QStringLiteral("a\nb"));
+    Replay *replay = pressed(form->Button1, launcher);
+    if (transform) {
+        form->Edit1->setText(QStringLiteral("x"));
+        form->Edit2->setText(QStringLiteral("a"));
+        replay = pressed(form->Button2, launcher);
+    }
+    QVERIFY(replay);
+    QStringList seen;
+    for (int k = 1; k <= replay->count(); ++k) {
+        replay->seek(k);
+        QStringList here;
+        for (const ListSource::LocalValue &l : replay->state().localValues())
+            here << l.name + QStringLiteral(" = ") + (l.text ? QStringLiteral("«%1» %2").arg(QString::fromStdString(*l.text), l.note) : l.value);
+        for (const ListSource::LocalPointer &l : replay->state().localPointers())
+            here << l.name + QStringLiteral(" → «%1»").arg(QString::fromStdString(replay->state().value(l.node)));
+        seen << here.join(QStringLiteral(", "));
+    }
+    QCOMPARE(seen, locals);
 }
 
 void ReplayTest::aNearMissIsSaid_data()

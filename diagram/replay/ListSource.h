@@ -53,6 +53,17 @@ public:
         Node node;
     };
     virtual std::vector<LocalPointer> localPointers() const { return {}; }
+    // The other parameters and locals in scope, for the program's own
+    // commands (a student's are the lab window's): a value as it is said,
+    // or a text to quote with a note after it.
+    struct LocalValue
+    {
+        QString name;
+        QString value;
+        const Text *text = nullptr;
+        QString note;
+    };
+    virtual std::vector<LocalValue> localValues() const { return {}; }
 
     // The list a task expects the run to end with, from head, for a run of
     // a task's test; none otherwise.

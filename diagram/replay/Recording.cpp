@@ -91,6 +91,7 @@ void Recording::record(const Unit1::Step &event)
         lastLine_ = line;
     if (const auto *made = std::get_if<Unit1::Made>(&event)) {
         justMadeLink_ = made->link;
+        ++made_;
         return;
     }
     if (auto *freed = std::get_if<Unit1::Freed>(&step.event)) {

@@ -90,6 +90,9 @@ public:
     bool oldNodesFreed() const { return oldFreed_; }
 
     const UnitList &live() const { return live_; }
+    const Lab::Outline &source() const { return source_; }
+    // Nodes the command made, in steps left out or not.
+    std::int64_t made() const { return made_; }
     const void *startPointer(ListSource::Pointer which) const { return startPointers_[which]; }
     std::int32_t startLineNo() const { return startLineNo_; }
     bool startSearching() const { return startSearching_; }
@@ -134,6 +137,7 @@ private:
     std::uint32_t e_ = 0, e1_ = 0;
     const void *justMadeLink_ = nullptr;
     std::int64_t steps_ = 0;
+    std::int64_t made_ = 0;
 
     // A loop letting a list go (see freedKept): nodes freed so far, the
     // steps since the last one, the last nodes' steps, and the sum of the

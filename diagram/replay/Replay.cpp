@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-Replay::Replay(std::unique_ptr<Recording> recording, ListPicture::Command command)
-    : recording_(std::move(recording)), command_(command)
+Replay::Replay(std::unique_ptr<Recording> recording, ListPicture::Command command, const QString &handler)
+    : recording_(std::move(recording)), command_(command), handler_(handler.toStdString())
 {
     position_ = count();
     for (int k = 1; k <= count() && command_ == ListPicture::Command::Transformation && !found_; ++k)
@@ -199,6 +199,87 @@ ListSource::Node Replay::State::freed() const
     const Recording::Step *s = replay_.current();
     const auto *freed = s ? std::get_if<Unit1::Freed>(&s->event) : nullptr;
     return freed ? freed->node : nullptr;
+}
+
+std::vector<ListSource::LocalPointer> Replay::State::localPointers() const
+{
+    return replay_.locals().pointers;
+}
+
+std::vector<ListSource::LocalValue> Replay::State::localValues() const
+{
+    return replay_.locals().values;
+}
+
+const Unit1::Stored *Replay::storeReading(const std::string &name) const
+{
+    const Lab::Outline &source = recording_->source();
+    const Lab::FunctionOutline *running = source.functionAround(line(position_));
+    for (int k = position_; k >= 1 && source.functionAround(line(k)) == running; --k) {
+        const Lab::StatementOutline *s = source.statementAt(line(k));
+        const auto *store = std::get_if<Unit1::Stored>(&step(k).event);
+        if (store && s && s->assignedFrom == name)
+            return store;
+        if (k - 1 == recording_->gapAfter())
+            break; // the call's earlier steps may be left out
+    }
+    return nullptr;
+}
+
+Replay::Locals Replay::locals() const
+{
+    Locals in;
+    const int at = line(position_);
+    const Lab::Outline &source = recording_->source();
+    const Lab::FunctionOutline *running = source.functionAround(at);
+    if (!running)
+        return in;
+    const Lab::FunctionOutline *handler = nullptr;
+    for (const Lab::FunctionOutline &f : source.functions)
+        if (f.name == handler_)
+            handler = &f;
+    // Where the handler stands: at the step, or at its call of the running function.
+    int handlerAt = running == handler ? at : 0;
+    if (handler && !handlerAt)
+        for (const Lab::FunctionOutline::Call &c : handler->calls)
+            if (c.name == running->name && !handlerAt)
+                handlerAt = c.line;
+
+    // What each one holds, as the unit's statements give it; one the
+    // replay cannot tell is left out rather than guessed.
+    const Recording::Step *now = current();
+    auto add = [&](const Lab::FunctionOutline &f, const std::string &name) {
+        const QString said = QString::fromStdString(name);
+        if (&f == handler && name == "n") {
+            // The lines read, each one a node made.
+            in.values.push_back({said, QString::number(recording_->made()), nullptr, {}});
+        } else if (&f == handler && name == "i") {
+            // lineNo is i + 1 until the loop's last statement moves it on.
+            const auto *set = now ? std::get_if<Unit1::Set>(&now->event) : nullptr;
+            const bool movedOn = set && set->variable == Unit1::VariableLineNo && int(set->line) == at && running == handler;
+            in.values.push_back({said, QString::number(state_.lineNo() - (movedOn ? 2 : 1)), nullptr, {}});
+        } else if (f.name == "writeList" && name == "memo") {
+            const bool creation = command_ == ListPicture::Command::Creation;
+            in.values.push_back({said, QLatin1String(Unit1::memoNames[creation ? Unit1::Memo1Box : Unit1::Memo2Box]), nullptr, {}});
+        } else if (f.name == "writeList" && name == "from") {
+            if (const Unit1::Stored *store = storeReading(name))
+                in.pointers.push_back({said, store->to});
+        } else if (f.name == "prepend" && name == "value") {
+            in.values.push_back({said, tr("moved into the new node"), nullptr, {}});
+        } else if (f.name == "linkNewNode" && name == "value") {
+            in.values.push_back({said, {}, &state_.E1(), tr("(a reference to E1)")});
+        }
+    };
+    auto inScope = [](const Lab::LocalOutline &l, int line) { return line >= l.first && line <= l.last; };
+    if (handler && handlerAt)
+        for (const Lab::LocalOutline &l : handler->locals)
+            if (inScope(l, handlerAt))
+                add(*handler, l.name);
+    if (running != handler)
+        for (const Lab::LocalOutline &l : running->locals)
+            if (inScope(l, at))
+                add(*running, l.name);
+    return in;
 }
 
 const Text &Replay::State::E() const

@@ -7,14 +7,19 @@
 #include "diagram/replay/Recording.h"
 #include "diagram/replay/SteppedRun.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <unordered_map>
 
 class Replay final : public SteppedRun
 {
+    Q_DECLARE_TR_FUNCTIONS(Replay)
 public:
-    // The press of `command`, positioned at its last step.
-    explicit Replay(std::unique_ptr<Recording> recording, ListPicture::Command command = ListPicture::Command::None);
+    // The press of `command`, whose handler is the source's function
+    // `handler`, positioned at its last step.
+    explicit Replay(std::unique_ptr<Recording> recording, ListPicture::Command command = ListPicture::Command::None,
+                    const QString &handler = {});
     Replay(const Replay &) = delete;
     Replay &operator=(const Replay &) = delete;
 
@@ -56,12 +61,25 @@ private:
         Node freed() const override;
         bool notKept(Node node) const override;
         Node changedLink() const override;
+        std::vector<LocalPointer> localPointers() const override;
+        std::vector<LocalValue> localValues() const override;
 
     private:
         const Replay &replay_;
     };
 
     using Node = ListSource::Node;
+    // The unit's parameters and locals in scope at the position: the running
+    // function's, and the handler's around the call to it.
+    struct Locals
+    {
+        std::vector<ListSource::LocalPointer> pointers;
+        std::vector<ListSource::LocalValue> values;
+    };
+    Locals locals() const;
+    // The step of the running call that stores what its statement reads as
+    // `name`, looked for back from the position; null when none is kept.
+    const Unit1::Stored *storeReading(const std::string &name) const;
     void rebuild();
     void apply(const Recording::Step &s, bool forward);
     // The node of the list before the command at `node`, while it is that one.
@@ -72,6 +90,7 @@ private:
 
     std::unique_ptr<Recording> recording_;
     ListPicture::Command command_;
+    std::string handler_;
     int found_ = 0; // the step at which a transformation's search found the node equal to E, or 0
     State state_{*this};
     // What differs from memory at the position: pointers by where they are kept.

@@ -83,22 +83,26 @@ QString StepText::of(const Replay &replay, const std::function<QString(const Tex
         return QStringLiteral("%1 = null.").arg(target);
     if (step->made)
         return tr("Made: %1; %2 points to it.").arg(node(e.to), target);
-    // What the right side named: the step's own pointer one node on, another
-    // pointer, or a link of the node another pointer holds.
-    QString from;
-    // A pointer still holding the node just let go of is not read through.
-    const Recording::Step *before = replay.position() > 1 ? &replay.step(replay.position() - 1) : nullptr;
-    const auto *freedBefore = before ? std::get_if<Unit1::Freed>(&before->event) : nullptr;
-    const bool fromFreed = freedBefore && freedBefore->node == e.from;
-    if (e.from && !fromFreed && s.next(e.from) == e.to && e.pointer != ListSource::PointerCount)
-        from = target + QStringLiteral("->next");
-    else if (const auto holder = pointerHolding(replay, e.to, e.pointer))
-        from = ListSource::name(*holder);
-    else
-        // The pointer that walks the list first: the link it reads is the one copied.
-        for (ListSource::Pointer k : {ListSource::Cursor, ListSource::Probe, ListSource::Head, ListSource::NewNode})
-            if (const ListSource::Node at = s.pointer(k); at && at != e.to && s.next(at) == e.to && from.isEmpty())
-                from = ListSource::name(k) + QStringLiteral("->next");
+    // What the right side names: as the statement writes it; where it is
+    // not known, the step's own pointer one node on, another pointer, or a
+    // link of the node another pointer holds.
+    const Lab::StatementOutline *statement = replay.recording().source().statementAt(int(e.line));
+    QString from = statement ? QString::fromStdString(statement->assignedFrom) : QString();
+    if (from.isEmpty()) {
+        // A pointer still holding the node just let go of is not read through.
+        const Recording::Step *before = replay.position() > 1 ? &replay.step(replay.position() - 1) : nullptr;
+        const auto *freedBefore = before ? std::get_if<Unit1::Freed>(&before->event) : nullptr;
+        const bool fromFreed = freedBefore && freedBefore->node == e.from;
+        if (e.from && !fromFreed && s.next(e.from) == e.to && e.pointer != ListSource::PointerCount)
+            from = target + QStringLiteral("->next");
+        else if (const auto holder = pointerHolding(replay, e.to, e.pointer))
+            from = ListSource::name(*holder);
+        else
+            // The pointer that walks the list first: the link it reads is the one copied.
+            for (ListSource::Pointer k : {ListSource::Cursor, ListSource::Probe, ListSource::Head, ListSource::NewNode})
+                if (const ListSource::Node at = s.pointer(k); at && at != e.to && s.next(at) == e.to && from.isEmpty())
+                    from = ListSource::name(k) + QStringLiteral("->next");
+    }
     if (from.isEmpty())
         return QStringLiteral("%1 = %2.").arg(target, node(e.to));
     return QStringLiteral("%1 = %2 — %3.").arg(target, from, node(e.to));

@@ -232,7 +232,7 @@ void DiagramLauncher::commandEnded(QObject *sender)
         recording_.reset();
     if (recording_) {
         replayed_ = commandOf(sender);
-        replay_ = std::make_unique<Replay>(std::move(recording_), replayed_->kind);
+        replay_ = std::make_unique<Replay>(std::move(recording_), replayed_->kind, replayed_->handler);
     }
     // A closed diagram costs nothing: it is brought up to date when it opens.
     if (window_ && window_->isVisible())

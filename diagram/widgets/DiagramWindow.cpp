@@ -442,6 +442,11 @@ void DiagramWindow::refreshPanel()
                       .arg(l.name.toHtmlEscaped(), node ? quoted(s.value(node), metrics, room)
                                                         : QStringLiteral("null"));
     }
+    for (const ListSource::LocalValue &l : s.localValues())
+        locals += QStringLiteral("<b>%1</b> = %2<br>")
+                      .arg(l.name.toHtmlEscaped(),
+                           l.text ? quoted(*l.text, metrics, room) + QLatin1Char(' ') + l.note.toHtmlEscaped()
+                                  : l.value.toHtmlEscaped());
     variables_->setText(variable(Unit1::VariableE, quoted(s.E(), metrics, room)) + variable(Unit1::VariableE1, quoted(s.E1(), metrics, room))
                         + variable(Unit1::VariableLineNo, QString::number(s.lineNo()))
                         + variable(Unit1::VariableSearching, s.searching() ? QStringLiteral("true") : QStringLiteral("false"))
