@@ -18,6 +18,7 @@
 #include "platform/Forms.h"
 #include "platform/Motion.h"
 
+#include <QScreen>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QDialogButtonBox>
@@ -839,7 +840,7 @@ void DiagramTest::zoomKeepsTheStatementWhole_data()
 }
 
 // Zoomed for a projector: the statement of each step is in sight whole, the
-// step's position grows with the text, and the window keeps its size.
+// step's position grows with the text, and the window grows to the screen.
 void DiagramTest::zoomKeepsTheStatementWhole()
 {
     QFETCH(QSize, size);
@@ -860,7 +861,11 @@ void DiagramTest::zoomKeepsTheStatementWhole()
         QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
     const qreal zoom = window->textZoom();
     QVERIFY(zoom > 2.9);
-    QCOMPARE(window->size(), size);
+    // Grown as far as the screen lets it, and on it.
+    const QRect screen = window->screen()->availableGeometry();
+    QTRY_VERIFY(window->width() >= std::min(screen.width() - 4, size.width() * 2)
+                && window->height() >= std::min(screen.height() - 4, size.height() * 2));
+    QTRY_VERIFY(screen.contains(window->frameGeometry()));
     for (int k = 0; k <= window->replay()->count(); ++k) {
         bar->setPosition(k);
         for (int pass = 0; pass < 4; ++pass)

@@ -13,6 +13,7 @@
 #include "diagram/widgets/StepBar.h"
 #include "platform/Motion.h"
 
+#include <QScreen>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -512,11 +513,16 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight_data()
     QTest::addColumn<int>("nodes");
     QTest::addColumn<int>("e"); // the place of E in the list
     QTest::addColumn<QSize>("size");
-    QTest::newRow("40 nodes, E the 4th") << 40 << 3 << QSize(900, 520);
-    QTest::newRow("40 nodes, E the 15th") << 40 << 14 << QSize(900, 520);
-    QTest::newRow("40 nodes, E at a row's end") << 40 << 11 << QSize(900, 520);
-    QTest::newRow("40 nodes, E the last") << 40 << 39 << QSize(900, 520);
-    QTest::newRow("12 nodes, a narrow window") << 12 << 5 << QSize(480, 420);
+    QTest::addColumn<int>("zoomedIn"); // times
+    QTest::newRow("40 nodes, E the 4th") << 40 << 3 << QSize(900, 520) << 0;
+    QTest::newRow("40 nodes, E the 15th") << 40 << 14 << QSize(900, 520) << 0;
+    QTest::newRow("40 nodes, E at a row's end") << 40 << 11 << QSize(900, 520) << 0;
+    QTest::newRow("40 nodes, E the last") << 40 << 39 << QSize(900, 520) << 0;
+    QTest::newRow("12 nodes, a narrow window") << 12 << 5 << QSize(480, 420) << 0;
+    // Beside the main window on a 1366x768 screen, zoomed in: the window grows.
+    QTest::newRow("40 nodes, E the 20th, zoomed in 3 times") << 40 << 19 << QSize(470, 600) << 3;
+    QTest::newRow("40 nodes, E the 4th, zoomed in 3 times") << 40 << 3 << QSize(470, 600) << 3;
+    QTest::newRow("12 nodes, E the 6th, wide, zoomed in 3 times") << 12 << 5 << QSize(900, 520) << 3;
 }
 
 void LayoutTest::aStepBringsWhatItTouchesIntoSight()
@@ -524,6 +530,7 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight()
     QFETCH(int, nodes);
     QFETCH(int, e);
     QFETCH(QSize, size);
+    QFETCH(int, zoomedIn);
     QStringList lines;
     for (int i = 0; i < nodes; ++i)
         lines << QStringLiteral("v%1").arg(i);
@@ -533,6 +540,12 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight()
     window->resize(size);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_COMPARE(window->size(), size);
+    for (int i = 0; i < zoomedIn; ++i)
+        window->zoomBy(DiagramView::zoomStep);
+    if (zoomedIn > 0) {
+        QTRY_VERIFY(window->width() > size.width() && window->height() > size.height());
+        QTRY_VERIFY2(window->screen()->availableGeometry().contains(window->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(window->frameGeometry().x()).arg(window->frameGeometry().y()).arg(window->frameGeometry().width()).arg(window->frameGeometry().height())));
+    }
     DiagramView *view = window->view();
     const Replay *replay = static_cast<const Replay *>(window->replay());
     StepBar *bar = window->stepBar();
@@ -574,7 +587,7 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight()
         QRectF all;
         for (const QRectF &r : wanted)
             all = all.isNull() ? r : all.united(r);
-        if (all.isNull() || all.width() > seen.width() || all.height() > seen.height())
+        if (all.isNull())
             continue;
         const QString name = QStringLiteral("step %1 of %2 (%11): %3,%4 %5x%6 not in %7,%8 %9x%10")
                                  .arg(k).arg(replay->count())

@@ -81,6 +81,7 @@ void DiagramView::setZoom(qreal zoom)
     relayout();
     if (focus_ >= 0)
         focusNode(focus_);
+    emit reframed();
 }
 
 void DiagramView::zoomToFit()
@@ -237,6 +238,7 @@ void DiagramView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     relayout();
+    emit reframed();
 }
 
 void DiagramView::relayout()
@@ -244,6 +246,14 @@ void DiagramView::relayout()
     painter_.setColumns(painter_.columnsFor(viewport()->width() / zoom_));
     updateScrollBars();
     viewport()->update();
+}
+
+int DiagramView::heightShowingRows(int rows) const
+{
+    constexpr qreal room = 8; // as reveal() leaves
+    const bool across = horizontalScrollBar()->maximum() > 0;
+    return int(std::ceil((rows * painter_.cells().height() + 2 * room) * zoom_)) + 2 * frameWidth()
+           + (across ? horizontalScrollBar()->sizeHint().height() : 0);
 }
 
 int DiagramView::heightShowingFirstRow(int width) const

@@ -41,6 +41,9 @@ public:
     // Scrolls as little as brings `parts` (in the picture's coordinates, zoom
     // 1) into sight: as many of them as fit together, in their order.
     void reveal(const std::vector<QRectF> &parts);
+    // The height, frame included, that shows `rows` rows of nodes at the
+    // zoom, with room around them.
+    int heightShowingRows(int rows) const;
 
     const DiagramPainter &painter() const { return painter_; }
     // See DiagramPainter::setLooseRow.
@@ -68,6 +71,8 @@ public:
 
 signals:
     void picked(ListSource::Node node);
+    // The room or the zoom changed: what was brought into sight may not be.
+    void reframed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

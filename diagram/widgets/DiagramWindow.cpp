@@ -6,7 +6,9 @@
 #include "diagram/widgets/ReplayPanel.h"
 #include "diagram/widgets/StackingSplitter.h"
 #include "diagram/widgets/StepBar.h"
+#include "diagram/widgets/ToolRows.h"
 #include "platform/Application.h"
+#include "platform/Forms.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,12 +18,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QtMath>
 
 #include <algorithm>
@@ -50,7 +54,7 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     view_ = new DiagramView;
-    QToolBar *tools = tools_ = createToolBar();
+    QWidget *tools = createTools();
     auto *diagramAndFind = new QWidget;
     auto *middle = new QVBoxLayout(diagramAndFind);
     middle->setContentsMargins(0, 0, 0, 0);
@@ -91,6 +95,12 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     // The code comes under the diagram only where a node is left in sight;
     // zoomed in, the code keeps its room, and the larger diagram scrolls.
     split_->setFirstShortUnder([this](int width) { return level_ > 1 ? 0 : shortOfFirstRow(width); });
+    // A replay's step in sight: the column gives up its room for three rows
+    // of nodes (a node, one outside the list beside it, the next). As many
+    // at every step, so that the step bar stays put.
+    split_->setFirstWantsUnder([this](int) {
+        return replay() ? view_->heightShowingRows(3) + split_->widget(0)->height() - view_->height() : 0;
+    });
     split_->setSecondExtent(Qt::Horizontal, columnExtent_[1][0]);
     split_->setSecondExtent(Qt::Vertical, columnExtent_[0][0]);
     fitColumn();
@@ -119,9 +129,18 @@ void DiagramWindow::addTool(QAction *action)
     addAction(action);
 }
 
-QToolBar *DiagramWindow::createToolBar()
+QWidget *DiagramWindow::createTools()
 {
-    auto *tools = new QToolBar;
+    // In groups, each a bar: where the window is narrow, a group goes to a
+    // row of its own rather than behind an extension.
+    auto *rows = new QWidget;
+    auto *layout = new ToolRows(rows);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QToolBar *tools = nullptr;
+    auto group = [&] {
+        tools = new QToolBar;
+        layout->addWidget(tools);
+    };
     // Each tool runs guarded: running out of memory in one shows the error box.
     auto add = [&](const QString &text, const QKeySequence &keys, auto slot) {
         QAction *action = tools->addAction(text, this, [this, slot] { view_->runGuarded(slot); });
@@ -131,6 +150,7 @@ QToolBar *DiagramWindow::createToolBar()
             action->setToolTip(QStringLiteral("%1 (%2)").arg(text, keys.toString(QKeySequence::NativeText)));
         return action;
     };
+    group();
     add(tr("Save diagram…"), QKeySequence::Save, [this] {
         // The file dialog is a window of its own, with a thread that lists the folder.
         Memory::ensureRoomForWindow(screen());
@@ -144,22 +164,22 @@ QToolBar *DiagramWindow::createToolBar()
     add(tr("Zoom out"), QKeySequence::ZoomOut, [this] { zoomBy(1 / DiagramView::zoomStep); });
     add(tr("Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { resetZoom(); });
     add(tr("Whole list"), QKeySequence(Qt::CTRL | Qt::Key_L), [this] { view_->zoomToFit(); });
-    tools->addSeparator();
+    group();
     // Named after the pointers once a list is shown.
     for (const auto &[which, key] : {std::pair{ListSource::Head, Qt::Key_H}, std::pair{ListSource::Probe, Qt::Key_P},
                                      std::pair{ListSource::NewNode, Qt::Key_N}})
         jumps_.emplace_back(add(QString(), QKeySequence(Qt::ALT | key), [this, which = which] { jumpTo(which); }),
                             which);
-    tools->addSeparator();
+    group();
     add(tr("Find…"), QKeySequence::Find, [this] {
         findBar_->show();
         findText_->setFocus();
         findText_->selectAll();
     });
-
     tools->addSeparator();
     add(tr("Help"), QKeySequence::HelpContents, [this] { Application.Guarded([this] { HelpWindow::open(this); }); });
-    return tools;
+    tools_ = tools;
+    return rows;
 }
 
 QWidget *DiagramWindow::createFindBar()
@@ -233,12 +253,31 @@ void DiagramWindow::zoomBy(qreal factor)
     // One level for all: the diagram moves by what the level moved, so that a
     // clamped step does not set the two apart.
     const qreal level = std::clamp(level_ * factor, DiagramView::minZoom, DiagramView::maxZoom);
-    view_->setZoom(view_->zoom() * (level / level_));
+    const qreal ratio = level / level_;
+    view_->setZoom(view_->zoom() * ratio);
     level_ = level;
     setTextZoom(std::clamp(level_, minTextZoom, maxTextZoom));
     fitColumn();
     turnColumn();
+    grow(ratio);
     emit zoomed(level_);
+}
+
+void DiagramWindow::grow(qreal ratio)
+{
+    // Zoomed in, the window grows by as much, as far as its screen lets it:
+    // a larger picture in the same window would show less of the step.
+    // One the user has maximised, or that is not shown, keeps its size.
+    if (ratio <= 1 || !isVisible() || isMaximized() || isFullScreen() || !screen() || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QRect area = TForm::KeptArea(*screen());
+    const QSize wanted = (QSizeF(size()) * ratio).toSize().boundedTo(area.size() - framing).expandedTo(size());
+    if (wanted == size())
+        return;
+    const QRect outer(geometry().topLeft() - QPoint(frame.left(), frame.top()), wanted + framing);
+    TForm::SetFrameGeometry(this, frame, TForm::OnScreen(outer, area));
 }
 
 void DiagramWindow::resetZoom()

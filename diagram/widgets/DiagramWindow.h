@@ -81,14 +81,15 @@ protected:
 
 private:
     // The parts of the window, made once by the constructor.
-    QToolBar *createToolBar();
-    QToolBar *tools_ = nullptr;
+    QWidget *createTools();
+    QToolBar *tools_ = nullptr; // the last group, which ends with Help
     QWidget *createFindBar();
     // The variables, the outcome, the legend and the status, beside the diagram.
     QWidget *createPanel();
     // The step bar and the step's line under the diagram, and the code.
     QWidget *createReplayPanel();
     void setTextZoom(qreal zoom);
+    void grow(qreal ratio);
     void jumpTo(ListSource::Pointer which);
     // Names the tools after the pointers of `source`.
     void nameTools(const ListSource &source);

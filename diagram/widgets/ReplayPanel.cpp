@@ -36,6 +36,12 @@ ReplayPanel::ReplayPanel(DiagramView *view, CodePanel *code, QWidget *parent)
         if (!on && replay_ && quiz_.asking())
             view_->runGuarded([&] { stepTo(replay_->position()); });
     });
+    // The step stays in sight as the window or the zoom changes; the node a
+    // student is picking keeps the focus.
+    connect(view_, &DiagramView::reframed, this, [this] {
+        if (replay_ && isVisible())
+            bringStepIntoView(false);
+    });
     connect(view_, &DiagramView::picked, this,
             [this](ListSource::Node node) { view_->runGuarded([&] { answer(node); }); });
 }
@@ -124,7 +130,6 @@ void ReplayPanel::showStep(int k)
     const bool glide = std::abs(k - shown) == 1 && (!stepBar_->playing() || stepBar_->stepsPerSecond() <= 4)
                        && !Motion::reduced();
     view_->setPicture(std::move(picture), glide);
-    emit stepShown();
     // The line wraps between words only. Each value in it is cut to the width
     // the line has at its narrowest, the step bar's least, so that a long one
     // is neither laid out whole nor cut off; the tooltip holds it as far as a
@@ -132,6 +137,7 @@ void ReplayPanel::showStep(int k)
     sayStep();
     code_->highlight(replay_->line(replay_->position()));
     bringStepIntoView();
+    emit stepShown();
 }
 
 void ReplayPanel::sayStep()
@@ -148,7 +154,7 @@ void ReplayPanel::sayStep()
     stepText_->setToolTip(whole == did ? QString() : tipText({withOutcome(whole)}));
 }
 
-void ReplayPanel::bringStepIntoView()
+void ReplayPanel::bringStepIntoView(bool refocus)
 {
     const ListPicture &p = view_->picture();
     if (replay_->position() == 0) {
@@ -174,18 +180,22 @@ void ReplayPanel::bringStepIntoView()
         return {};
     };
     // What is brought into sight, the most wanted first, as much as fits:
-    // at the end of a transformation the node found and the one added; the
+    // at the end of a transformation the node found and the one added, at the
+    // end of another press the list's first node; the
     // node the step touched (the one a pointer or link now points to, the one
     // compared or listed); the node whose link changed, or the tag moved; then
     // each node outside the list with both ends of its link and the node it
     // goes beside (at an insertion cursor's node, the new node and
     // cursor->next's node).
     std::vector<QRectF> parts;
-    const bool end = replay_->position() == replay_->count() && p.matched >= 0;
+    const bool last = replay_->position() == replay_->count();
+    const bool end = last && p.matched >= 0;
     if (end) {
         parts.push_back(painter.cellOf(painter.boxOf(p.matched)));
         if (p.added >= 0)
             parts.push_back(painter.cellOf(painter.boxOf(p.added)));
+    } else if (last && p.count() > 0) {
+        parts.push_back(painter.cellOf(painter.boxOf(0))); // what the press came to, from head
     }
     const SteppedRun::Touched touched = replay_->touched();
     const ListSource::Node node = touched.node ? touched.node : touched.linkOf;
@@ -213,7 +223,7 @@ void ReplayPanel::bringStepIntoView()
         if (const int to = placeOf(touched.node); to >= 0 && to + 1 < p.count())
             parts.push_back(painter.cellOf(painter.boxOf(to + 1)));
     const int focus = end ? p.matched : at;
-    if (focus >= 0)
+    if (focus >= 0 && refocus)
         view_->focusNode(focus, false);
     view_->reveal(parts);
 }

@@ -47,7 +47,8 @@ private:
     void showStep(int k);
     void sayStep();
     // Scrolls to what the present step touched.
-    void bringStepIntoView();
+    // `refocus`: the focus goes to the step's node too.
+    void bringStepIntoView(bool refocus = true);
 
     DiagramView *view_;
     CodePanel *code_;

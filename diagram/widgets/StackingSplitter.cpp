@@ -6,7 +6,16 @@
 
 StackingSplitter::StackingSplitter(QWidget *parent) : QSplitter(Qt::Horizontal, parent)
 {
-    connect(this, &QSplitter::splitterMoved, this, [this] { folded_ = false; });
+    connect(this, &QSplitter::splitterMoved, this, [this] {
+        folded_ = false;
+        asked_ = sizes().value(1);
+    });
+}
+
+void StackingSplitter::refit()
+{
+    if (isVisible())
+        arrange();
 }
 
 void StackingSplitter::setNeeds(int first, int second)
@@ -43,6 +52,12 @@ void StackingSplitter::setSecondExtent(Qt::Orientation way, int extent)
         kept_[way == Qt::Horizontal] = extent;
         return;
     }
+    asked_ = extent;
+    give(extent);
+}
+
+void StackingSplitter::give(int extent)
+{
     folded_ = false;
     const int room = along() - handleWidth();
     // Under the first, no more than a share of the height: the diagram is
@@ -61,8 +76,11 @@ void StackingSplitter::setSecondExtent(Qt::Orientation way, int extent)
         setSizes({std::max(1, room - extent), extent});
         return;
     }
-    // No less than its least, unless that would crowd the first part; then it folds.
-    const int most = std::min(room - leastAlong(0), share);
+    // No less than its least, unless that would crowd the first part; then it
+    // folds. Under the first, it gives way to what the first wants to show.
+    int most = std::min(room - leastAlong(0), share);
+    if (!beside() && firstWantsUnder_)
+        most = std::min(most, std::max(leastAlong(1), room - firstWantsUnder_(width())));
     const int given = std::clamp(extent, std::min(leastAlong(1), most), std::max(most, 0));
     setSizes({room - given, given});
     fold();
@@ -102,9 +120,9 @@ void StackingSplitter::arrange()
         setOrientation(way);
         setSecondExtent(way, back);
     } else if (const int now = sizes().value(1); now > 0 && !folded_) {
-        // The second part keeps its extent, the first takes the change, each
-        // still given what it needs.
-        setSecondExtent(way, now);
+        // The second part keeps its extent, or comes back to the one asked
+        // for; the first takes the change, each still given what it needs.
+        give(beside() ? now : std::max(now, asked_));
     } else {
         fold();
     }

@@ -30,6 +30,12 @@ public:
     // How much taller than its least the first part must be under the second,
     // at a width, for the second to unfold.
     void setFirstShortUnder(std::function<int(int width)> shortBy) { firstShortUnder_ = std::move(shortBy); }
+    // How tall the first part would be under the second, at a width, to show
+    // what it has to show whole: the second gives up its room for that, down
+    // to its least, and takes it back as the first wants less. Asked again by
+    // refit().
+    void setFirstWantsUnder(std::function<int(int width)> height) { firstWantsUnder_ = std::move(height); }
+    void refit();
     bool beside() const { return orientation() == Qt::Horizontal; }
     // The second part's extent beside the first (Qt::Horizontal) or under it:
     // the present one, or the one it comes back to when turned that way.
@@ -45,11 +51,14 @@ private:
     // Beside or under, by the width; then folded or not, by the room along.
     void arrange();
     void fold();
+    // Gives the second part `extent` along, within what the parts need.
+    void give(int extent);
     int along() const;
     int leastAlong(int i) const;
 
     int firstNeeds_ = 0, secondNeeds_ = 0;
-    std::function<int(int width)> firstShortUnder_;
+    std::function<int(int width)> firstShortUnder_, firstWantsUnder_;
+    int asked_ = 0; // the second part's extent as last set or dragged, which it comes back to
     int kept_[2] = {0, 0}; // the second part's extent under and beside the first, while turned the other way
     int unfolded_ = 0;
     bool folded_ = false; // by the room, not by the user

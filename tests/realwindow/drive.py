@@ -652,7 +652,8 @@ def statement_mark(r, g, b):
 def code_in_sight(app, diagram, picture):
     """On a screen too narrow for the code beside the diagram, the code is
     under it: the step's statement is highlighted in sight as the diagram
-    opens, and still when zoomed in three times over (Ctrl++ five times)."""
+    opens, and still when zoomed in three times over (Ctrl++ five times),
+    the window grown as far as the screen lets it."""
     area = steady("the diagram's place and size", lambda: app.geometry(diagram))
     width, height, data = pixels(app, area)
     marked = sum(statement_mark(*data[i:i + 3]) for i in range(0, len(data), 3))
@@ -661,9 +662,12 @@ def code_in_sight(app, diagram, picture):
     app.x.run("xdotool", "windowactivate", "--sync", diagram)
     for _ in range(5):
         app.key("ctrl+equal")
-    width, height, data = pixels(app, area)
+    grown = steady("the zoomed diagram's place and size", lambda: app.geometry(diagram))
+    x, y, w, h = grown
+    check("1366x768: zoomed in, the window grows", w * h > area[2] * area[3], True)
+    check("1366x768: zoomed in, the window stays on the screen", x >= 0 and y >= 0 and x + w <= 1366 and y + h <= 768, True)
+    width, height, data = pixels(app, grown)
     zoomed = sum(statement_mark(*data[i:i + 3]) for i in range(0, len(data), 3))
-    check("1366x768: zoomed in, the window keeps its place and size", app.geometry(diagram), area)
     check("1366x768: zoomed in, the statement's highlight is larger", zoomed > 2 * marked, True)
     app.x.screenshot(picture.replace(".png", "-zoomed.png"))
 
