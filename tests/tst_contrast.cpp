@@ -102,6 +102,8 @@ private slots:
     void readsOnThePalette();
     void localTagsReadAndStandApart_data() { readsOnThePalette_data(); }
     void localTagsReadAndStandApart();
+    void eachNodeIsFilledAsItStands_data() { readsOnThePalette_data(); }
+    void eachNodeIsFilledAsItStands();
     void cleanupTestCase();
 
 private:
@@ -300,6 +302,72 @@ void ContrastTest::localTagsReadAndStandApart()
                           + std::abs(pointer.value() - colors.localTag.value());
         QVERIFY2(apart > 60, qPrintable(pointer.name() + QStringLiteral(" and ") + colors.localTag.name()));
     }
+}
+
+// Read from the painted pixels: each node's fill says what it is (passed by
+// the search, found, linked in, let go of, or none of these), and the focus
+// frame keeps clear of the address above its node.
+void ContrastTest::eachNodeIsFilledAsItStands()
+{
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    FreshForm form;
+    const auto launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    form->Memo1->setPlainText("a\nb\nc\nd");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    form->Edit1->setText("x");
+    form->Edit2->setText("b");
+    QTest::mouseClick(form->Button2, Qt::LeftButton); // d c b x a: d and c passed, b found
+    launcher->open();
+    DiagramWindow *window = launcher->window();
+    window->resize(1100, 600);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    DiagramView *view = window->view();
+    const DiagramPainter &painter = view->painter();
+    const Colors::Scheme &colors = painter.colors();
+    auto shot = [&] {
+        view->scrollToTop();
+        view->horizontalScrollBar()->setValue(0);
+        return view->viewport()->grab().toImage();
+    };
+    auto fillOf = [&](const QImage &image, const QRectF &box) {
+        const QRectF value(box.left(), box.top(), painter.cells().valueWidth, box.height());
+        return QColor(dominant(image, value.toRect().translated(-view->visiblePart().topLeft().toPoint()).adjusted(2, 2, -2, -2)));
+    };
+    struct Expected { const char *value; QColor fill; };
+    view->setFocus();
+    QImage image = shot();
+    const ListPicture &end = view->picture();
+    const Expected listed[] = {{"d", colors.visited}, {"c", colors.visited}, {"b", colors.matched},
+                               {"x", colors.added}, {"a", colors.plain}};
+    QCOMPARE(end.count(), 5);
+    for (int i = 0; i < end.count(); ++i) {
+        QCOMPARE(QString::fromStdString(end.source->value(end.nodes[std::size_t(i)])), QLatin1String(listed[i].value));
+        QCOMPARE(fillOf(image, painter.boxOf(i)).name(), listed[i].fill.name());
+    }
+    // The focus is on the node found; its frame runs around the address, not through it.
+    QCOMPARE(view->focusedNode(), end.matched);
+    const QRectF box = painter.boxOf(end.matched).translated(-view->visiblePart().topLeft());
+    const QRect address = QRectF(box.left(), box.top() - painter.cells().addressHeight + 2, box.width(),
+                                 painter.cells().addressHeight - 2).toRect();
+    QCOMPARE(bounds(image, address, colors.mark.rgb()), QRect());
+    QVERIFY(!bounds(image, box.adjusted(-6, -painter.cells().addressHeight - 2, 6, 6).toRect(), colors.mark.rgb()).isEmpty());
+
+    // Pressed again, the list is let go of node by node: the node just freed
+    // is drawn outside the list in the freed fill, the list's nodes plain.
+    form->Memo1->setPlainText("a\nb");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    int freedAt = 0;
+    for (int k = 1; k <= window->replay()->count() && !freedAt; ++k) {
+        window->stepBar()->setPosition(k);
+        freedAt = view->picture().freed >= 0 ? k : 0;
+    }
+    QVERIFY(freedAt > 0);
+    image = shot();
+    const ListPicture &freeing = view->picture();
+    QCOMPARE(fillOf(image, painter.looseBoxOf(freeing.freed)).name(), colors.freed.name());
+    for (int i = 0; i < freeing.count(); ++i)
+        QCOMPARE(fillOf(image, painter.boxOf(i)).name(), colors.plain.name());
 }
 
 LISTLAB_TEST_MAIN(ContrastTest)

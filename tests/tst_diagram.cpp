@@ -31,6 +31,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTextBlock>
@@ -1422,6 +1424,25 @@ void DiagramTest::stepBarStaysPutAsTheLineWraps()
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         barTops.insert(bar->mapTo(window, QPoint(0, 0)).y());
         lineHeights.insert(line->height());
+        // The slider's handle, at either end, keeps clear of the position.
+        const QSlider *slider = bar->findChild<QSlider *>();
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = option.sliderValue = slider->value();
+        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+                                 .translated(slider->mapTo(bar, QPoint(0, 0)));
+        const QLabel *position = nullptr;
+        for (const QLabel *label : bar->findChildren<QLabel *>())
+            position = label->text().startsWith(QStringLiteral("step ")) ? label : position;
+        QVERIFY(position);
+        const QRect text = QRect(position->mapTo(bar, QPoint(0, 0)), position->size());
+        QVERIFY2(!handle.adjusted(-4, -2, 4, 2).intersects(text),
+                 qPrintable(QStringLiteral("step %1: the handle at %2,%3 %4x%5, the position at %6,%7 %8x%9")
+                                .arg(k).arg(handle.x()).arg(handle.y()).arg(handle.width()).arg(handle.height())
+                                .arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height())));
     }
     QVERIFY2(lineHeights.size() > 1, "some step's line wraps, some does not");
     QCOMPARE(barTops.size(), std::size_t(1));

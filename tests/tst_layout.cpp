@@ -514,15 +514,18 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight_data()
     QTest::addColumn<int>("e"); // the place of E in the list
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("zoomedIn"); // times
-    QTest::newRow("40 nodes, E the 4th") << 40 << 3 << QSize(900, 520) << 0;
-    QTest::newRow("40 nodes, E the 15th") << 40 << 14 << QSize(900, 520) << 0;
-    QTest::newRow("40 nodes, E at a row's end") << 40 << 11 << QSize(900, 520) << 0;
-    QTest::newRow("40 nodes, E the last") << 40 << 39 << QSize(900, 520) << 0;
-    QTest::newRow("12 nodes, a narrow window") << 12 << 5 << QSize(480, 420) << 0;
+    QTest::addColumn<bool>("thenNone"); // pressed again with an E no node equals
+    QTest::newRow("40 nodes, E the 4th") << 40 << 3 << QSize(900, 520) << 0 << false;
+    QTest::newRow("40 nodes, E the 15th") << 40 << 14 << QSize(900, 520) << 0 << false;
+    QTest::newRow("40 nodes, E at a row's end") << 40 << 11 << QSize(900, 520) << 0 << false;
+    QTest::newRow("40 nodes, E the last") << 40 << 39 << QSize(900, 520) << 0 << false;
+    QTest::newRow("12 nodes, a narrow window") << 12 << 5 << QSize(480, 420) << 0 << false;
     // Beside the main window on a 1366x768 screen, zoomed in: the window grows.
-    QTest::newRow("40 nodes, E the 20th, zoomed in 3 times") << 40 << 19 << QSize(470, 600) << 3;
-    QTest::newRow("40 nodes, E the 4th, zoomed in 3 times") << 40 << 3 << QSize(470, 600) << 3;
-    QTest::newRow("12 nodes, E the 6th, wide, zoomed in 3 times") << 12 << 5 << QSize(900, 520) << 3;
+    QTest::newRow("40 nodes, E the 20th, zoomed in 3 times") << 40 << 19 << QSize(470, 600) << 3 << false;
+    QTest::newRow("40 nodes, E the 4th, zoomed in 3 times") << 40 << 3 << QSize(470, 600) << 3 << false;
+    QTest::newRow("12 nodes, E the 6th, wide, zoomed in 3 times") << 12 << 5 << QSize(900, 520) << 3 << false;
+    // The last step says where newNode still points: at the node added before.
+    QTest::newRow("40 nodes, E the 30th, then no E") << 40 << 29 << QSize(470, 600) << 0 << true;
 }
 
 void LayoutTest::aStepBringsWhatItTouchesIntoSight()
@@ -531,12 +534,14 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight()
     QFETCH(int, e);
     QFETCH(QSize, size);
     QFETCH(int, zoomedIn);
+    QFETCH(bool, thenNone);
     QStringList lines;
     for (int i = 0; i < nodes; ++i)
         lines << QStringLiteral("v%1").arg(i);
     // The list comes out reversed: place e holds line nodes - 1 - e.
     FreshForm form;
-    DiagramWindow *window = transformedAndOpened(form, lines.join(QLatin1Char('\n')), lines[nodes - 1 - e]);
+    DiagramWindow *window = transformedAndOpened(form, lines.join(QLatin1Char('\n')), lines[nodes - 1 - e],
+                                                 thenNone ? QStringLiteral("none") : QString());
     window->resize(size);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_COMPARE(window->size(), size);
@@ -569,7 +574,9 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight()
         const ListSource::Node cursor = s.pointer(ListSource::Cursor), newNode = s.pointer(ListSource::NewNode);
         const bool linkedIn = Unit1::storeToLink(step) && store->to == newNode;
         const bool inserting = newNode && cursor && (p.placeOf(newNode) < 0 || linkedIn);
-        if (k == replay->count()) {
+        if (k == replay->count() && p.matched < 0) {
+            wanted = {cell(newNode)};
+        } else if (k == replay->count()) {
             wanted = {cell(p.nodes[std::size_t(p.matched)]), cell(p.nodes[std::size_t(p.added)])};
         } else if (inserting) {
             // Both ends of the new link: cursor's node, the new node, cursor->next's node.
@@ -596,7 +603,8 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight()
                                  .arg(window->codePanel()->highlightedText());
         QVERIFY2(seen.contains(all), qPrintable(name));
     }
-    QCOMPARE(insertionSteps, 3); // newNode made, newNode->next = cursor->next, cursor->next = newNode
+    // newNode made, newNode->next = cursor->next, cursor->next = newNode
+    QCOMPARE(insertionSteps, thenNone ? 0 : 3);
     // The picture to look at: the step that links the new node to cursor->next.
     for (int k = 1; k <= replay->count(); ++k)
         if (const Unit1::Stored *link = Unit1::storeToLink(replay->step(k).event);

@@ -472,7 +472,8 @@ void DiagramPainter::paint(QPainter &painter, const ListPicture &picture, int fi
     if ((focus >= first && focus < end) || looseShown) {
         painter.setPen(QPen(colors_.mark, 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect((looseShown ? looseBoxOf(loose) : boxOf(focus)).adjusted(-4, -4, 4, 4));
+        // Around the node and its address, which a frame over the node alone would cross.
+        painter.drawRect((looseShown ? looseBoxOf(loose) : boxOf(focus)).adjusted(-4, -cells_.addressHeight, 4, 4));
     }
     // Last: they run between the nodes, and their heads stand over the focus.
     for (const Arrow &arrow : arrows(picture, firstRow, lastRow))

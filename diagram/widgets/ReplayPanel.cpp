@@ -195,7 +195,11 @@ void ReplayPanel::bringStepIntoView(bool refocus)
         if (p.added >= 0)
             parts.push_back(painter.cellOf(painter.boxOf(p.added)));
     } else if (last && p.count() > 0) {
-        parts.push_back(painter.cellOf(painter.boxOf(0))); // what the press came to, from head
+        // A search that found nothing says where newNode still points; what
+        // the press came to starts at head.
+        if (const int newNode = p.tags[ListSource::NewNode]; newNode >= 0)
+            parts.push_back(painter.cellOf(painter.boxOf(newNode)));
+        parts.push_back(painter.cellOf(painter.boxOf(0)));
     }
     const SteppedRun::Touched touched = replay_->touched();
     const ListSource::Node node = touched.node ? touched.node : touched.linkOf;

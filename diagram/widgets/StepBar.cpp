@@ -143,6 +143,9 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
         buttons_->addWidget(w);
     buttons_->addWidget(slider_, 1);
     steps_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    // The slider's handle at either end keeps clear of the position, beside
+    // it or under it.
+    steps_->setSpacing(std::max(8, 2 * style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this)));
     steps_->addLayout(buttons_, 1);
     steps_->addWidget(where_, 0, Qt::AlignLeft);
     more_ = new QBoxLayout(QBoxLayout::LeftToRight);
