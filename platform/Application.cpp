@@ -92,7 +92,10 @@ namespace {
 void installTranslations(QCoreApplication &app)
 {
     auto *own = new QTranslator(&app);
-    if (!own->load(QLocale(), QStringLiteral("listlab"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+    // In a language the program does not have, its English texts, with their
+    // plural forms ("1 node", "3 nodes").
+    if (!own->load(QLocale(), QStringLiteral("listlab"), QStringLiteral("_"), QStringLiteral(":/i18n"))
+        && !own->load(QStringLiteral("listlab_en"), QStringLiteral(":/i18n"))) {
         delete own;
         return;
     }

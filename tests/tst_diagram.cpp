@@ -202,7 +202,7 @@ void DiagramTest::pictureFollowsTheLinks()
     struct Made { std::vector<Text> values; QString said; };
     for (const Made &m : {Made{{}, "The list is empty: Memo1 had no lines."},
                           Made{{"a"}, "A list of one node."},
-                          Made{{"c", "b", "a"}, "A list of 3 node(s): each line was put in at the front, so the order is reversed."}}) {
+                          Made{{"c", "b", "a"}, "A list of 3 nodes: each line was put in at the front, so the order is reversed."}}) {
         HandMadeList made(m.values);
         QCOMPARE(ListPicture::of(made.source, ListPicture::Command::Creation).outcome(), m.said);
     }

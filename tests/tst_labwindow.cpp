@@ -314,7 +314,7 @@ void LabWindowTest::aTaskIsCheckedAndATestReplayed()
     QTest::keyClick(window, Qt::Key_F6);
     QTRY_VERIFY(!window->checking());
     QVERIFY2(tests->item(1)->text().contains(QStringLiteral("stopped at line 12: prev is nullptr here")), qPrintable(tests->item(1)->text()));
-    QVERIFY2(window->startLine()->text().startsWith(QStringLiteral("5 of 7 test(s) passed")), qPrintable(window->startLine()->text()));
+    QVERIFY2(window->startLine()->text().startsWith(QStringLiteral("5 of 7 tests passed")), qPrintable(window->startLine()->text()));
     // The keys are at the first failed test, which Return replays; so does a click.
     QCOMPARE(QApplication::focusWidget(), tests);
     QCOMPARE(tests->currentRow(), 1);
@@ -325,7 +325,7 @@ void LabWindowTest::aTaskIsCheckedAndATestReplayed()
     QVERIFY(window->replay());
     QCOMPARE(lab.diagram->window()->replay(), window->replay());
     QCOMPARE(window->editor()->stepLine(), 12);
-    QVERIFY2(window->startLine()->text().startsWith(QStringLiteral("Test «E at the head»: a run of Button2Click on a list of 3 node(s), E = «b»")),
+    QVERIFY2(window->startLine()->text().startsWith(QStringLiteral("Test «E at the head»: a run of Button2Click on a list of 3 nodes, E = «b»")),
              qPrintable(window->startLine()->text()));
     QVERIFY2(window->output()->toPlainText().contains(QStringLiteral("The list the task expects: «x» → «b» → «a» → «c»")),
              qPrintable(window->output()->toPlainText()));
@@ -346,7 +346,7 @@ void LabWindowTest::aTaskIsCheckedAndATestReplayed()
     setCode(window, QString::fromStdString(window->task()->solution));
     QTest::keyClick(window, Qt::Key_F6);
     QTRY_VERIFY(!window->checking());
-    QCOMPARE(window->startLine()->text(), QStringLiteral("All 7 test(s) passed."));
+    QCOMPARE(window->startLine()->text(), QStringLiteral("All 7 tests passed."));
     QVERIFY(window->checked().passed());
     QCOMPARE(listValues(), list);
     // Checked as it is, F6 goes to the results again at once.
@@ -391,7 +391,7 @@ void LabWindowTest::aTaskIsCheckedAndATestReplayed()
     QVERIFY(twin.open(QIODevice::ReadOnly));
     const QString report = QString::fromUtf8(twin.readAll());
     for (const QString &part : {QStringLiteral("Lab report: Insert E1 before E\nTask insert-before, checked 20"),
-                                QStringLiteral("7 of 7 test(s) passed:\n    ✓ the empty list: passed\n"),
+                                QStringLiteral("7 of 7 tests passed:\n    ✓ the empty list: passed\n"),
                                 QStringLiteral("   1  void TForm1::Button2Click(TObject *Sender)\n"),
                                 QStringLiteral("Memo2->Lines.Add(r->value);")})
         QVERIFY2(report.contains(part), qPrintable(report));
@@ -402,7 +402,7 @@ void LabWindowTest::aTaskIsCheckedAndATestReplayed()
         read.start(pdftotext, {QStringLiteral("-layout"), pdf.fileName(), QStringLiteral("-")});
         QVERIFY(read.waitForFinished(30'000));
         const QString said = QString::fromUtf8(read.readAllStandardOutput());
-        for (const QString &part : {QStringLiteral("Lab report: Insert E1 before E"), QStringLiteral("7 of 7 test(s) passed"),
+        for (const QString &part : {QStringLiteral("Lab report: Insert E1 before E"), QStringLiteral("7 of 7 tests passed"),
                                     QStringLiteral("✓ E at the head: passed"), QStringLiteral("Memo2->Lines.Add(r->value);")})
             QVERIFY2(said.contains(part), qPrintable(said));
     }

@@ -904,9 +904,9 @@ def task_checked(app, lab, passed):
     check runs off the window's thread; F6 again, the code unchanged, goes to
     its results, at the first that failed."""
     app.key("F6")
-    summary = wait_for("the check's end", lambda: (lambda t: [t] if "test(s) passed" in t else None)(lab_output(app, lab)))[0]
+    summary = wait_for("the check's end", lambda: (lambda t: [t] if "tests passed" in t else None)(lab_output(app, lab)))[0]
     print(f"task: the check says {summary!r}")
-    check(f"F6 says {passed} of the task's tests passed", summary.startswith(f"{passed} of 7 test(s) passed"), True)
+    check(f"F6 says {passed} of the task's tests passed", summary.startswith(f"{passed} of 7 tests passed"), True)
     app.key("F6")
 
 
