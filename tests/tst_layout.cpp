@@ -602,6 +602,13 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight()
                                  .arg(seen.left()).arg(seen.top()).arg(seen.width()).arg(seen.height())
                                  .arg(window->codePanel()->highlightedText());
         QVERIFY2(seen.contains(all), qPrintable(name));
+        // Nor does the top edge cut across a row's tags.
+        if (seen.top() > painter.rowTop(0)) {
+            const int row = painter.rowAtY(seen.top());
+            const qreal tagsTop = painter.rowTop(row) + painter.cells().addressHeight + painter.cells().boxHeight;
+            QVERIFY2(seen.top() <= tagsTop || seen.top() >= tagsTop + painter.cells().tagsHeight,
+                     qPrintable(name + QStringLiteral(": the top edge at %1 cuts the tags at %2").arg(seen.top()).arg(tagsTop)));
+        }
     }
     // newNode made, newNode->next = cursor->next, cursor->next = newNode
     QCOMPARE(insertionSteps, thenNone ? 0 : 3);

@@ -524,7 +524,9 @@ void DiagramPainter::paintBox(QPainter &painter, const QRectF &box, const ListPi
         painter.setPen(colors_.mark);
         painter.drawText(value, Qt::AlignCenter, Lab::emptyText());
     } else {
-        drawValue(painter, value.adjusted(5, 0, -4, 0), shown, colors_);
+        // Clear of the head of the link that enters the box on the left: a
+        // mark of a blank or a tab may be the value's first sign.
+        drawValue(painter, value.adjusted(8, 0, -4, 0), shown, colors_);
     }
     painter.restore();
 

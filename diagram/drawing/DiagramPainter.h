@@ -109,6 +109,8 @@ public:
     std::optional<ListSource::Pointer> tagAt(const ListPicture &picture, QPointF point) const;
     // The top of row `row`: its addresses, with lanes opened above it counted.
     qreal rowTop(int row) const;
+    // The row whose band holds y, lanes under it counted as its own.
+    int rowAtY(qreal y, bool *inLane = nullptr) const;
 
     // An arrow as it is drawn: its path from the edge of a `next` field to
     // the tip at the edge of the node it points to.
@@ -157,8 +159,6 @@ private:
     void layOut();
     // The levels of the lanes opened under the rows before `row`.
     int lanesBefore(int row) const;
-    // The row whose band holds y, lanes under it counted as its own.
-    int rowAtY(qreal y, bool *inLane = nullptr) const;
     // The path of an arrow from `from`'s next field into `to`; `loose`: from a
     // node outside the list, `mayDrop`: straight down into `to` if it is
     // right below.

@@ -132,7 +132,7 @@ void DiagramView::focusNode(int i, bool scroll)
     setAccessibleName(describe(focus_));
 }
 
-void DiagramView::reveal(const std::vector<QRectF> &parts)
+void DiagramView::reveal(const std::vector<QRectF> &parts, bool atRowTop)
 {
     // As many of the parts as fit together, in their order; the first one
     // alone when it does not fit, its top left then.
@@ -161,6 +161,19 @@ void DiagramView::reveal(const std::vector<QRectF> &parts)
         top = wanted.bottom() - seen.height();
     if (wanted.top() < top)
         top = wanted.top();
+    // A top edge across a row's tags shows half of each: it goes above them,
+    // or below, where what is wanted still fits and the scroll reaches.
+    if (atRowTop && top != seen.top() && top > painter_.rowTop(0)) {
+        const DiagramPainter::Cells &cells = painter_.cells();
+        const qreal tags = painter_.rowTop(painter_.rowAtY(top)) + cells.addressHeight + cells.boxHeight;
+        const qreal last = v->maximum() / zoom_;
+        if (top > tags && top < tags + cells.tagsHeight)
+            for (const qreal edge : {tags, tags + cells.tagsHeight})
+                if (edge <= wanted.top() && edge + seen.height() >= wanted.bottom() && edge <= last) {
+                    top = edge;
+                    break;
+                }
+    }
     if (wanted.right() > seen.right())
         left = wanted.right() - seen.width();
     if (wanted.left() < left)

@@ -39,8 +39,9 @@ public:
     // The list's places and the nodes outside it that are drawn.
     int places() const;
     // Scrolls as little as brings `parts` (in the picture's coordinates, zoom
-    // 1) into sight: as many of them as fit together, in their order.
-    void reveal(const std::vector<QRectF> &parts);
+    // 1) into sight: as many of them as fit together, in their order; with
+    // `atRowTop`, a little more where that puts a row's top at the top edge.
+    void reveal(const std::vector<QRectF> &parts, bool atRowTop = false);
     // The height, frame included, that shows `rows` rows of nodes at the
     // zoom, with room around them.
     int heightShowingRows(int rows) const;

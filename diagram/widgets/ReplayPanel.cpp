@@ -229,5 +229,6 @@ void ReplayPanel::bringStepIntoView(bool refocus)
     const int focus = end ? p.matched : at;
     if (focus >= 0 && refocus)
         view_->focusNode(focus, false);
-    view_->reveal(parts);
+    // A step's scroll leaves no row cut across at the top, half its tags shown.
+    view_->reveal(parts, true);
 }
