@@ -178,10 +178,6 @@
         <translation>узел вне списка, на который указывает указатель</translation>
     </message>
     <message>
-        <source>Marks in values: ␣ a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, ␀–␟ and ␡ control characters, ¤ any other invisible character; (empty) an empty value.</source>
-        <translation>Знаки в значениях: ␣ пробел в начале или в конце, ⇥ табуляция, ↵ перевод строки, ⍽ неразрывный пробел, ␀–␟ и ␡ управляющие символы, ¤ другой невидимый символ; (пусто) пустое значение.</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Справка</translation>
     </message>
@@ -276,6 +272,46 @@
     <message>
         <source>a node the list still leads to, though it was freed: its memory is no longer the program&apos;s</source>
         <translation>узел, к которому ещё ведёт список, хотя он освобождён: его память больше не принадлежит программе</translation>
+    </message>
+    <message>
+        <source>␣ a blank at either end</source>
+        <translation>␣ пробел в начале или в конце</translation>
+    </message>
+    <message>
+        <source>⇥ a tab</source>
+        <translation>⇥ табуляция</translation>
+    </message>
+    <message>
+        <source>↵ a line break</source>
+        <translation>↵ перевод строки</translation>
+    </message>
+    <message>
+        <source>⍽ a no-break space</source>
+        <translation>⍽ неразрывный пробел</translation>
+    </message>
+    <message>
+        <source>␀–␟ and ␡ control characters</source>
+        <translation>␀–␟ и ␡ управляющие символы</translation>
+    </message>
+    <message>
+        <source>¤ any other invisible character</source>
+        <translation>¤ другой невидимый символ</translation>
+    </message>
+    <message>
+        <source>(empty) an empty value.</source>
+        <translation>(пусто) пустое значение.</translation>
+    </message>
+    <message>
+        <source>Marks in values: %1; (empty) an empty value.</source>
+        <translation>Знаки в значениях: %1; (пусто) пустое значение.</translation>
+    </message>
+    <message>
+        <source>Marks in values: %1.</source>
+        <translation>Знаки в значениях: %1.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
     </message>
 </context>
 <context>

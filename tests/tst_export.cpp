@@ -4,6 +4,8 @@
 
 #include "Fixture.h"
 #include "HandMadeList.h"
+#include "diagram/widgets/CodePanel.h"
+#include "diagram/widgets/DiagramLauncher.h"
 #include "diagram/widgets/DiagramWindow.h"
 #include "diagram/drawing/Export.h"
 
@@ -244,6 +246,8 @@ private slots:
     void savesAsWhatWasChosen_data();
     void savesAsWhatWasChosen();
     void aPictureSavedSmallerSaysSo();
+    void aSavedPictureSaysWhatItShows_data();
+    void aSavedPictureSaysWhatItShows();
 };
 
 void ExportTest::replacesAFileOnlyWhenWrittenWhole_data()
@@ -430,7 +434,7 @@ void ExportTest::wholeListIsExact()
     QVERIFY(addresses.contains(addressText(&chain.nodes.back())));
     // The legend goes with the picture, under it.
     const QByteArray file = contents(dir.filePath("whole.svg"));
-    const qsizetype legend = file.indexOf(QStringLiteral("⇥").toUtf8());
+    const qsizetype legend = file.indexOf(QByteArrayLiteral("head: the list"));
     QVERIFY(legend > file.indexOf(addressText(&chain.nodes.back()).toUtf8()));
 }
 
@@ -519,7 +523,7 @@ void ExportTest::pdfIsPagesOfA4()
             }
         }
         for (const PdfWord &word : page.words)
-            if (word.text == QLatin1String("Marks")) {
+            if (word.text == QLatin1String("head:")) { // the legend's first line
                 QCOMPARE(legendPage, -1);
                 legendPage = p;
                 QVERIFY(word.box.top() > lowestNode);
@@ -584,7 +588,7 @@ void ExportTest::aPdfOfMorePagesThanItHoldsSaysSo()
         const std::vector<PdfWord> &words = pages.back().words;
         return std::any_of(words.begin(), words.end(), [&](const PdfWord &w) { return w.text == text; });
     };
-    QVERIFY(onLast(QStringLiteral("Marks")));
+    QVERIFY(onLast(QStringLiteral("head:"))); // the legend
     QVERIFY(!onLast(QStringLiteral("v%1").arg(DiagramWindow::wholeUpTo - 1)));
 
     QString said;
@@ -708,6 +712,61 @@ void ExportTest::aPictureSavedSmallerSaysSo()
                  && said.contains(QStringLiteral("%1×%2").arg(3 * one.width()).arg(3 * one.height()))
                  && !says(window, translated("The diagram was saved.")),
              qPrintable(said));
+}
+
+void ExportTest::aSavedPictureSaysWhatItShows_data()
+{
+    QTest::addColumn<QString>("memo1");
+    QTest::addColumn<QString>("marks"); // the legend's line of marks; empty: none
+    QTest::newRow("plain values") << "a\nb" << "";
+    QTest::newRow("a blank at the end") << "a \nb" << QString::fromUtf8("Marks in values: ␣ a blank at either end.");
+    QTest::newRow("a tab and an empty line") << "a\tb\n\nc" << QString::fromUtf8("Marks in values: ⇥ a tab; (empty) an empty value.");
+}
+
+// A saved step says what it shows and no more: no empty row kept above the
+// list, the marks its values have, the step and its statement with its line.
+void ExportTest::aSavedPictureSaysWhatItShows()
+{
+    QFETCH(QString, memo1);
+    QFETCH(QString, marks);
+    if (!Export::formats().contains(Export::Format::Svg))
+        QSKIP("this build writes no SVG");
+    FreshForm form;
+    DiagramLauncher *launcher = attachDiagram(form.form.get(), QStringLiteral(LISTLAB_UNIT_SOURCE));
+    form->Memo1->setPlainText(memo1);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    launcher->open();
+    DiagramWindow *window = launcher->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTemporaryDir dir;
+    QVERIFY(window->save(dir.filePath("step.svg")));
+    const QByteArray data = contents(dir.filePath("step.svg"));
+    QString text;
+    for (QXmlStreamReader xml(data); !xml.atEnd();)
+        if (xml.readNext() == QXmlStreamReader::Characters)
+            text += xml.text();
+    const SteppedRun *replay = window->replay();
+    QVERIFY(text.contains(QStringLiteral("Step %1 of %1: cursor = null.").arg(replay->count())));
+    const CodePanel *code = window->codePanel();
+    QVERIFY(code->highlighted() > 0);
+    QVERIFY2(text.contains(QStringLiteral("Line %1:").arg(code->highlighted())) && text.contains(code->highlightedText()),
+             qPrintable(text));
+    if (marks.isEmpty())
+        QVERIFY2(!text.contains(QStringLiteral("Marks in values")) && !text.contains(QStringLiteral("an empty value")), qPrintable(text));
+    else
+        QVERIFY2(text.contains(marks), qPrintable(text));
+    // The window keeps a row above the list for a node outside it; the file
+    // has none where none is drawn.
+    QString error;
+    const Svg svg = readSvg(data, window->view()->painter().cells(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!svg.boxes.empty());
+    qreal top = svg.boxes.front().rect.top();
+    for (const Box &box : svg.boxes)
+        top = std::min(top, box.rect.top());
+    const DiagramPainter &shown = window->view()->painter();
+    QVERIFY2(top < shown.boxOf(0).top() - shown.cells().height() / 2,
+             qPrintable(QStringLiteral("the first box at %1 in the file, %2 in the window").arg(top).arg(shown.boxOf(0).top())));
 }
 
 LISTLAB_TEST_MAIN(ExportTest)

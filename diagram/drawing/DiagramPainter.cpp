@@ -93,6 +93,12 @@ void DiagramPainter::setLooseRow(bool kept)
     layOut();
 }
 
+void DiagramPainter::setTrimmed(bool trimmed)
+{
+    trimmed_ = trimmed;
+    layOut();
+}
+
 int DiagramPainter::looseAnchor(const ListPicture &picture, int j)
 {
     const ListSource::Node next = picture.source->next(picture.loose[std::size_t(j)]);
@@ -132,7 +138,7 @@ void DiagramPainter::layOut()
 {
     slots_.clear();
     lanes_.clear();
-    headerLevels_ = 1;
+    headerLevels_ = trimmed_ ? 0 : 1;
     if (!looseRow_)
         return;
     // Each in the column of the place it goes after, or the next free one a
@@ -740,6 +746,8 @@ int DiagramPainter::flowHeader(const std::vector<HeaderItem> &items, Place &&pla
 
 qreal DiagramPainter::tagLine() const
 {
+    if (trimmed_ && headerWidths_.empty())
+        return cells_.margin;
     return cells_.tagLine + (headerLines(headerWidths_) - 1) * cells_.tagsHeight;
 }
 

@@ -67,6 +67,9 @@ public:
     // list does not move as they come and go.
     void setLooseRow(bool kept);
     bool looseRow() const { return looseRow_; }
+    // For a saved picture: neither the row above the list nor the header's
+    // line of tags is kept where nothing is drawn in it.
+    void setTrimmed(bool trimmed);
     // Lays out the nodes outside the list of `picture`, which is then drawn:
     // once per picture, not per frame.
     void setLoose(const ListPicture &picture);
@@ -209,6 +212,7 @@ private:
     // The lanes opened under rows: each row's and how many levels, by row.
     std::vector<std::pair<int, int>> lanes_;
     int headerLevels_ = 1;
+    bool trimmed_ = false;
     std::vector<qreal> headerWidths_; // of the items of the picture laid out
     std::array<QPointF, ListSource::PointerCount> shifts_{};
 };

@@ -130,6 +130,7 @@ DiagramSaving::Outcome DiagramSaving::save(const DiagramView &view, int wholeUpT
     const ListPicture &picture = view.picture();
     DiagramPainter painter(DiagramPainter::scalable(view.font()));
     painter.setLooseRow(view.painter().looseRow());
+    painter.setTrimmed(true);
     painter.setLoose(picture);
     const Export::Format format = Export::formatOf(fileName).value_or(Export::Format::Png);
     // A PDF's rows are as long as its page takes.

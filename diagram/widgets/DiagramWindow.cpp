@@ -504,7 +504,7 @@ void DiagramWindow::refreshPanel()
     legend_->setText(legend(view_->painter().colors()));
 }
 
-QString DiagramWindow::legend(const Colors::Scheme &colors) const
+QString DiagramWindow::legend(const Colors::Scheme &colors, const std::vector<ListSource::Node> *values) const
 {
     const ListPicture &p = view_->picture();
     QStringList lines;
@@ -525,9 +525,42 @@ QString DiagramWindow::legend(const Colors::Scheme &colors) const
         for (int k = 0; k < ListSource::PointerCount; ++k)
             if (const QString job = p.source->job(ListSource::Pointer(k)); !job.isEmpty())
                 lines << swatch(colors.tag[k], job);
-    lines << tr("Marks in values: ␣ a blank at either end, ⇥ a tab, ↵ a line break, ⍽ a no-break space, "
-                 "␀–␟ and ␡ control characters, ¤ any other invisible character; (empty) an empty value.")
-                  .toHtmlEscaped();
+    // The marks: all of them on screen, those the values have in a saved picture.
+    struct Mark
+    {
+        bool (*shows)(QChar mark);
+        QString said;
+    };
+    const Mark marks[] = {
+        {[](QChar m) { return m == QChar(0x2423); }, tr("␣ a blank at either end")},
+        {[](QChar m) { return m == QChar(0x21E5); }, tr("⇥ a tab")},
+        {[](QChar m) { return m == QChar(0x21B5); }, tr("↵ a line break")},
+        {[](QChar m) { return m == QChar(0x237D); }, tr("⍽ a no-break space")},
+        {[](QChar m) { return (m >= QChar(0x2400) && m <= QChar(0x241F)) || m == QChar(0x2421); },
+         tr("␀–␟ and ␡ control characters")},
+        {[](QChar m) { return m == QChar(0x00A4); }, tr("¤ any other invisible character")},
+    };
+    std::vector<bool> used(std::size(marks), !values);
+    bool empty = !values;
+    for (std::size_t i = 0; values && i < values->size(); ++i) {
+        const Text &value = p.source->value((*values)[i]);
+        empty = empty || value.empty();
+        // As far as a box shows it.
+        const ValueBeginning shown = visibleBeginning(value, 64);
+        for (qsizetype c = 0; c < shown.text.size(); ++c)
+            if (shown.isMark[std::size_t(c)])
+                for (std::size_t m = 0; m < std::size(marks); ++m)
+                    used[m] = used[m] || marks[m].shows(shown.text[c]);
+    }
+    QStringList said;
+    for (std::size_t m = 0; m < std::size(marks); ++m)
+        if (used[m])
+            said << marks[m].said;
+    if (!said.isEmpty() || empty)
+        lines << (said.isEmpty() ? tr("(empty) an empty value.")
+                  : empty        ? tr("Marks in values: %1; (empty) an empty value.").arg(said.join(QStringLiteral(", ")))
+                                 : tr("Marks in values: %1.").arg(said.join(QStringLiteral(", "))))
+                     .toHtmlEscaped();
     return lines.join(QStringLiteral("<br>"));
 }
 
@@ -575,15 +608,28 @@ void DiagramWindow::askToSave()
 bool DiagramWindow::save(const QString &fileName, int pixelRatio)
 {
     // The picture explains itself on a slide: the step it shows, and the legend.
+    // The statement it stands at, with its line, as the code panel has it.
     QString step;
-    if (const SteppedRun *replay = replayPanel_->replay())
+    if (const SteppedRun *replay = replayPanel_->replay()) {
         step = tr("Step %1 of %2: %3")
                    .arg(replay->position())
                    .arg(replay->count())
                    .arg(replayPanel_->stepText()->text().toHtmlEscaped())
                + QStringLiteral("<br>");
+        if (const QString statement = code_->highlightedText(); !statement.isEmpty())
+            step += tr("Line %1: %2").arg(code_->highlighted()).arg(QStringLiteral("<code>%1</code>").arg(statement.toHtmlEscaped()))
+                    + QStringLiteral("<br>");
+    }
+    // The values saved: the whole list's, or those of the rows in sight.
+    const ListPicture &p = view_->picture();
+    std::vector<ListSource::Node> values(p.loose.begin(), p.loose.end());
+    const auto [firstRow, lastRow] = view_->painter().rowsIn(view_->visiblePart(), p.count());
+    const int columns = view_->painter().columns();
+    const int first = p.count() <= wholeUpTo ? 0 : firstRow * columns;
+    const int end = p.count() <= wholeUpTo ? p.count() : std::min(p.count(), (lastRow + 1) * columns);
+    values.insert(values.end(), p.nodes.begin() + first, p.nodes.begin() + end);
     const DiagramSaving::Outcome outcome = DiagramSaving::save(
-        *view_, wholeUpTo, windowTitle(), [&](const Colors::Scheme &colors) { return step + legend(colors); },
+        *view_, wholeUpTo, windowTitle(), [&](const Colors::Scheme &colors) { return step + legend(colors, &values); },
         fileName, pixelRatio);
     status_->setText(outcome.said);
     return outcome.saved;

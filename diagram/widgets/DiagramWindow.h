@@ -95,8 +95,9 @@ private:
     void nameTools(const ListSource &source);
     void askToSave();
     void refreshPanel();
-    // The legend of the marks in the picture, as rich text in `colors`.
-    QString legend(const Colors::Scheme &colors) const;
+    // The legend of the marks in the picture, as rich text in `colors`; of
+    // the marks in values, those that `values` show, or all.
+    QString legend(const Colors::Scheme &colors, const std::vector<ListSource::Node> *values = nullptr) const;
     void showCode(bool shown);
     // The code's width for `characters` of its font, with its scroll bar.
     int codeWidth(int characters) const;
