@@ -145,7 +145,8 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     steps_ = new QBoxLayout(QBoxLayout::LeftToRight);
     // The slider's handle at either end keeps clear of the position, beside
     // it or under it.
-    steps_->setSpacing(std::max(8, 2 * style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this)));
+    const int apart = std::max(8, 2 * style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this));
+    steps_->setSpacing(apart);
     steps_->addLayout(buttons_, 1);
     steps_->addWidget(where_, 0, Qt::AlignLeft);
     more_ = new QBoxLayout(QBoxLayout::LeftToRight);
@@ -155,6 +156,7 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
     more_->addStretch();
     rows_ = new QBoxLayout(QBoxLayout::LeftToRight);
     rows_->setContentsMargins(0, 0, 0, 0);
+    rows_->setSpacing(apart); // the position keeps clear of the speed too
     rows_->addLayout(steps_, 1);
     rows_->addLayout(more_);
     auto *lines = new QVBoxLayout(this);
