@@ -2,6 +2,7 @@
 // the rendered pixels of the diagram, the code panel and the step bar.
 
 #include "Fixture.h"
+#include "HandMadeList.h"
 #include "diagram/widgets/CodePanel.h"
 #include "diagram/widgets/DiagramLauncher.h"
 #include "diagram/widgets/DiagramWindow.h"
@@ -104,6 +105,7 @@ private slots:
     void localTagsReadAndStandApart();
     void eachNodeIsFilledAsItStands_data() { readsOnThePalette_data(); }
     void eachNodeIsFilledAsItStands();
+    void controlSignsAreDrawnLarge();
     void cleanupTestCase();
 
 private:
@@ -368,6 +370,40 @@ void ContrastTest::eachNodeIsFilledAsItStands()
     QCOMPARE(fillOf(image, painter.looseBoxOf(freeing.freed)).name(), colors.freed.name());
     for (int i = 0; i < freeing.count(); ++i)
         QCOMPARE(fillOf(image, painter.boxOf(i)).name(), colors.plain.name());
+}
+
+// A control character's sign (␁, ␡), the font's letters stacked small, is
+// drawn larger than a capital letter, so that its letters can be read.
+void ContrastTest::controlSignsAreDrawnLarge()
+{
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    HandMadeList list({"H", "\x01", "\x7f"});
+    DiagramWindow window;
+    window.resize(900, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setPicture(ListPicture::of(list.source, ListPicture::Command::Creation));
+    DiagramView *view = window.view();
+    view->scrollToTop();
+    const QImage image = view->viewport()->grab().toImage();
+    const DiagramPainter &painter = view->painter();
+    const QPoint shift = -view->visiblePart().topLeft().toPoint();
+    std::vector<int> heights;
+    for (int i = 0; i < 3; ++i) {
+        const QRect value = painter.valueFieldOf(i).toRect().translated(shift).adjusted(2, 2, -2, -2);
+        // What is drawn on the fill.
+        const QRgb fill = dominant(image, value);
+        QRect drawn;
+        for (int y = value.top(); y <= value.bottom(); ++y)
+            for (int x = value.left(); x <= value.right(); ++x)
+                if (contrast(image.pixel(x, y), fill) > 1.3)
+                    drawn |= QRect(x, y, 1, 1);
+        QVERIFY2(!drawn.isEmpty(), qPrintable(QString::number(i)));
+        heights.push_back(drawn.height());
+    }
+    for (int i : {1, 2})
+        QVERIFY2(heights[std::size_t(i)] * 10 >= heights[0] * 13,
+                 qPrintable(QStringLiteral("H %1 px high, the control sign %2 px").arg(heights[0]).arg(heights[std::size_t(i)])));
 }
 
 LISTLAB_TEST_MAIN(ContrastTest)

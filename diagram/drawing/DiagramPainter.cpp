@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr qreal controlScale = 1.6;
+
 void arrowHead(QPainter &painter, QPointF tip, QPointF from)
 {
     const QLineF back(tip, from);
@@ -38,15 +40,35 @@ void drawValue(QPainter &painter, const QRectF &rect, const Text &value, const C
     const std::vector<bool> &isMark = shown.beginning.isMark;
     qreal x = rect.left();
     const qreal baseline = rect.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    // Runs of text, of marks, and of control pictures (␀–␟, ␡): letters
+    // stacked small in most fonts, drawn larger to read as the other marks do.
+    enum Kind { Ink, Mark, Control };
+    auto kindAt = [&](qsizetype i) {
+        if (i >= marked.size() || elided[i] != marked[i] || !isMark[std::size_t(i)])
+            return Ink;
+        return elided[i] >= QChar(0x2400) && elided[i] <= QChar(0x2421) ? Control : Mark;
+    };
     for (qsizetype i = 0; i < elided.size();) {
-        const bool mark = i < marked.size() && elided[i] == marked[i] && isMark[std::size_t(i)];
+        const Kind kind = kindAt(i);
         qsizetype j = i + 1;
-        while (j < elided.size() && (j < marked.size() && elided[j] == marked[j] && isMark[std::size_t(j)]) == mark)
+        while (j < elided.size() && kindAt(j) == kind)
             ++j;
         const QString run = elided.mid(i, j - i);
-        painter.setPen(mark ? colors.mark : colors.ink);
+        painter.setPen(kind == Ink ? colors.ink : colors.mark);
+        const bool control = kind == Control;
+        if (control) {
+            painter.save();
+            QFont larger = painter.font();
+            if (larger.pointSizeF() > 0)
+                larger.setPointSizeF(larger.pointSizeF() * controlScale);
+            else
+                larger.setPixelSize(qRound(larger.pixelSize() * controlScale));
+            painter.setFont(larger);
+        }
         painter.drawText(QPointF(x, baseline), run);
-        x += metrics.horizontalAdvance(run);
+        x += control ? QFontMetricsF(painter.font()).horizontalAdvance(run) : metrics.horizontalAdvance(run);
+        if (control)
+            painter.restore();
         i = j;
     }
 }
