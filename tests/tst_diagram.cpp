@@ -1603,9 +1603,10 @@ void DiagramTest::aListLongerThanIsKeptSaysOneTruth()
         typed << QStringLiteral("n%1").arg(i);
     FreshForm form;
     DiagramWindow *window = transformedAndOpened(form, typed.join(u'\n'), QStringLiteral("n5"));
+    // The label whose text starts so, or its styled block's (the variables').
     auto said = [&](const QString &start) {
         for (const QLabel *label : window->findChildren<QLabel *>())
-            if (label->text().startsWith(start))
+            if (label->text().startsWith(start) || label->text().contains(QStringLiteral("'>") + start))
                 return label->text();
         return QString();
     };

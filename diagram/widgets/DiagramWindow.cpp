@@ -471,8 +471,14 @@ void DiagramWindow::refreshPanel()
     auto variable = [](Unit1::Variable which, const QString &value) {
         return QStringLiteral("<b>%1</b> = %2<br>").arg(ListSource::name(which), value);
     };
-    // A student's pointer locals, with the others, by the value of the node each holds.
+    // The program's own scalar locals and parameters, then the pointer
+    // locals (a student's among them), by the value of the node each holds.
     QString locals;
+    for (const ListSource::LocalValue &l : s.localValues())
+        locals += QStringLiteral("<b>%1</b> = %2<br>")
+                      .arg(l.name.toHtmlEscaped(),
+                           l.text ? quoted(*l.text, metrics, room) + QLatin1Char(' ') + l.note.toHtmlEscaped()
+                                  : l.value.toHtmlEscaped());
     for (const ListPicture::LocalTag &l : p.locals) {
         const ListSource::Node node = l.place >= 0 ? p.nodes[std::size_t(l.place)]
                                       : l.loose >= 0 ? p.loose[std::size_t(l.loose)]
@@ -481,19 +487,19 @@ void DiagramWindow::refreshPanel()
                       .arg(l.name.toHtmlEscaped(), node ? quoted(s.value(node), metrics, room)
                                                         : QStringLiteral("null"));
     }
-    for (const ListSource::LocalValue &l : s.localValues())
-        locals += QStringLiteral("<b>%1</b> = %2<br>")
-                      .arg(l.name.toHtmlEscaped(),
-                           l.text ? quoted(*l.text, metrics, room) + QLatin1Char(' ') + l.note.toHtmlEscaped()
-                                  : l.value.toHtmlEscaped());
-    variables_->setText(variable(Unit1::VariableE, quoted(s.E(), metrics, room)) + variable(Unit1::VariableE1, quoted(s.E1(), metrics, room))
+    // Spaced as the legend's lines are, whose swatches make them taller: in
+    // a face with little leading (as under Wine) the bold names would
+    // otherwise all but touch.
+    variables_->setText(QStringLiteral("<div style='line-height:125%'>")
+                        + variable(Unit1::VariableE, quoted(s.E(), metrics, room)) + variable(Unit1::VariableE1, quoted(s.E1(), metrics, room))
                         + variable(Unit1::VariableLineNo, QString::number(s.lineNo()))
                         + variable(Unit1::VariableSearching, s.searching() ? QStringLiteral("true") : QStringLiteral("false"))
                         + locals + QStringLiteral("<br>")
                         + (p.leftOut > 0 ? tr("nodes in the list: %L1, of which %L2 are drawn")
                                                .arg(qint64(p.count()) + p.leftOut)
                                                .arg(p.count())
-                                         : tr("nodes in the list: %1").arg(p.count())));
+                                         : tr("nodes in the list: %1").arg(p.count()))
+                        + QStringLiteral("</div>"));
     const QString eTip = shortenedValue(s.E(), tipUpTo), e1Tip = shortenedValue(s.E1(), tipUpTo);
     variables_->setToolTip(
         e == eTip && e1 == e1Tip
@@ -601,14 +607,18 @@ void DiagramWindow::askToSave()
 {
     const bool whole = view_->picture().count() <= wholeUpTo;
     const auto say = [this](const QString &text) { status_->setText(text); };
-    if (const auto chosen = DiagramSaving::ask(this, whole, wholeUpTo, say))
+    const auto chosen = DiagramSaving::ask(this, whole, wholeUpTo, say);
+    // The dialog gone, the keys come back here: under Wine no window had
+    // them until a click.
+    activateWindow();
+    if (chosen)
         save(chosen->fileName, chosen->pixelRatio);
 }
 
 bool DiagramWindow::save(const QString &fileName, int pixelRatio)
 {
-    // The picture explains itself on a slide: the step it shows, and the legend.
-    // The statement it stands at, with its line, as the code panel has it.
+    // The picture explains itself on a slide: the step it shows with its
+    // statement and line, and the legend.
     QString step;
     if (const SteppedRun *replay = replayPanel_->replay()) {
         step = tr("Step %1 of %2: %3")

@@ -63,6 +63,16 @@ def wait_for(what, probe, timeout=WAIT):
         time.sleep(0.05)
 
 
+def changes_within(probe, before, timeout=WAIT):
+    """Whether `probe` gives something other than `before` within the time."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if probe() != before:
+            return True
+        time.sleep(0.1)
+    return False
+
+
 def steady(what, probe, timeout=WAIT):
     """Polls probe() until it gives the same value twice in a row; returns that."""
     last = [None]
@@ -1036,6 +1046,11 @@ def wine_replay(app, diagram):
     app.key("n")
     check("Windows program: the replay leaves the program running", app.process.poll(), None)
     saved = wine_save(app, diagram)
+    # The dialog closed, the keys reach the diagram again without a click.
+    before = pixels(app, area)
+    app.key("Right")
+    check("Windows program: after the save dialog, Right steps the replay",
+          changes_within(lambda: pixels(app, area), before), True)
     if saved:
         text = subprocess.run(["pdftotext", saved, "-"], capture_output=True, timeout=WAIT).stdout.decode()
         said = "".join(text.split())
@@ -1059,7 +1074,8 @@ def wine_replay(app, diagram):
     app.x.screenshot(DIAGRAM_SCREENSHOT, area)
     app.key("ctrl+equal")
     app.key("ctrl+equal")
-    large = tag_ink(pixels(app, area), head_tag)
+    # Zoomed in, the window grows as far as the screen lets it.
+    large = tag_ink(pixels(app, steady("the zoomed diagram's place and size", lambda: app.geometry(diagram))), head_tag)
     print(f"Windows program: head's tag and its letters' tops, small {small}, zoomed in twice {large}")
     check("Windows program: zoomed in, head's tag is taller", bool(small and large and large["height"] > small["height"]),
           True)
