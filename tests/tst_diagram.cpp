@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
+#include <QToolBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QSpinBox>
@@ -170,6 +171,8 @@ private slots:
     void predictTheNextStep();
     void everyQuestionNamesItsPointer();
     void eachTagSaysWhatItIsFor();
+    void everyToolIsInSight_data();
+    void everyToolIsInSight();
     void stepBarStaysPutAsTheLineWraps_data();
     void stepBarStaysPutAsTheLineWraps();
     void theMatchIsMarkedWhenFound();
@@ -1390,6 +1393,42 @@ void DiagramTest::eachTagSaysWhatItIsFor()
     QCOMPARE(tipped, 3); // head, probe and newNode; cursor ends null
     // Below a tag, a node's own tooltip.
     QCOMPARE(view->painter().tagAt(p, view->painter().boxOf(0).center()), std::nullopt);
+}
+
+void DiagramTest::everyToolIsInSight_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("zoomIns");
+    QTest::newRow("wide") << 1100 << 0;
+    QTest::newRow("beside the main window on 1366x768") << 470 << 0;
+    QTest::newRow("narrow") << 360 << 0;
+    QTest::newRow("narrow, zoomed in") << 360 << 3;
+}
+
+// However narrow the window, each tool has a button in sight: the bars
+// wrap into rows rather than hide tools behind their extensions.
+void DiagramTest::everyToolIsInSight()
+{
+    QFETCH(int, width);
+    QFETCH(int, zoomIns);
+    FreshForm form;
+    DiagramWindow *window = transformedAndOpened(form, QStringLiteral("a\nb"), QStringLiteral("b"));
+    window->resize(width, 600);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    for (int i = 0; i < zoomIns; ++i)
+        window->zoomBy(DiagramView::zoomStep);
+    int tools = 0;
+    for (QToolBar *bar : window->findChildren<QToolBar *>()) {
+        for (QAction *action : bar->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QWidget *button = bar->widgetForAction(action);
+            QTRY_VERIFY2(button && button->isVisible() && bar->rect().contains(button->geometry()),
+                         qPrintable(action->text()));
+            ++tools;
+        }
+    }
+    QCOMPARE(tools, 10); // save, four of the zoom, three jumps, find, help
 }
 
 void DiagramTest::stepBarStaysPutAsTheLineWraps_data()

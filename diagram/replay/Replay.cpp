@@ -215,11 +215,26 @@ const Unit1::Stored *Replay::storeReading(const std::string &name) const
 {
     const Lab::Outline &source = recording_->source();
     const Lab::FunctionOutline *running = source.functionAround(line(position_));
+    // Stepping on through a call, only the steps since the last look are
+    // looked at: a listing's call is two steps a node.
+    ReadingFound &found = reading_[name];
+    if (found.at > 0 && found.at <= position_ && found.function == running) {
+        bool same = true;
+        for (int k = std::max(found.checkedTo + 1, found.at); k <= position_ && same; ++k)
+            same = source.functionAround(line(k)) == running && k - 1 != recording_->gapAfter();
+        if (same) {
+            found.checkedTo = std::max(found.checkedTo, position_);
+            return std::get_if<Unit1::Stored>(&step(found.at).event);
+        }
+    }
+    found = {};
     for (int k = position_; k >= 1 && source.functionAround(line(k)) == running; --k) {
         const Lab::StatementOutline *s = source.statementAt(line(k));
         const auto *store = std::get_if<Unit1::Stored>(&step(k).event);
-        if (store && s && s->assignedFrom == name)
+        if (store && s && s->assignedFrom == name) {
+            found = {k, position_, running};
             return store;
+        }
         if (k - 1 == recording_->gapAfter())
             break; // the call's earlier steps may be left out
     }

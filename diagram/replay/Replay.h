@@ -80,6 +80,14 @@ private:
     // The step of the running call that stores what its statement reads as
     // `name`, looked for back from the position; null when none is kept.
     const Unit1::Stored *storeReading(const std::string &name) const;
+    // What storeReading() last found of a name: the step, how far on the
+    // call was seen to go on, in which function.
+    struct ReadingFound
+    {
+        int at = 0, checkedTo = 0;
+        const Lab::FunctionOutline *function = nullptr;
+    };
+    mutable std::unordered_map<std::string, ReadingFound> reading_;
     void rebuild();
     void apply(const Recording::Step &s, bool forward);
     // The node of the list before the command at `node`, while it is that one.

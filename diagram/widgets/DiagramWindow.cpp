@@ -93,7 +93,8 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     split_->setStretchFactor(0, 1);
     split_->setCollapsible(0, false);
     // The code comes under the diagram only where a node is left in sight;
-    // zoomed in, the code keeps its room, and the larger diagram scrolls.
+    // zoomed in, the code keeps its room, but for what a step's rows want
+    // (below), and the larger diagram scrolls.
     split_->setFirstShortUnder([this](int width) { return level_ > 1 ? 0 : shortOfFirstRow(width); });
     // A replay's step in sight: the column gives up its room for three rows
     // of nodes (a node, one outside the list beside it, the next). As many
@@ -156,7 +157,7 @@ QWidget *DiagramWindow::createTools()
         Memory::ensureRoomForWindow(screen());
         askToSave();
     });
-    tools->addSeparator();
+    group();
     // One zoom for the diagram and the texts beside it, for a projector.
     QAction *larger = add(tr("Zoom in"), QKeySequence::ZoomIn, [this] { zoomBy(DiagramView::zoomStep); });
     // Ctrl+= too: where "+" is a shifted "=", Ctrl++ is typed as Ctrl+=.

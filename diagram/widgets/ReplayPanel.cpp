@@ -179,14 +179,13 @@ void ReplayPanel::bringStepIntoView(bool refocus)
             return painter.cellOf(painter.looseBoxOf(int(loose - p.loose.begin())));
         return {};
     };
-    // What is brought into sight, the most wanted first, as much as fits:
-    // at the end of a transformation the node found and the one added, at the
-    // end of another press the list's first node; the
-    // node the step touched (the one a pointer or link now points to, the one
-    // compared or listed); the node whose link changed, or the tag moved; then
-    // each node outside the list with both ends of its link and the node it
-    // goes beside (at an insertion cursor's node, the new node and
-    // cursor->next's node).
+    // What is brought into sight, the most wanted first, as much as fits: at
+    // the end of a transformation the node found and the one added, at the
+    // end of another press the list's first node; the node the step touched
+    // (the one a pointer or link now points to, the one compared or listed);
+    // the node whose link changed, or the tag moved; then each node outside
+    // the list with both ends of its link and the node it goes beside (at an
+    // insertion cursor's node, the new node and cursor->next's node).
     std::vector<QRectF> parts;
     const bool last = replay_->position() == replay_->count();
     const bool end = last && p.matched >= 0;

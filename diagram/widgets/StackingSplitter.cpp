@@ -12,12 +12,6 @@ StackingSplitter::StackingSplitter(QWidget *parent) : QSplitter(Qt::Horizontal, 
     });
 }
 
-void StackingSplitter::refit()
-{
-    if (isVisible())
-        arrange();
-}
-
 void StackingSplitter::setNeeds(int first, int second)
 {
     firstNeeds_ = first;

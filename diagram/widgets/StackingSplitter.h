@@ -32,10 +32,9 @@ public:
     void setFirstShortUnder(std::function<int(int width)> shortBy) { firstShortUnder_ = std::move(shortBy); }
     // How tall the first part would be under the second, at a width, to show
     // what it has to show whole: the second gives up its room for that, down
-    // to its least, and takes it back as the first wants less. Asked again by
-    // refit().
+    // to its least, and takes it back as the first wants less (asked as the
+    // splitter is laid out).
     void setFirstWantsUnder(std::function<int(int width)> height) { firstWantsUnder_ = std::move(height); }
-    void refit();
     bool beside() const { return orientation() == Qt::Horizontal; }
     // The second part's extent beside the first (Qt::Horizontal) or under it:
     // the present one, or the one it comes back to when turned that way.

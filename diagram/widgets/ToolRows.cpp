@@ -34,11 +34,12 @@ QSize ToolRows::sizeHint() const
 
 QSize ToolRows::minimumSize() const
 {
-    // The widest bar's least, each bar in a row of its own.
+    // The widest bar's least, a row high: how many rows a width takes is
+    // heightForWidth()'s to say.
     QSize size;
     for (const QLayoutItem *item : items_)
         if (!item->isEmpty())
-            size = QSize(std::max(size.width(), item->minimumSize().width()), size.height() + item->sizeHint().height());
+            size = size.expandedTo(QSize(item->minimumSize().width(), item->sizeHint().height()));
     return size.grownBy(contentsMargins());
 }
 
