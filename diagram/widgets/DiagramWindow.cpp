@@ -608,11 +608,7 @@ void DiagramWindow::askToSave()
 {
     const bool whole = view_->picture().count() <= wholeUpTo;
     const auto say = [this](const QString &text) { status_->setText(text); };
-    const auto chosen = DiagramSaving::ask(this, whole, wholeUpTo, say);
-    // The dialog gone, the keys come back here: under Wine no window had
-    // them until a click.
-    activateWindow();
-    if (chosen)
+    if (const auto chosen = DiagramSaving::ask(this, whole, wholeUpTo, say))
         save(chosen->fileName, chosen->pixelRatio);
 }
 

@@ -63,16 +63,6 @@ def wait_for(what, probe, timeout=WAIT):
         time.sleep(0.05)
 
 
-def changes_within(probe, before, timeout=WAIT):
-    """Whether `probe` gives something other than `before` within the time."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if probe() != before:
-            return True
-        time.sleep(0.1)
-    return False
-
-
 def steady(what, probe, timeout=WAIT):
     """Polls probe() until it gives the same value twice in a row; returns that."""
     last = [None]
@@ -1046,11 +1036,6 @@ def wine_replay(app, diagram):
     app.key("n")
     check("Windows program: the replay leaves the program running", app.process.poll(), None)
     saved = wine_save(app, diagram)
-    # The dialog closed, the keys reach the diagram again without a click.
-    before = pixels(app, area)
-    app.key("Right")
-    check("Windows program: after the save dialog, Right steps the replay",
-          changes_within(lambda: pixels(app, area), before), True)
     if saved:
         text = subprocess.run(["pdftotext", saved, "-"], capture_output=True, timeout=WAIT).stdout.decode()
         said = "".join(text.split())
