@@ -602,7 +602,9 @@ void LayoutTest::aStepBringsWhatItTouchesIntoSight()
                                  .arg(seen.left()).arg(seen.top()).arg(seen.width()).arg(seen.height())
                                  .arg(window->codePanel()->highlightedText());
         QVERIFY2(seen.contains(all), qPrintable(name));
-        // Nor does the top edge cut across a row's tags.
+        // Nor does the top edge cut across a row's tags, or the header's.
+        QVERIFY2(seen.top() <= 0 || seen.top() >= painter.tagLine() || seen.top() >= painter.rowTop(0),
+                 qPrintable(name + QStringLiteral(": the top edge at %1 cuts the header").arg(seen.top())));
         if (seen.top() > painter.rowTop(0)) {
             const int row = painter.rowAtY(seen.top());
             const qreal tagsTop = painter.rowTop(row) + painter.cells().addressHeight + painter.cells().boxHeight;

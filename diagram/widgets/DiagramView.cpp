@@ -161,14 +161,17 @@ void DiagramView::reveal(const std::vector<QRectF> &parts, bool atRowTop)
         top = wanted.bottom() - seen.height();
     if (wanted.top() < top)
         top = wanted.top();
-    // A top edge across a row's tags shows half of each: it goes above them,
-    // or below, where what is wanted still fits and the scroll reaches.
-    if (atRowTop && top != seen.top() && top > painter_.rowTop(0)) {
+    // A top edge across a row's tags, or the header's, shows half of each:
+    // it goes above them, or below, where what is wanted still fits and the
+    // scroll reaches.
+    if (atRowTop && top != seen.top() && top > 0) {
         const DiagramPainter::Cells &cells = painter_.cells();
-        const qreal tags = painter_.rowTop(painter_.rowAtY(top)) + cells.addressHeight + cells.boxHeight;
+        const bool header = top < painter_.rowTop(0);
+        const qreal tags = header ? 0 : painter_.rowTop(painter_.rowAtY(top)) + cells.addressHeight + cells.boxHeight;
+        const qreal end = header ? painter_.tagLine() : tags + cells.tagsHeight;
         const qreal last = v->maximum() / zoom_;
-        if (top > tags && top < tags + cells.tagsHeight)
-            for (const qreal edge : {tags, tags + cells.tagsHeight})
+        if (top > tags && top < end)
+            for (const qreal edge : {tags, end})
                 if (edge <= wanted.top() && edge + seen.height() >= wanted.bottom() && edge <= last) {
                     top = edge;
                     break;
