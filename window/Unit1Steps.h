@@ -42,6 +42,23 @@ inline constexpr Named<const void> variables[VariableCount] = {
 enum MemoBox : std::int8_t { Memo1Box, Memo2Box, MemoBoxCount };
 inline constexpr const char *memoNames[MemoBoxCount] = {"Memo1", "Memo2"};
 
+// The parameters and locals of the unit's functions whose values a replay
+// can tell, by function (none: the press's handler) and name.
+enum Local : std::int8_t { LocalLinesRead, LocalLineIndex, LocalListedBox, LocalListedFrom, LocalPrepended, LocalLinked, LocalCount };
+struct LocalName
+{
+    const char *function;
+    const char *name;
+};
+inline constexpr LocalName locals[LocalCount] = {
+    {nullptr, "n"},
+    {nullptr, "i"},
+    {"writeList", "memo"},
+    {"writeList", "from"},
+    {"prepend", "value"},
+    {"linkNewNode", "value"},
+};
+
 using Trace::Line;
 
 // The steps a command takes. A replay keeps many: each small.

@@ -203,12 +203,19 @@ ListSource::Node Replay::State::freed() const
 
 std::vector<ListSource::LocalPointer> Replay::State::localPointers() const
 {
-    return replay_.locals().pointers;
+    return replay_.localsNow().pointers;
 }
 
 std::vector<ListSource::LocalValue> Replay::State::localValues() const
 {
-    return replay_.locals().values;
+    return replay_.localsNow().values;
+}
+
+const Replay::Locals &Replay::localsNow() const
+{
+    if (!localsAt_ || localsAt_->first != position_)
+        localsAt_.emplace(position_, locals());
+    return localsAt_->second;
 }
 
 const Unit1::Stored *Replay::storeReading(const std::string &name) const
@@ -264,25 +271,34 @@ Replay::Locals Replay::locals() const
     // replay cannot tell is left out rather than guessed.
     const Recording::Step *now = current();
     auto add = [&](const Lab::FunctionOutline &f, const std::string &name) {
+        const auto known = std::find_if(std::begin(Unit1::locals), std::end(Unit1::locals), [&](const Unit1::LocalName &l) {
+            return l.name == name && (l.function ? f.name == l.function : &f == handler);
+        });
         const QString said = QString::fromStdString(name);
-        if (&f == handler && name == "n") {
+        switch (Unit1::Local(known - std::begin(Unit1::locals))) {
+        case Unit1::LocalLinesRead:
             // The lines read, each one a node made.
             in.values.push_back({said, QString::number(recording_->made()), nullptr, {}});
-        } else if (&f == handler && name == "i") {
+            break;
+        case Unit1::LocalLineIndex: {
             // lineNo is i + 1 until the loop's last statement moves it on.
             const auto *set = now ? std::get_if<Unit1::Set>(&now->event) : nullptr;
             const bool movedOn = set && set->variable == Unit1::VariableLineNo && int(set->line) == at && running == handler;
             in.values.push_back({said, QString::number(state_.lineNo() - (movedOn ? 2 : 1)), nullptr, {}});
-        } else if (f.name == "writeList" && name == "memo") {
+            break;
+        }
+        case Unit1::LocalListedBox: {
             const bool creation = command_ == ListPicture::Command::Creation;
             in.values.push_back({said, QLatin1String(Unit1::memoNames[creation ? Unit1::Memo1Box : Unit1::Memo2Box]), nullptr, {}});
-        } else if (f.name == "writeList" && name == "from") {
+            break;
+        }
+        case Unit1::LocalListedFrom:
             if (const Unit1::Stored *store = storeReading(name))
                 in.pointers.push_back({said, store->to});
-        } else if (f.name == "prepend" && name == "value") {
-            in.values.push_back({said, tr("moved into the new node"), nullptr, {}});
-        } else if (f.name == "linkNewNode" && name == "value") {
-            in.values.push_back({said, {}, &state_.E1(), tr("(a reference to E1)")});
+            break;
+        case Unit1::LocalPrepended: in.values.push_back({said, tr("moved into the new node"), nullptr, {}}); break;
+        case Unit1::LocalLinked: in.values.push_back({said, {}, &state_.E1(), tr("(a reference to E1)")}); break;
+        case Unit1::LocalCount: break;
         }
     };
     auto inScope = [](const Lab::LocalOutline &l, int line) { return line >= l.first && line <= l.last; };

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <unordered_map>
 
 class Replay final : public SteppedRun
@@ -77,6 +79,9 @@ private:
         std::vector<ListSource::LocalValue> values;
     };
     Locals locals() const;
+    // locals() at the position, worked out once for the pointers and the values.
+    const Locals &localsNow() const;
+    mutable std::optional<std::pair<int, Locals>> localsAt_;
     // The step of the running call that stores what its statement reads as
     // `name`, looked for back from the position; null when none is kept.
     const Unit1::Stored *storeReading(const std::string &name) const;

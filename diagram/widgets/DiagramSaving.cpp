@@ -124,8 +124,7 @@ std::optional<DiagramSaving::Choice> DiagramSaving::ask(QWidget *parent, bool wh
 }
 
 DiagramSaving::Outcome DiagramSaving::save(const DiagramView &view, int wholeUpTo, const QString &title,
-                                           const std::function<QString(const Colors::Scheme &)> &caption,
-                                           const QString &fileName, int pixelRatio)
+                                           const Caption &caption, const QString &fileName, int pixelRatio)
 {
     const ListPicture &picture = view.picture();
     DiagramPainter painter(DiagramPainter::scalable(view.font()));
@@ -136,6 +135,8 @@ DiagramSaving::Outcome DiagramSaving::save(const DiagramView &view, int wholeUpT
     // A PDF's rows are as long as its page takes.
     const int most = format == Export::Format::Pdf ? Export::pageColumns(painter) : 40;
     QRectF part;
+    // The nodes saved: the whole list, or those of the rows in sight.
+    int first = 0, end = picture.count();
     if (picture.count() <= wholeUpTo) {
         // Rows about as long as the picture is tall.
         const int columns = std::clamp(int(std::ceil(std::sqrt(picture.count() * painter.cells().height()
@@ -143,21 +144,24 @@ DiagramSaving::Outcome DiagramSaving::save(const DiagramView &view, int wholeUpT
                                        view.painter().columns(), 40);
         painter.setColumns(std::min(columns, most));
         part = QRectF(QPointF(0, 0), painter.size(picture.count()));
-    } else if (format == Export::Format::Pdf) {
-        // The nodes of the rows in sight, in rows that fit the page: the
-        // first and last rows filled up with the nodes beside them.
+    } else {
         const auto [firstRow, lastRow] = view.painter().rowsIn(view.visiblePart(), picture.count());
         const int columns = view.painter().columns();
-        const int first = firstRow * columns, last = std::min(picture.count(), (lastRow + 1) * columns) - 1;
-        painter.setColumns(std::min(columns, most));
-        part = QRectF(QPointF(0, painter.boxOf(first).top() - painter.cells().addressHeight),
-                      QPointF(painter.size(picture.count()).width(), painter.boxOf(last).bottom()));
-    } else {
-        painter.setColumns(view.painter().columns());
-        part = view.visiblePart();
+        first = firstRow * columns;
+        end = std::min(picture.count(), (lastRow + 1) * columns);
+        if (format == Export::Format::Pdf) {
+            // In rows that fit the page: the first and last rows filled up
+            // with the nodes beside them.
+            painter.setColumns(std::min(columns, most));
+            part = QRectF(QPointF(0, painter.boxOf(first).top() - painter.cells().addressHeight),
+                          QPointF(painter.size(picture.count()).width(), painter.boxOf(end - 1).bottom()));
+        } else {
+            painter.setColumns(columns);
+            part = view.visiblePart();
+        }
     }
     const Export::Result result =
-        Export::write({picture, painter, part, title, caption(painter.colors()), pixelRatio}, fileName, format);
+        Export::write({picture, painter, part, title, caption(painter.colors(), first, end), pixelRatio}, fileName, format);
     return {result.ok(), result.ok() ? savedText(result)
                                      : tr("The diagram was not saved. %1").arg(reasonOf(result))};
 }

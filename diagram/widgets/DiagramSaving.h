@@ -44,7 +44,9 @@ public:
     // Why a write failed, in the user's words; empty when it did not.
     static QString reasonOf(const Export::Result &result);
 
-    static Outcome save(const DiagramView &view, int wholeUpTo, const QString &title,
-                        const std::function<QString(const Colors::Scheme &)> &caption, const QString &fileName,
-                        int pixelRatio);
+    // The text under the picture, in its colours, for the list's nodes
+    // [first, end) that it holds.
+    using Caption = std::function<QString(const Colors::Scheme &, int first, int end)>;
+    static Outcome save(const DiagramView &view, int wholeUpTo, const QString &title, const Caption &caption,
+                        const QString &fileName, int pixelRatio);
 };

@@ -627,16 +627,14 @@ bool DiagramWindow::save(const QString &fileName, int pixelRatio)
             step += tr("Line %1: %2").arg(code_->highlighted()).arg(QStringLiteral("<code>%1</code>").arg(statement.toHtmlEscaped()))
                     + QStringLiteral("<br>");
     }
-    // The values saved: the whole list's, or those of the rows in sight.
     const ListPicture &p = view_->picture();
-    std::vector<ListSource::Node> values(p.loose.begin(), p.loose.end());
-    const auto [firstRow, lastRow] = view_->painter().rowsIn(view_->visiblePart(), p.count());
-    const int columns = view_->painter().columns();
-    const int first = p.count() <= wholeUpTo ? 0 : firstRow * columns;
-    const int end = p.count() <= wholeUpTo ? p.count() : std::min(p.count(), (lastRow + 1) * columns);
-    values.insert(values.end(), p.nodes.begin() + first, p.nodes.begin() + end);
     const DiagramSaving::Outcome outcome = DiagramSaving::save(
-        *view_, wholeUpTo, windowTitle(), [&](const Colors::Scheme &colors) { return step + legend(colors, &values); },
+        *view_, wholeUpTo, windowTitle(),
+        [&](const Colors::Scheme &colors, int first, int end) {
+            std::vector<ListSource::Node> values(p.loose.begin(), p.loose.end());
+            values.insert(values.end(), p.nodes.begin() + first, p.nodes.begin() + end);
+            return step + legend(colors, &values);
+        },
         fileName, pixelRatio);
     status_->setText(outcome.said);
     return outcome.saved;
