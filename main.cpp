@@ -24,5 +24,8 @@ int main(int argc, char *argv[])
     // menu, and the lab, by F4.
     const QString source = QStringLiteral(":/source/Unit1.cpp");
     attachLab(Form1, attachDiagram(Form1, source), source)->openGiven(QCoreApplication::arguments().mid(1));
+    // The caption says only «Form1»: a screen reader says what the program is.
+    Form1->setAccessibleDescription(QCoreApplication::translate(
+        "main", "Teaches singly linked lists. F2 opens the diagram of the list, F4 your own code, F1 the help."));
     return Application.Run();
 }

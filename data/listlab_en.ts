@@ -124,6 +124,27 @@
             <numerusform>A list of %n nodes: each line was put in at the front, so the order is reversed.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n blank(s) at the start</source>
+        <translation>
+            <numerusform>%n blank at the start</numerusform>
+            <numerusform>%n blanks at the start</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blank(s) at the end</source>
+        <translation>
+            <numerusform>%n blank at the end</numerusform>
+            <numerusform>%n blanks at the end</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n time(s)</source>
+        <translation>
+            <numerusform>%1, %n time</numerusform>
+            <numerusform>%1, %n times</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -147,24 +147,60 @@
         <translation>Схема списка</translation>
     </message>
     <message>
-        <source>Arrows, Home, End, PgUp and PgDn move from node to node.</source>
-        <translation>Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу.</translation>
-    </message>
-    <message>
-        <source>List diagram: the list is empty</source>
-        <translation>Схема списка: список пуст</translation>
-    </message>
-    <message>
         <source>value: «%1»</source>
         <translation>значение: «%1»</translation>
     </message>
     <message>
-        <source>Node outside the list, %1 of %2: value %3, address %4, next → %5</source>
-        <translation>Узел вне списка, %1 из %2: значение %3, адрес %4, next → %5</translation>
+        <source>Arrows, Home, End, PgUp and PgDn move from node to node; Up from the first row goes to the nodes outside the list.</source>
+        <translation>Стрелки, Home, End, PgUp и PgDn переходят от узла к узлу; стрелка вверх из первого ряда ведёт к узлам вне списка.</translation>
     </message>
     <message>
-        <source>Node %1 of %2: value %3, address %4, next → %5</source>
-        <translation>Узел %1 из %2: значение %3, адрес %4, next → %5</translation>
+        <source>The list is empty</source>
+        <translation>Список пуст</translation>
+    </message>
+    <message>
+        <source>%1, node %2</source>
+        <translation>%1, узел %2</translation>
+    </message>
+    <message>
+        <source>%1, node outside the list, %2 of %3, next → %4</source>
+        <translation>%1, узел вне списка, %2 из %3, next → %4</translation>
+    </message>
+    <message>
+        <source>%1, node %2 of %3, next → %4</source>
+        <translation>%1, узел %2 из %3, next → %4</translation>
+    </message>
+    <message>
+        <source>Pointing here: %1.</source>
+        <translation>Сюда указывают: %1.</translation>
+    </message>
+    <message>
+        <source>Freed.</source>
+        <translation>Освобождён.</translation>
+    </message>
+    <message>
+        <source>Not in the list.</source>
+        <translation>Не в списке.</translation>
+    </message>
+    <message>
+        <source>Equal to E.</source>
+        <translation>Равен E.</translation>
+    </message>
+    <message>
+        <source>Linked in after the node equal to E.</source>
+        <translation>Вставлен после узла, равного E.</translation>
+    </message>
+    <message>
+        <source>Passed by the search.</source>
+        <translation>Пройден поиском.</translation>
+    </message>
+    <message>
+        <source>Its link has just changed.</source>
+        <translation>Его ссылка только что изменилась.</translation>
+    </message>
+    <message>
+        <source>Address %1, next %2.</source>
+        <translation>Адрес %1, next %2.</translation>
     </message>
 </context>
 <context>
@@ -2052,6 +2088,54 @@
             <numerusform>Список из %n узлов: каждая строка вставлена в начало, поэтому порядок обратный.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n blank(s) at the start</source>
+        <translation>
+            <numerusform>%n пробел в начале</numerusform>
+            <numerusform>%n пробела в начале</numerusform>
+            <numerusform>%n пробелов в начале</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blank(s) at the end</source>
+        <translation>
+            <numerusform>%n пробел в конце</numerusform>
+            <numerusform>%n пробела в конце</numerusform>
+            <numerusform>%n пробелов в конце</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>табуляция</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>перевод строки</translation>
+    </message>
+    <message>
+        <source>no-break space</source>
+        <translation>неразрывный пробел</translation>
+    </message>
+    <message>
+        <source>control character %1</source>
+        <translation>управляющий символ %1</translation>
+    </message>
+    <message>
+        <source>invisible character</source>
+        <translation>невидимый символ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n time(s)</source>
+        <translation>
+            <numerusform>%1, %n раз</numerusform>
+            <numerusform>%1, %n раза</numerusform>
+            <numerusform>%1, %n раз</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>and more</source>
+        <translation>и дальше</translation>
+    </message>
 </context>
 <context>
     <name>ListSource</name>
@@ -2160,26 +2244,6 @@
         <translation>Угадать</translation>
     </message>
     <message>
-        <source>First step (Home)</source>
-        <translation>Первый шаг (Home)</translation>
-    </message>
-    <message>
-        <source>Step back (←)</source>
-        <translation>Шаг назад (←)</translation>
-    </message>
-    <message>
-        <source>Play (Space)</source>
-        <translation>Воспроизвести (пробел)</translation>
-    </message>
-    <message>
-        <source>Step forward (→)</source>
-        <translation>Шаг вперёд (→)</translation>
-    </message>
-    <message>
-        <source>Last step (End)</source>
-        <translation>Последний шаг (End)</translation>
-    </message>
-    <message>
         <source>Step of the command</source>
         <translation>Шаг команды</translation>
     </message>
@@ -2200,12 +2264,60 @@
         <translation>шаг %1 из %2</translation>
     </message>
     <message>
-        <source>Pause (Space)</source>
-        <translation>Пауза (пробел)</translation>
-    </message>
-    <message>
         <source>Before each pointer or link moves, pick the node it will point to (N: null). P turns it on and off.</source>
         <translation>Перед каждым перемещением указателя или связи выберите узел, на который он будет указывать (N — null). P включает и выключает этот режим.</translation>
+    </message>
+    <message>
+        <source>Step %L1 of %L2</source>
+        <translation>Шаг %L1 из %L2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The step slider&apos;s key: %1.</source>
+        <translation>Клавиша на ползунке шагов: %1.</translation>
+    </message>
+    <message>
+        <source>First step</source>
+        <translation>Первый шаг</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Шаг назад</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>пробел</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Шаг вперёд</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <translation>Последний шаг</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2324,6 +2436,13 @@
     <message>
         <source>Replays this test&apos;s run in the diagram, to see where it went wrong.</source>
         <translation>Воспроизводит выполнение этого теста на схеме, чтобы увидеть, где оно пошло не так.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Teaches singly linked lists. F2 opens the diagram of the list, F4 your own code, F1 the help.</source>
+        <translation>Учит односвязным спискам. F2 открывает схему списка, F4 — ваш собственный код, F1 — справку.</translation>
     </message>
 </context>
 </TS>

@@ -241,9 +241,13 @@ void BadInputTest::invisibleCharactersAtTheEnds()
     // Memo1 shows the node again, every character of it (the raw text keeps
     // a no-break space, which toPlainText turns into a blank).
     QCOMPARE(form->Memo1->document()->toRawText(), line + QChar::ParagraphSeparator);
-    // The diagram, as a screen reader hears the focused node.
-    const QString said = window.view()->describe(0);
-    QVERIFY2(said.contains(QStringLiteral("«%1»").arg(shown)), qPrintable(said));
+    // The diagram, as a screen reader hears the node: its marks said in
+    // words, none of the signs a voice reads as nothing or as a symbol's name.
+    const QString said = window.view()->spokenName(0);
+    static const QRegularExpression signs(QStringLiteral("[␣⇥↵⍽¤\\x{2400}-\\x{2421}]"));
+    QVERIFY2(!said.contains(signs), qPrintable(said));
+    QVERIFY2(said.startsWith(QStringLiteral("«%1»").arg(heardValue(value))), qPrintable(said));
+    QCOMPARE(said.contains(QStringLiteral("(")), shown.contains(signs));
 
     // E typed as the line finds its node, and the panel shows it.
     form->Edit1->setText(QStringLiteral("N"));

@@ -244,7 +244,9 @@ void LabWindowTest::aRunIsPredictedSavedAndEndedAsAPressIs()
     // The run's nodes are named by their number, the list's from head, then
     // each as made: they have no address of the program's.
     diagram->view()->focusNode(0);
-    QCOMPARE(diagram->view()->accessibleName(), QStringLiteral("Node 1 of 3: value «n», address #4, next → #2"));
+    QCOMPARE(diagram->view()->spokenName(0), QStringLiteral("«n», node 1 of 3, next → «b», node 2"));
+    QVERIFY2(diagram->view()->spokenDetails(0).endsWith(QStringLiteral("Address #4, next #2.")),
+             qPrintable(diagram->view()->spokenDetails(0)));
     // Saved, the picture says the run's step.
     if (Export::formats().contains(Export::Format::Svg)) {
         QTemporaryDir dir;

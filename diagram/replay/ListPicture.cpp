@@ -271,6 +271,53 @@ ValueBeginning visibleBeginning(const Text &value, qsizetype most)
     return b;
 }
 
+QString heardValue(const Text &value)
+{
+    const ValueBeginning b = visibleBeginning(value, heardUpTo);
+    // A mark's name, for `count` of them in a row; blanks are marked only at
+    // either end.
+    auto named = [](QChar mark, int count, bool atStart) {
+        const char16_t u = mark.unicode();
+        if (u == 0x2423)
+            return atStart ? QCoreApplication::translate("ListPicture", "%n blank(s) at the start", nullptr, count)
+                           : QCoreApplication::translate("ListPicture", "%n blank(s) at the end", nullptr, count);
+        QString one;
+        if (u == 0x21E5)
+            one = QCoreApplication::translate("ListPicture", "tab");
+        else if (u == 0x21B5)
+            one = QCoreApplication::translate("ListPicture", "line break");
+        else if (u == 0x237D)
+            one = QCoreApplication::translate("ListPicture", "no-break space");
+        else if (u >= 0x2400 && u <= 0x2421)
+            one = QCoreApplication::translate("ListPicture", "control character %1")
+                      .arg(QStringLiteral("U+%1").arg(u == 0x2421 ? 0x7F : u - 0x2400, 4, 16, QLatin1Char('0')).toUpper());
+        else
+            one = QCoreApplication::translate("ListPicture", "invisible character");
+        return count == 1 ? one : QCoreApplication::translate("ListPicture", "%1, %n time(s)", nullptr, count).arg(one);
+    };
+    QStringList said;
+    QString run;
+    for (qsizetype i = 0; i < b.text.size();) {
+        if (!b.isMark[std::size_t(i)]) {
+            run += b.text[i++];
+            continue;
+        }
+        qsizetype j = i;
+        while (j < b.text.size() && b.isMark[std::size_t(j)] && b.text[j] == b.text[i])
+            ++j;
+        if (!run.isEmpty())
+            said << run;
+        run.clear();
+        said << QStringLiteral("(%1)").arg(named(b.text[i], int(j - i), i == 0));
+        i = j;
+    }
+    if (!run.isEmpty())
+        said << run;
+    if (!b.whole)
+        said << QCoreApplication::translate("ListPicture", "and more");
+    return said.join(QLatin1Char(' '));
+}
+
 QString shortenedValue(const Text &value, qsizetype most)
 {
     ValueBeginning b = visibleBeginning(value, most);

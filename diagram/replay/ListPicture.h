@@ -106,6 +106,11 @@ ValueBeginning visibleBeginning(const Text &value, qsizetype most);
 // when there is more.
 QString shortenedValue(const Text &value, qsizetype most);
 
+// A value's beginning as a screen reader says it: its invisible characters
+// named in words where they stand ("pear (blank at the end)"), up to about
+// heardUpTo characters.
+QString heardValue(const Text &value);
+
 // A value quoted as a step's line, a verdict or a panel says it: «text»,
 // the text as `shown` gives it (by default its first heardUpTo characters);
 // an empty value as Lab::emptyText() writes it.

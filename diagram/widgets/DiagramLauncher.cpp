@@ -1,5 +1,7 @@
 #include "diagram/widgets/DiagramLauncher.h"
 
+#include "diagram/widgets/Accessible.h"
+
 #include "diagram/widgets/DiagramWindow.h"
 #include "diagram/widgets/HelpWindow.h"
 #include "diagram/widgets/Placement.h"
@@ -22,6 +24,7 @@
 DiagramLauncher::DiagramLauncher(QWidget *mainWindow, std::vector<Command> commands, const QString &sourceFile)
     : QObject(mainWindow), main_(mainWindow), commands_(std::move(commands))
 {
+    Accessible::install();
     QFile file(sourceFile);
     if (!sourceFile.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text))
         sourceLines_ = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));

@@ -1,5 +1,6 @@
 #include "diagram/widgets/DiagramView.h"
 
+#include "diagram/widgets/Accessible.h"
 #include "platform/Application.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 
 DiagramView::DiagramView(QWidget *parent) : QAbstractScrollArea(parent), painter_(paintedFont())
 {
+    Accessible::install();
     glide_.setStartValue(1.0);
     glide_.setEndValue(0.0);
     glide_.setDuration(glideMs);
@@ -31,7 +33,8 @@ DiagramView::DiagramView(QWidget *parent) : QAbstractScrollArea(parent), painter
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     setAccessibleName(tr("List diagram"));
-    setAccessibleDescription(tr("Arrows, Home, End, PgUp and PgDn move from node to node."));
+    setAccessibleDescription(tr("Arrows, Home, End, PgUp and PgDn move from node to node; Up from the first row "
+                                "goes to the nodes outside the list."));
 }
 
 void DiagramView::setPicture(ListPicture picture, bool glide)
@@ -55,7 +58,6 @@ void DiagramView::setPicture(ListPicture picture, bool glide)
         glide_.start();
     focus_ = places() ? std::clamp(focus_, 0, places() - 1) : -1;
     relayout();
-    setAccessibleName(describe(focus_));
 }
 
 void DiagramView::setLooseRow(bool kept)
@@ -125,11 +127,41 @@ void DiagramView::focusNode(int i, bool scroll)
 {
     if (places() == 0)
         return;
+    const int was = focus_;
     focus_ = std::clamp(i, 0, places() - 1);
     if (scroll)
         reveal({painter_.cellOf(boxAt(focus_))});
     viewport()->update();
-    setAccessibleName(describe(focus_));
+    // The node the focus moves to is spoken, the question before it no more.
+    if (focus_ != was) {
+        announcement_.clear();
+        if (hasFocus())
+            Accessible::focusChild(this, focus_);
+    }
+}
+
+void DiagramView::setPicking(bool on, const QString &question)
+{
+    picking_ = on;
+    announcement_ = on ? question : QString();
+    // Already focused, the view is said again, the question first; given
+    // the focus, it is said as it gets it.
+    if (!announcement_.isEmpty() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void DiagramView::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    // Once Qt has said the view, its focused node; a question waiting is
+    // said with the view, and the node in it.
+    if (announcement_.isEmpty())
+        QMetaObject::invokeMethod(this, [this] {
+            if (hasFocus() && focus_ >= 0 && announcement_.isEmpty())
+                Accessible::focusChild(this, focus_);
+        }, Qt::QueuedConnection);
 }
 
 void DiagramView::reveal(const std::vector<QRectF> &parts, bool atRowTop)
@@ -188,25 +220,79 @@ void DiagramView::reveal(const std::vector<QRectF> &parts, bool atRowTop)
     viewport()->update();
 }
 
-QString DiagramView::describe(int i) const
+QString DiagramView::spokenName(int i) const
 {
-    if (i >= picture_.count() && i < places()) {
-        const ListSource::Node node = nodeAt(i), following = picture_.source->next(node);
-        return tr("Node outside the list, %1 of %2: value %3, address %4, next → %5")
-            .arg(i - picture_.count() + 1)
-            .arg(places() - picture_.count())
-            .arg(quotedValue(picture_.source->value(node)), picture_.source->address(node),
-                 following ? picture_.source->address(following) : QStringLiteral("null"));
+    if (i < 0 || i >= places())
+        return tr("The list is empty");
+    auto heard = [](const Text &value) { return quotedValue(value, heardValue); };
+    const int count = picture_.count();
+    const ListSource::Node node = nodeAt(i), following = picture_.source->next(node);
+    // Where next leads, by the value and place there.
+    QString next = QStringLiteral("null");
+    if (following) {
+        const int at = i + 1 < count && picture_.nodes[std::size_t(i + 1)] == following ? i + 1 : picture_.placeOf(following);
+        next = at >= 0 ? tr("%1, node %2").arg(heard(picture_.source->value(following)), QString::number(at + 1))
+                       : heard(picture_.source->value(following));
     }
-    if (i < 0 || i >= picture_.count())
-        return tr("List diagram: the list is empty");
-    const ListSource::Node following = picture_.nextOf(i);
-    return tr("Node %1 of %2: value %3, address %4, next → %5")
-        .arg(i + 1)
-        .arg(picture_.count())
-        .arg(quotedValue(picture_.valueOf(i)),
-             picture_.source->address(picture_.nodes[std::size_t(i)]),
-             following ? picture_.source->address(following) : QStringLiteral("null"));
+    if (i >= count)
+        return tr("%1, node outside the list, %2 of %3, next → %4")
+            .arg(heard(picture_.source->value(node)), QString::number(i - count + 1), QString::number(places() - count), next);
+    return tr("%1, node %2 of %3, next → %4")
+        .arg(heard(picture_.valueOf(i)), QString::number(i + 1), QString::number(count), next);
+}
+
+QString DiagramView::spokenDetails(int i) const
+{
+    if (i < 0 || i >= places())
+        return {};
+    const int count = picture_.count();
+    const bool outside = i >= count;
+    const int j = i - count;
+    const ListSource::Node node = nodeAt(i), following = picture_.source->next(node);
+    QStringList pointers;
+    for (int k = 0; k < ListSource::PointerCount; ++k)
+        if (outside ? picture_.looseTags[std::size_t(k)] == j : picture_.tags[std::size_t(k)] == i)
+            pointers << ListSource::name(ListSource::Pointer(k));
+    for (const ListPicture::LocalTag &l : picture_.locals)
+        if (outside ? l.loose == j : l.place == i)
+            pointers << l.name;
+    QStringList said;
+    if (!pointers.isEmpty())
+        said << tr("Pointing here: %1.").arg(pointers.join(QStringLiteral(", ")));
+    if (outside)
+        said << (picture_.freed == j ? tr("Freed.") : tr("Not in the list."));
+    else if (picture_.freedInList == i)
+        said << tr("Freed.");
+    if (!outside && picture_.matched == i)
+        said << tr("Equal to E.");
+    if (!outside && picture_.added == i)
+        said << tr("Linked in after the node equal to E.");
+    if (!outside && i < picture_.visited && picture_.matched != i)
+        said << tr("Passed by the search.");
+    if (picture_.changedLink == node)
+        said << tr("Its link has just changed.");
+    said << tr("Address %1, next %2.")
+                .arg(picture_.source->address(node), following ? picture_.source->address(following) : QStringLiteral("null"));
+    return said.join(QLatin1Char(' '));
+}
+
+QRect DiagramView::placeRect(int i) const
+{
+    if (i < 0 || i >= places())
+        return {};
+    const QRectF box = boxAt(i);
+    return QRectF(box.topLeft() * zoom_ - QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value()),
+                  box.size() * zoom_)
+        .toAlignedRect();
+}
+
+int DiagramView::placeAt(QPoint viewportPoint) const
+{
+    const QPointF at = toPicture(viewportPoint);
+    if (const int i = painter_.placeAt(at, picture_.count()); i >= 0)
+        return i;
+    const int j = painter_.looseAt(at);
+    return j >= 0 && picture_.count() + j < places() ? picture_.count() + j : -1;
 }
 
 QRectF DiagramView::visiblePart() const

@@ -63,12 +63,22 @@ public:
     // for first; running short shows the error box. Whether it ran to its end.
     bool runGuarded(const std::function<void()> &step) const;
 
-    // What a screen reader says of the focused node.
-    QString describe(int i) const;
+    // What a screen reader says of place i: its value (invisible characters
+    // in words), its place and where its next leads, by value and place;
+    // then its pointers, what the command made of it and its address.
+    QString spokenName(int i) const;
+    QString spokenDetails(int i) const;
+    // Where place i is drawn, in the viewport; the place at a point there, or -1.
+    QRect placeRect(int i) const;
+    int placeAt(QPoint viewportPoint) const;
 
     // While picking, a click on a node, Return on the focused one, or N for
-    // null says which node the learner picks.
-    void setPicking(bool on) { picking_ = on; }
+    // null says which node the learner picks. `question` is what a screen
+    // reader is told as the picking starts, with the focused node.
+    void setPicking(bool on, const QString &question = {});
+    // The question a screen reader hears before the focused node, until
+    // the focus moves on.
+    const QString &announcement() const { return announcement_; }
 
 signals:
     void picked(ListSource::Node node);
@@ -81,6 +91,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
 private:
@@ -97,6 +108,7 @@ private:
     qreal zoom_ = 1.0;
     int focus_ = -1;
     bool picking_ = false;
+    QString announcement_;
     QVariantAnimation glide_;
     std::array<QPointF, ListSource::PointerCount> glideFrom_{};
 };

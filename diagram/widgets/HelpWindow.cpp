@@ -26,6 +26,8 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_QuitOnClose, false);
     guide_ = new QTextBrowser;
     guide_->setAccessibleName(tr("Help"));
+    // A caret the arrows move, line by line, for a screen reader to read.
+    guide_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     QStringList parts;
     auto section = [&](const QString &title, const QString &text) {
         parts << QStringLiteral("<h3>%1</h3><p>%2</p>").arg(title.toHtmlEscaped(), text.toHtmlEscaped());

@@ -83,8 +83,6 @@ void ReplayPanel::stepTo(int k)
     stepBar_->setPlaying(false);
     stepBar_->holdAt(replay_->position());
     quiz_.ask(k);
-    view_->setPicking(true);
-    view_->setFocus();
     stepText_->setToolTip(QString());
     // The code shows the statement asked about, not the one before it.
     const int line = replay_->line(k);
@@ -92,6 +90,9 @@ void ReplayPanel::stepTo(int k)
     stepText_->setText(tr("Predict: where will %1 point after «%2»? Pick its node: click it, or the arrow keys "
                           "and Return; N for null.")
                            .arg(CodePanel::unbroken(replay_->storedInto(k)), CodePanel::unbroken(code_->sourceText(line))));
+    // The keys pick in the drawing; a screen reader hears the question there.
+    view_->setPicking(true, stepText_->text());
+    view_->setFocus();
 }
 
 void ReplayPanel::answer(ListSource::Node node)
@@ -104,7 +105,8 @@ void ReplayPanel::answer(ListSource::Node node)
     const QString target = CodePanel::unbroken(replay_->storedInto(k));
     const bool right = quiz_.answer(*replay_, node);
     view_->setPicking(false);
-    stepBar_->setScore(tr("%1 of %2 right").arg(quiz_.right()).arg(quiz_.answered()));
+    const QString score = tr("%1 of %2 right").arg(quiz_.right()).arg(quiz_.answered());
+    stepBar_->setScore(score);
     stepBar_->holdAt(k);
     showStep(k);
     // A node by its value as well as its address, as the step line names it.
@@ -114,6 +116,7 @@ void ReplayPanel::answer(ListSource::Node node)
     const QString verdict = right ? tr("Right: %1 points to %2.").arg(target, named(to))
                                   : tr("Not so: %1 points to %2, and you picked %3.").arg(target, named(to), named(node));
     stepText_->setText(verdict + QLatin1Char(' ') + stepText_->text());
+    stepBar_->say(verdict + QLatin1Char(' ') + score + QStringLiteral(". ") + heardStep());
     // The step keys step again: the drawing had them for the answer.
     if (view_->hasFocus())
         stepBar_->setFocus();
@@ -152,6 +155,16 @@ void ReplayPanel::sayStep()
     stepText_->setText(did.isEmpty() ? tr("Before the first step.") : withOutcome(did));
     const QString whole = replay_->said([](const Text &value) { return shortenedValue(value, tipUpTo); });
     stepText_->setToolTip(whole == did ? QString() : tipText({withOutcome(whole)}));
+    stepBar_->say(heardStep());
+}
+
+QString ReplayPanel::heardStep() const
+{
+    const QString heard = replay_->said(heardValue);
+    if (heard.isEmpty())
+        return tr("Before the first step.");
+    const QString outcome = replay_->position() == replay_->count() ? view_->picture().outcome() : QString();
+    return outcome.isEmpty() ? heard : heard + QLatin1Char(' ') + outcome;
 }
 
 void ReplayPanel::bringStepIntoView(bool refocus)

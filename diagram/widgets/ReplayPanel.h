@@ -46,6 +46,9 @@ private:
     void answer(ListSource::Node node);
     void showStep(int k);
     void sayStep();
+    // The step as a screen reader hears it: invisible characters in words,
+    // and at the last step what the press came to.
+    QString heardStep() const;
     // Scrolls to what the present step touched.
     // `refocus`: the focus goes to the step's node too.
     void bringStepIntoView(bool refocus = true);

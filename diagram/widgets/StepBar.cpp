@@ -1,5 +1,7 @@
 #include "diagram/widgets/StepBar.h"
 
+#include "diagram/widgets/Accessible.h"
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,21 +91,25 @@ void StepBar::changeEvent(QEvent *event)
 
 StepBar::StepBar(QWidget *parent) : QWidget(parent)
 {
-    auto button = [](const QString &text, const QString &tip) {
+    auto button = [](const QString &text, const QString &name, const QString &key) {
         auto *b = new QToolButton;
         b->setText(text);
-        b->setToolTip(tip);
-        b->setAccessibleName(tip);
+        b->setToolTip(tr("%1 (%2)").arg(name, key));
+        b->setAccessibleName(name);
+        b->setAccessibleDescription(tr("The step slider's key: %1.").arg(key));
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus); // the slider takes the keys
         return b;
     };
-    first_ = button(QStringLiteral("⏮"), tr("First step (Home)"));
-    back_ = button(QStringLiteral("◀"), tr("Step back (←)"));
-    play_ = button(QStringLiteral("▶"), tr("Play (Space)"));
-    next_ = button(QStringLiteral("▶|"), tr("Step forward (→)"));
-    last_ = button(QStringLiteral("⏭"), tr("Last step (End)"));
-    slider_ = new QSlider(Qt::Horizontal);
+    first_ = button(QStringLiteral("⏮"), tr("First step"), tr("Home"));
+    back_ = button(QStringLiteral("◀"), tr("Step back"), QStringLiteral("←"));
+    play_ = button(QStringLiteral("▶"), tr("Play"), tr("Space"));
+    next_ = button(QStringLiteral("▶|"), tr("Step forward"), QStringLiteral("→"));
+    last_ = button(QStringLiteral("⏭"), tr("Last step"), tr("End"));
+    // Its own from the start: the screen reader's view of it is made as the
+    // step bar's slider.
+    Accessible::install();
+    slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setAccessibleName(tr("Step of the command"));
     slider_->setPageStep(10);
     // Narrower, it could not be aimed at a step; the bar keeps this much.
@@ -265,6 +271,12 @@ bool StepBar::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    // Focused, the slider says its step in words, once Qt has said the slider.
+    if (watched == slider_ && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, [this] {
+            if (slider_->hasFocus())
+                Accessible::focusChild(slider_, 0);
+        }, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -339,7 +351,23 @@ void StepBar::setPlaying(bool on)
         timer_.stop();
     play_->setText(on ? QStringLiteral("⏸") : QStringLiteral("▶"));
     drawGlyphs();
-    play_->setToolTip(on ? tr("Pause (Space)") : tr("Play (Space)"));
+    const QString name = on ? tr("Pause") : tr("Play");
+    play_->setToolTip(tr("%1 (%2)").arg(name, tr("Space")));
+    play_->setAccessibleName(name);
+}
+
+void StepBar::say(const QString &said)
+{
+    said_ = said;
+    ++turn_;
+    if (slider_->hasFocus())
+        Accessible::focusChild(slider_, 0);
+}
+
+QString StepBar::spoken() const
+{
+    const QString step = tr("Step %L1 of %L2").arg(position()).arg(slider_->maximum());
+    return said_.isEmpty() ? step : tr("%1: %2").arg(step, said_);
 }
 
 void StepBar::showPosition()

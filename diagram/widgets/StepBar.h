@@ -39,6 +39,12 @@ public:
     void setPredicting(bool on);
     // "k of n right", or nothing.
     void setScore(const QString &text);
+    // What a screen reader says of the step shown: its number and `said`,
+    // spoken at once when the slider has the focus, and as it gets it.
+    void say(const QString &said);
+    QString spoken() const;
+    // Counts what was said: the item that says it takes turns.
+    int spokenTurn() const { return turn_; }
     // The least width for the controls on one row.
     int oneRowWidth() const;
     QSize minimumSizeHint() const override;
@@ -70,6 +76,8 @@ private:
     QCheckBox *predict_;
     QLabel *score_;
     QTimer timer_;
+    QString said_;
+    int turn_ = 0;
     QBoxLayout *rows_;
     QHBoxLayout *buttons_ = nullptr; // and the slider
     QBoxLayout *steps_ = nullptr, *more_ = nullptr;
