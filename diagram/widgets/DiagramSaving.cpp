@@ -2,6 +2,7 @@
 
 #include "diagram/drawing/Export.h"
 #include "diagram/widgets/DiagramView.h"
+#include "platform/Dialogs.h"
 #include "platform/Files.h"
 
 #include <QFile>
@@ -115,7 +116,7 @@ std::optional<DiagramSaving::Choice> DiagramSaving::ask(QWidget *parent, bool wh
                         .arg(QFile::encodeName(last).size()));
         });
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (Dialogs::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const Offer choice = chosen(dialog.selectedNameFilter());
     // A larger PNG only where the name is a PNG's: a typed ".svg" is saved as SVG.

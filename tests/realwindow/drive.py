@@ -63,6 +63,16 @@ def wait_for(what, probe, timeout=WAIT):
         time.sleep(0.05)
 
 
+def changes_within(probe, before, timeout=WAIT):
+    """Whether `probe` gives something other than `before` within the time."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if probe() != before:
+            return True
+        time.sleep(0.1)
+    return False
+
+
 def steady(what, probe, timeout=WAIT):
     """Polls probe() until it gives the same value twice in a row; returns that."""
     last = [None]
@@ -1036,6 +1046,19 @@ def wine_replay(app, diagram):
     app.key("n")
     check("Windows program: the replay leaves the program running", app.process.poll(), None)
     saved = wine_save(app, diagram)
+    # The dialog closed, the keys reach the diagram again without a click:
+    # the X focus comes back to it, and Right steps the replay.
+    focused = lambda: subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, env=app.x.env,
+                                     timeout=WAIT).stdout.decode().strip()
+    try:
+        wait_for("the X focus back on the diagram", lambda: focused() == str(int(diagram)))
+    except AssertionError:
+        pass
+    check("Windows program: after the save dialog, the diagram has the X focus", focused(), str(int(diagram)))
+    before = pixels(app, area)
+    app.key("Right")
+    check("Windows program: after the save dialog, Right steps the replay",
+          changes_within(lambda: pixels(app, area), before), True)
     if saved:
         text = subprocess.run(["pdftotext", saved, "-"], capture_output=True, timeout=WAIT).stdout.decode()
         said = "".join(text.split())

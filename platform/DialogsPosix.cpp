@@ -1,0 +1,8 @@
+#include "platform/Dialogs.h"
+
+#include <QDialog>
+
+int Dialogs::exec(QDialog &dialog)
+{
+    return dialog.exec();
+}
