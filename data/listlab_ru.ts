@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;listlab %1&lt;/h3&gt;&lt;p&gt;Teaches singly linked lists on a program&apos;s own nodes.&lt;/p&gt;&lt;p&gt;© 2026 List Lab developers. All rights reserved.&lt;/p&gt;&lt;p&gt;Built with Qt %2, under the GNU LGPL version 3.&lt;/p&gt;&lt;p&gt;The window&apos;s font, Tahoma, is the Wine project&apos;s (© 1993–2022 Wine project authors), under the GNU LGPL version 2.1 or later.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;listlab %1&lt;/h3&gt;&lt;p&gt;Учебная программа об односвязных списках на узлах самой программы.&lt;/p&gt;&lt;p&gt;© 2026 List Lab developers. Все права защищены.&lt;/p&gt;&lt;p&gt;Собрана с Qt %2 по лицензии GNU LGPL версии 3.&lt;/p&gt;&lt;p&gt;Шрифт окна Tahoma — проекта Wine (© 1993–2022 авторы проекта Wine), по лицензии GNU LGPL версии 2.1 или более поздней.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;listlab %1&lt;/h3&gt;&lt;p&gt;Учебная программа об односвязных списках на узлах самой программы.&lt;/p&gt;&lt;p&gt;© 2026 разработчики List Lab. Все права защищены.&lt;/p&gt;&lt;p&gt;Собрана с Qt %2 по лицензии GNU LGPL версии 3.&lt;/p&gt;&lt;p&gt;Шрифт окна Tahoma — проекта Wine (© 1993–2022 авторы проекта Wine), по лицензии GNU LGPL версии 2.1 или более поздней.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Type lines into the left box, «исходный список», and press «создание списка»: each line becomes a node put at the front of the list, so the box shows the lines in reverse order. «Преобразование списка» looks for the first node equal to E, links a new node holding E1 in after it, and appends the list to the right box, «список после преобразования».</source>
@@ -2154,6 +2154,18 @@
     <message>
         <source>newNode: the node made for E1, linked in after cursor&apos;s.</source>
         <translation>newNode: узел, созданный для E1 и вставленный после узла cursor.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,14 @@ TApplication::~TApplication()
 }
 
 namespace {
+// Qt's own texts that its Russian translation lacks (the file dialog's type
+// of a folder or a drive), translated with the program's: Qt's translator
+// passes over what it does not have.
+[[maybe_unused]] constexpr const char *qtTextsLacking[][2] = {
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Drive", ""),
+};
+
 // The program's texts in the language of the system's locale where the program
 // has that language, and Qt's own (file dialog, context menus, buttons) in the
 // same language; anywhere else both stay English. Qt's texts alone would give

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -96,6 +97,8 @@ void LanguageTest::languages()
     QVERIFY2(holds(said["menu"], in("Копировать", "Copy")), QJsonDocument(said["menu"].toArray()).toJson().constData());
     QVERIFY2(holds(said["saveButtons"], in("Отмена", "Cancel")),
              QJsonDocument(said["saveButtons"].toArray()).toJson().constData());
+    // The dialog's type of a folder, which Qt's own Russian lacks.
+    QCOMPARE(said["folderType"].toString(), in("Папка", "Folder"));
     // The main window's captions, in Russian whatever the language.
     QCOMPARE(said["button1"].toString(), QString::fromUtf8("создание списка"));
     QCOMPARE(said["button2"].toString(), QString::fromUtf8("Преобразование списка"));
@@ -132,6 +135,7 @@ void LanguageTest::shown()
         if (!dialog)
             return;
         said["saveTitle"] = dialog->windowTitle();
+        said["folderType"] = QFileIconProvider().type(QFileInfo(QDir::tempPath()));
         QJsonArray buttons;
         for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
             buttons << button->text().remove(QLatin1Char('&'));
