@@ -6,6 +6,7 @@
 #include "Fixture.h"
 #include "Transformed.h"
 #include "diagram/replay/ListPicture.h"
+#include "diagram/widgets/CodePanel.h"
 #include "diagram/widgets/DiagramView.h"
 #include "diagram/widgets/HelpWindow.h"
 #include "diagram/widgets/ReplayPanel.h"
@@ -38,6 +39,14 @@ Heard focusIn(QWidget *widget)
     if (!child)
         return {face->role(), face->text(QAccessible::Name), face};
     return {child->role(), child->text(QAccessible::Name), child};
+}
+
+// A step's line as it is shown, read as written and without the nodes'
+// addresses.
+QString unaddressed(const QString &shown)
+{
+    static const QRegularExpression address(QStringLiteral(" \\(0x[0-9a-f]+\\)"));
+    return CodePanel::asWritten(shown).remove(address);
 }
 
 QAccessibleInterface *itemOf(DiagramView *view, int place)
@@ -203,7 +212,8 @@ void AccessibleTest::eachStepIsSpoken()
         if (k > 0)
             QTest::keyClick(slider, Qt::Key_Right);
         const Heard h = focusIn(QApplication::focusWidget());
-        QCOMPARE(h.name, QStringLiteral("Step %1 of %2: %3").arg(k).arg(count).arg(line->text()));
+        // Heard without addresses, which a voice reads as a run of letters.
+        QCOMPARE(h.name, QStringLiteral("Step %1 of %2: %3").arg(k).arg(count).arg(unaddressed(line->text())));
         QCOMPARE(sliderFace->focusChild(), h.iface);
         QCOMPARE(sliderFace->valueInterface()->currentValue().toInt(), k);
         QCOMPARE(sliderFace->text(QAccessible::Description), QStringLiteral("Step %1 of %2").arg(k).arg(count));
@@ -215,7 +225,7 @@ void AccessibleTest::eachStepIsSpoken()
     // Tabbed to, the slider says its step too.
     window->view()->setFocus();
     slider->setFocus();
-    QCOMPARE(focusIn(QApplication::focusWidget()).name, QStringLiteral("Step %1 of %1: %2").arg(count).arg(line->text()));
+    QCOMPARE(focusIn(QApplication::focusWidget()).name, QStringLiteral("Step %1 of %1: %2").arg(count).arg(unaddressed(line->text())));
 }
 
 void AccessibleTest::predictByEarAndKeys()
@@ -244,9 +254,8 @@ void AccessibleTest::predictByEarAndKeys()
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), slider);
     const Heard h = focusIn(QApplication::focusWidget());
-    const QString a = addressText(view->picture().nodes[0]);
-    QVERIFY2(h.name.startsWith(QStringLiteral("Step 1 of %1: Right: probe points to node «a» (%2). 1 of 1 right. probe = head")
-                                   .arg(window->replay()->count()).arg(a)),
+    QVERIFY2(h.name.startsWith(QStringLiteral("Step 1 of %1: Right: probe points to node «a». 1 of 1 right. probe = head")
+                                   .arg(window->replay()->count())),
              qPrintable(h.name));
     // Asked again while the drawing has the focus: said again, the question first.
     QTest::keyClick(slider, Qt::Key_Right);
@@ -254,8 +263,8 @@ void AccessibleTest::predictByEarAndKeys()
     QVERIFY2(viewFace->text(QAccessible::Name).startsWith(QStringLiteral("Predict: where will cursor point after «cursor = head;»?")),
              qPrintable(viewFace->text(QAccessible::Name)));
     QTest::keyClick(view, Qt::Key_N);
-    QVERIFY2(focusIn(QApplication::focusWidget()).name.contains(QStringLiteral(": Not so: cursor points to node «a» (%1), and you picked null. "
-                                                     "1 of 2 right. ").arg(a)),
+    QVERIFY2(focusIn(QApplication::focusWidget()).name.contains(QStringLiteral(": Not so: cursor points to node «a», and you picked null. "
+                                                     "1 of 2 right. ")),
              qPrintable(focusIn(QApplication::focusWidget()).name));
 }
 

@@ -136,6 +136,11 @@ QString quotedValue(const Text &value, const std::function<QString(const Text &)
 
 QString nodeText(const ListSource &source, ListSource::Node node, const std::function<QString(const Text &)> &shown)
 {
+    // Heard, a node is its value: a voice reads an address as a run of
+    // letters and digits, longer than the rest of the line.
+    const auto *heard = shown.target<QString (*)(const Text &)>();
+    if (heard && *heard == &heardValue)
+        return QCoreApplication::translate("ListPicture", "node %1").arg(quotedValue(source.value(node), shown));
     return QCoreApplication::translate("ListPicture", "node %1 (%2)").arg(quotedValue(source.value(node), shown), source.address(node));
 }
 

@@ -116,7 +116,7 @@ QString heardValue(const Text &value);
 // an empty value as Lab::emptyText() writes it.
 QString quotedValue(const Text &value, const std::function<QString(const Text &)> &shown = {});
 // A node by its value and address, as a step's line and a verdict name it:
-// node «apple» (0x…).
+// node «apple» (0x…); heard (`shown` is heardValue), by its value alone.
 QString nodeText(const ListSource &source, ListSource::Node node, const std::function<QString(const Text &)> &shown = {});
 
 // A value's visible beginning cut to `width` in `metrics`, with an ellipsis

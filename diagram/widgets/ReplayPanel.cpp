@@ -91,7 +91,7 @@ void ReplayPanel::stepTo(int k)
                           "and Return; N for null.")
                            .arg(CodePanel::unbroken(replay_->storedInto(k)), CodePanel::unbroken(code_->sourceText(line))));
     // The keys pick in the drawing; a screen reader hears the question there.
-    view_->setPicking(true, stepText_->text());
+    view_->setPicking(true, CodePanel::asWritten(stepText_->text()));
     view_->setFocus();
 }
 
@@ -102,21 +102,22 @@ void ReplayPanel::answer(ListSource::Node node)
     const int k = quiz_.asking();
     const ListSource::Node to = replay_->askable(k).value_or(nullptr);
     // Named before the step is shown: a pointer is named by where the others stand before it.
-    const QString target = CodePanel::unbroken(replay_->storedInto(k));
+    const QString target = replay_->storedInto(k);
     const bool right = quiz_.answer(*replay_, node);
     view_->setPicking(false);
     const QString score = tr("%1 of %2 right").arg(quiz_.right()).arg(quiz_.answered());
     stepBar_->setScore(score);
     stepBar_->holdAt(k);
     showStep(k);
-    // A node by its value as well as its address, as the step line names it.
-    auto named = [this](ListSource::Node n) {
-        return n ? nodeText(replay_->state(), n) : QStringLiteral("null");
+    // A node by its value as well as its address, as the step line names it;
+    // heard, by its value.
+    auto verdict = [&](const QString &pointer, const std::function<QString(const Text &)> &shown) {
+        auto named = [&](ListSource::Node n) { return n ? nodeText(replay_->state(), n, shown) : QStringLiteral("null"); };
+        return right ? tr("Right: %1 points to %2.").arg(pointer, named(to))
+                     : tr("Not so: %1 points to %2, and you picked %3.").arg(pointer, named(to), named(node));
     };
-    const QString verdict = right ? tr("Right: %1 points to %2.").arg(target, named(to))
-                                  : tr("Not so: %1 points to %2, and you picked %3.").arg(target, named(to), named(node));
-    stepText_->setText(verdict + QLatin1Char(' ') + stepText_->text());
-    stepBar_->say(verdict + QLatin1Char(' ') + score + QStringLiteral(". ") + heardStep());
+    stepText_->setText(verdict(CodePanel::unbroken(target), {}) + QLatin1Char(' ') + stepText_->text());
+    stepBar_->say(verdict(target, heardValue) + QLatin1Char(' ') + score + QStringLiteral(". ") + heardStep());
     // The step keys step again: the drawing had them for the answer.
     if (view_->hasFocus())
         stepBar_->setFocus();
