@@ -2136,6 +2136,10 @@
         <source>and more</source>
         <translation>и дальше</translation>
     </message>
+    <message>
+        <source>node %1</source>
+        <translation type="unfinished">узел %1</translation>
+    </message>
 </context>
 <context>
     <name>ListSource</name>
