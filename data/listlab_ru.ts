@@ -2138,7 +2138,7 @@
     </message>
     <message>
         <source>node %1</source>
-        <translation type="unfinished">узел %1</translation>
+        <translation>узел %1</translation>
     </message>
 </context>
 <context>
