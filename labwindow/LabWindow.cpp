@@ -12,6 +12,7 @@
 #include "labwindow/TaskCheck.h"
 #include "labwindow/TaskPanel.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -222,8 +223,9 @@ void LabWindow::buildMenus()
             statusBar()->showMessage(tr("Choose a task first, in the Tasks menu, or open a task file."));
             return;
         }
-        const QString file = QFileDialog::getSaveFileName(
-            this, tr("Save report"), QStringLiteral("%1-report.pdf").arg(QString::fromStdString(task_->name)), tr("PDF (*.pdf)"));
+        const QString file = Dialogs::fileName(this, QFileDialog::AcceptSave, tr("Save report"),
+                                               QStringLiteral("%1-report.pdf").arg(QString::fromStdString(task_->name)),
+                                               tr("PDF (*.pdf)"));
         if (!file.isEmpty())
             saveReport(QFileInfo(file).suffix().isEmpty() ? file + QStringLiteral(".pdf") : file);
     }));
@@ -675,8 +677,8 @@ void LabWindow::openAsked()
 {
     if (!maySetAside())
         return;
-    const QString file = QFileDialog::getOpenFileName(this, tr("Open code"), QFileInfo(fileName_).absolutePath(),
-                                                      tr("C++ files and tasks (*.cpp *.cc *.cxx *.h *.task);;Tasks (*.task);;All files (*)"));
+    const QString file = Dialogs::fileName(this, QFileDialog::AcceptOpen, tr("Open code"), QFileInfo(fileName_).absolutePath(),
+                                           tr("C++ files and tasks (*.cpp *.cc *.cxx *.h *.task);;Tasks (*.task);;All files (*)"));
     if (!file.isEmpty())
         openFile(file);
 }
@@ -685,8 +687,8 @@ void LabWindow::saveAsked(bool asNew)
 {
     QString file = fileName_;
     if (asNew || file.isEmpty()) {
-        file = QFileDialog::getSaveFileName(this, tr("Save code"), file.isEmpty() ? QStringLiteral("lab.cpp") : file,
-                                            tr("C++ files (*.cpp)"));
+        file = Dialogs::fileName(this, QFileDialog::AcceptSave, tr("Save code"),
+                                 file.isEmpty() ? QStringLiteral("lab.cpp") : file, tr("C++ files (*.cpp)"));
         if (file.isEmpty())
             return;
         if (QFileInfo(file).suffix().isEmpty())
