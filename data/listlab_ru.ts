@@ -428,6 +428,10 @@
         <source>Every press is recorded. Under the diagram, with the step slider focused (Tab from the diagram), Left and Right step through it, Home and End jump, Space plays and pauses; the code beside it highlights the statement of each step. «создание списка» first lets the old list go, node by node; a node is grey at the step that frees it. With «Predict» on (P turns it on and off), the replay asks where a pointer will point before it moves: click the node, or pick it with the arrow keys and Return (a node outside the list comes after the list&apos;s last one), or press N for null.</source>
         <translation>Каждое нажатие записывается. Под схемой, когда в фокусе ползунок шагов (Tab со схемы), стрелки влево и вправо проходят его по шагам, Home и End переходят к началу и концу, пробел запускает и останавливает воспроизведение; код рядом выделяет оператор каждого шага. «создание списка» сначала освобождает старый список, узел за узлом; узел серый на том шаге, где он освобождается. С включённым «Угадать» (P включает и выключает его) перед перемещением указателя программа спрашивает, куда он будет указывать: щёлкните узел или выберите его стрелками и Enter (узел вне списка идёт после последнего узла списка), или нажмите N, если null.</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Текст справки</translation>
+    </message>
 </context>
 <context>
     <name>Lab</name>
@@ -2204,6 +2208,10 @@
     <message>
         <source>Not so: %1 points to %2, and you picked %3.</source>
         <translation>Неверно: %1 указывает на %2, а вы выбрали %3.</translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2 right.</source>
+        <translation>Счёт: верно %1 из %2.</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QSlider>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -208,6 +208,7 @@ void AccessibleTest::eachStepIsSpoken()
     // Each step, as the slider moves: its number, of how many, and the
     // sentence the step line shows (its values short, no marks in them).
     QAccessibleInterface *before = nullptr;
+    QString said;
     for (int k = 0; k <= count; ++k) {
         if (k > 0)
             QTest::keyClick(slider, Qt::Key_Right);
@@ -217,9 +218,14 @@ void AccessibleTest::eachStepIsSpoken()
         QCOMPARE(sliderFace->focusChild(), h.iface);
         QCOMPARE(sliderFace->valueInterface()->currentValue().toInt(), k);
         QCOMPARE(sliderFace->text(QAccessible::Description), QStringLiteral("Step %1 of %2").arg(k).arg(count));
-        // Another item each time: a screen reader speaks the focus as it moves.
+        // Another item each time, the one before still saying its own step:
+        // a screen reader speaks the focus as it moves to an item that is not
+        // the same by its role and name.
         QVERIFY(h.iface != before);
+        if (before)
+            QCOMPARE(before->text(QAccessible::Name), said);
         before = h.iface;
+        said = h.name;
     }
     QVERIFY2(focusIn(QApplication::focusWidget()).name.endsWith(window->view()->picture().outcome()), qPrintable(focusIn(QApplication::focusWidget()).name));
     // Tabbed to, the slider says its step too.
@@ -254,9 +260,10 @@ void AccessibleTest::predictByEarAndKeys()
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), slider);
     const Heard h = focusIn(QApplication::focusWidget());
-    QVERIFY2(h.name.startsWith(QStringLiteral("Step 1 of %1: Right: probe points to node «a». 1 of 1 right. probe = head")
+    QVERIFY2(h.name.startsWith(QStringLiteral("Step 1 of %1: Right: probe points to node «a». probe = head")
                                    .arg(window->replay()->count())),
              qPrintable(h.name));
+    QVERIFY2(h.name.endsWith(QStringLiteral(" Score: 1 of 1 right.")), qPrintable(h.name));
     // Asked again while the drawing has the focus: said again, the question first.
     QTest::keyClick(slider, Qt::Key_Right);
     QCOMPARE(window->asking(), 2);
@@ -264,7 +271,8 @@ void AccessibleTest::predictByEarAndKeys()
              qPrintable(viewFace->text(QAccessible::Name)));
     QTest::keyClick(view, Qt::Key_N);
     QVERIFY2(focusIn(QApplication::focusWidget()).name.contains(QStringLiteral(": Not so: cursor points to node «a», and you picked null. "
-                                                     "1 of 2 right. ")),
+                                                     "cursor = head"))
+                 && focusIn(QApplication::focusWidget()).name.endsWith(QStringLiteral(" Score: 1 of 2 right.")),
              qPrintable(focusIn(QApplication::focusWidget()).name));
 }
 
@@ -273,12 +281,14 @@ void AccessibleTest::helpIsTextToMoveThrough()
     FreshForm form;
     HelpWindow *help = HelpWindow::open(form.form.get());
     QVERIFY(QTest::qWaitForWindowExposed(help));
-    auto *guide = help->findChild<QTextBrowser *>();
+    auto *guide = help->findChild<QTextEdit *>();
     QAccessibleInterface *text = QAccessible::queryAccessibleInterface(guide);
     QVERIFY(text->textInterface());
+    // Text, not a label: a screen reader reads a label whole and lets no caret in.
+    QCOMPARE(text->role(), QAccessible::EditableText);
     QVERIFY(text->state().readOnly);
     QVERIFY(text->state().focusable);
-    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Help"));
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Help text"));
     // Down moves a caret line by line, which a screen reader reads.
     guide->setFocus();
     const int start = text->textInterface()->cursorPosition();

@@ -39,7 +39,7 @@
 #include <QTextBlock>
 #include <QClipboard>
 #include <QToolTip>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTemporaryDir>
 #include <QTimer>

@@ -23,7 +23,7 @@
 #include <QProcess>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <sys/resource.h>

@@ -141,16 +141,16 @@ private:
 };
 
 // The step shown, as the step bar says it. Two of them take turns, one for
-// each step shown: screen readers speak the focus as it moves to another
-// item, not as one item's text changes.
+// each thing said, each keeping its own: screen readers speak the focus as
+// it moves to another item, not as one item's text changes.
 class StepItem final : public Item
 {
 public:
-    explicit StepItem(QSlider *slider) : Item(slider) {}
+    StepItem(QSlider *slider, int turn) : Item(slider), turn_(turn) {}
     bool isValid() const override { return bar() != nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && bar() ? bar()->spoken() : QString();
+        return t == QAccessible::Name && bar() ? bar()->spoken(turn_) : QString();
     }
     QRect rect() const override
     {
@@ -168,6 +168,7 @@ public:
 
 private:
     StepBar *bar() const { return owner_ ? qobject_cast<StepBar *>(owner_->parent()) : nullptr; }
+    int turn_;
 };
 
 // The step slider: its value is the step's number, its one child the step
@@ -177,8 +178,8 @@ class SliderAccessible final : public QAccessibleWidget, public QAccessibleValue
 public:
     explicit SliderAccessible(QSlider *slider) : QAccessibleWidget(slider, QAccessible::Slider)
     {
-        for (QAccessible::Id &id : steps_)
-            id = QAccessible::registerAccessibleInterface(new StepItem(slider));
+        for (int turn = 0; turn < 2; ++turn)
+            steps_[turn] = QAccessible::registerAccessibleInterface(new StepItem(slider, turn));
     }
     ~SliderAccessible() override
     {

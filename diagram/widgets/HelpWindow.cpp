@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -24,10 +24,12 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(tr("Help"));
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    guide_ = new QTextBrowser;
-    guide_->setAccessibleName(tr("Help"));
-    // A caret the arrows move, line by line, for a screen reader to read.
-    guide_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    // Read-only text, which a screen reader reads as text (a text browser is
+    // a label to it), with a caret the arrows move, line by line.
+    guide_ = new QTextEdit;
+    guide_->setReadOnly(true);
+    guide_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    guide_->setAccessibleName(tr("Help text"));
     QStringList parts;
     auto section = [&](const QString &title, const QString &text) {
         parts << QStringLiteral("<h3>%1</h3><p>%2</p>").arg(title.toHtmlEscaped(), text.toHtmlEscaped());

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class QTextBrowser;
+class QTextEdit;
 
 class HelpWindow : public QWidget
 {
@@ -15,9 +15,9 @@ public:
     // Opens the one help window, or raises it, near `near`.
     static HelpWindow *open(QWidget *near);
     // The guide's text, as a screen reader reads it.
-    QTextBrowser *guide() const { return guide_; }
+    QTextEdit *guide() const { return guide_; }
     void showAbout();
 
 private:
-    QTextBrowser *guide_;
+    QTextEdit *guide_;
 };

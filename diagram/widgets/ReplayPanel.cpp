@@ -117,7 +117,9 @@ void ReplayPanel::answer(ListSource::Node node)
                      : tr("Not so: %1 points to %2, and you picked %3.").arg(pointer, named(to), named(node));
     };
     stepText_->setText(verdict(CodePanel::unbroken(target), {}) + QLatin1Char(' ') + stepText_->text());
-    stepBar_->say(verdict(target, heardValue) + QLatin1Char(' ') + score + QStringLiteral(". ") + heardStep());
+    // Heard: the verdict, the step it leads to, then the score, apart from both.
+    stepBar_->say(verdict(target, heardValue) + QLatin1Char(' ') + heardStep() + QLatin1Char(' ')
+                  + tr("Score: %1 of %2 right.").arg(quiz_.right()).arg(quiz_.answered()));
     // The step keys step again: the drawing had them for the answer.
     if (view_->hasFocus())
         stepBar_->setFocus();

@@ -358,16 +358,10 @@ void StepBar::setPlaying(bool on)
 
 void StepBar::say(const QString &said)
 {
-    said_ = said;
-    ++turn_;
+    const QString step = tr("Step %L1 of %L2").arg(position()).arg(slider_->maximum());
+    spoken_[++turn_ % 2] = said.isEmpty() ? step : tr("%1: %2").arg(step, said);
     if (slider_->hasFocus())
         Accessible::focusChild(slider_, 0);
-}
-
-QString StepBar::spoken() const
-{
-    const QString step = tr("Step %L1 of %L2").arg(position()).arg(slider_->maximum());
-    return said_.isEmpty() ? step : tr("%1: %2").arg(step, said_);
 }
 
 void StepBar::showPosition()

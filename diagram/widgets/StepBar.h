@@ -42,9 +42,10 @@ public:
     // What a screen reader says of the step shown: its number and `said`,
     // spoken at once when the slider has the focus, and as it gets it.
     void say(const QString &said);
-    QString spoken() const;
-    // Counts what was said: the item that says it takes turns.
+    // Each thing said is the next turn's: the two items that say them take
+    // turns, each keeping what it said.
     int spokenTurn() const { return turn_; }
+    const QString &spoken(int turn) const { return spoken_[turn % 2]; }
     // The least width for the controls on one row.
     int oneRowWidth() const;
     QSize minimumSizeHint() const override;
@@ -76,7 +77,7 @@ private:
     QCheckBox *predict_;
     QLabel *score_;
     QTimer timer_;
-    QString said_;
+    QString spoken_[2];
     int turn_ = 0;
     QBoxLayout *rows_;
     QHBoxLayout *buttons_ = nullptr; // and the slider
