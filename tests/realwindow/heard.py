@@ -240,6 +240,11 @@ def step_bar(app, ear):
         step, mark = press(app, ear, key)
         check(f"{key} on the slider says «{expected}…»", step is not None and step.name.startswith(expected),
               ear.since(mark))
+    # The item the focus left still says its own step: Orca takes two items
+    # of one role and name for the same one, and says nothing.
+    lost = [e.name for e in ear.heard[mark:] if e.kind == FOCUSED and e.detail == 0 and STEP.match(e.name)]
+    check("the step left behind keeps its own words", lost[:1] == [f"Step 0 of {steps}: Before the first step."],
+          f"the focus left {lost}")
     return steps
 
 
