@@ -682,32 +682,43 @@ def code_in_sight(app, diagram, picture):
     app.x.screenshot(picture.replace(".png", "-zoomed.png"))
 
 
+def window_manager_on(display):
+    """Starts openbox on `display` and waits until it manages it; returns its process."""
+    manager = subprocess.Popen(["openbox", "--sm-disable"], env=display.env,
+                               stdout=subprocess.DEVNULL, stderr=display.log)
+    # On a loaded machine openbox has taken over 15 s to start.
+    try:
+        wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in display.run(
+            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=60)
+    except AssertionError as error:
+        raise AssertionError(f"{error} (openbox {'runs' if manager.poll() is None else f'has ended with {manager.returncode}'}; "
+                             f"{display.state()})") from None
+    return manager
+
+
+def end_all(app, manager, display):
+    """Ends what a scenario started, the program first."""
+    if app:
+        app.end()
+    if manager:
+        manager.terminate()
+        manager.wait(WAIT)
+    display.close()
+
+
 def run(name, body, window_manager=False, env=None, screen=(1280, 1024), args=()):
     display = Display(screen)
     manager = app = None
     try:
         if window_manager:
-            manager = subprocess.Popen(["openbox", "--sm-disable"], env=display.env,
-                                       stdout=subprocess.DEVNULL, stderr=display.log)
-            # On a loaded machine openbox has taken over 15 s to start.
-            try:
-                wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in display.run(
-                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=60)
-            except AssertionError as error:
-                raise AssertionError(f"{error} (openbox {'runs' if manager.poll() is None else f'has ended with {manager.returncode}'}; "
-                                     f"{display.state()})") from None
+            manager = window_manager_on(display)
         app = App(display, env, args)
         body(app)
     except Exception as error:  # a failed wait or command is a failed test, not a crash
         results.append(False)
         print(f"FAIL {name} stopped: {error}")
     finally:
-        if app:
-            app.end()
-        if manager:
-            manager.terminate()
-            manager.wait(WAIT)
-        display.close()
+        end_all(app, manager, display)
 
 
 def wine_scenario(app):

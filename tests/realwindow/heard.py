@@ -325,10 +325,7 @@ def main():
                           XDG_RUNTIME_DIR=runtime.name)
         import pyatspi  # only now: it finds the AT-SPI bus through the session bus as it loads
         ear = Ear()
-        manager = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in display.run(
-            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=60)
+        manager = drive.window_manager_on(display)
         english = {"LANGUAGE": "en", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "QT_QPA_PLATFORM": "xcb",
                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
         app = drive.App(display, english)
@@ -336,14 +333,10 @@ def main():
     except Exception as error:  # a failed wait or command is a failed test, not a crash
         check("the scenario runs to its end", False, f"it stopped: {error!r}")
     finally:
-        if app:
-            app.end()
-        if manager:
-            manager.terminate()
-            manager.wait(WAIT)
+        # The buses go once nothing uses them.
+        drive.end_all(app, manager, display)
         if buses:
             buses.close()
-        display.close()
         # What the buses started ends with them; what does not is ended by its id.
         try:
             wait_for("the buses' helpers to end", reaped)
