@@ -150,24 +150,27 @@ void ReplayPanel::sayStep()
 {
     const QFontMetricsF metrics(stepText_->font());
     const qreal room = stepBar_->minimumSizeHint().width() - metrics.horizontalAdvance(QStringLiteral("«»."));
+    const QString did = stepSaid([&](const Text &value) { return elidedValue(value, metrics, room).text; });
+    stepText_->setText(did);
+    const QString whole = stepSaid([](const Text &value) { return shortenedValue(value, tipUpTo); });
+    stepText_->setToolTip(whole == did ? QString() : tipText({whole}));
+    stepBar_->say(heardStep());
+}
+
+QString ReplayPanel::stepSaid(const std::function<QString(const Text &)> &shown) const
+{
+    const QString did = replay_->said(shown);
+    if (did.isEmpty())
+        return tr("Before the first step.");
     // At the last step, what the press came to, where the student looks: the
     // panel that says it too may be folded away on a small screen.
     const QString outcome = replay_->position() == replay_->count() ? view_->picture().outcome() : QString();
-    auto withOutcome = [&outcome](const QString &text) { return outcome.isEmpty() ? text : text + QLatin1Char(' ') + outcome; };
-    const QString did = replay_->said([&](const Text &value) { return elidedValue(value, metrics, room).text; });
-    stepText_->setText(did.isEmpty() ? tr("Before the first step.") : withOutcome(did));
-    const QString whole = replay_->said([](const Text &value) { return shortenedValue(value, tipUpTo); });
-    stepText_->setToolTip(whole == did ? QString() : tipText({withOutcome(whole)}));
-    stepBar_->say(heardStep());
+    return outcome.isEmpty() ? did : did + QLatin1Char(' ') + outcome;
 }
 
 QString ReplayPanel::heardStep() const
 {
-    const QString heard = replay_->said(heardValue);
-    if (heard.isEmpty())
-        return tr("Before the first step.");
-    const QString outcome = replay_->position() == replay_->count() ? view_->picture().outcome() : QString();
-    return outcome.isEmpty() ? heard : heard + QLatin1Char(' ') + outcome;
+    return stepSaid(heardValue);
 }
 
 void ReplayPanel::bringStepIntoView(bool refocus)

@@ -46,8 +46,9 @@ private:
     void answer(ListSource::Node node);
     void showStep(int k);
     void sayStep();
-    // The step as a screen reader hears it: invisible characters in words,
-    // and at the last step what the press came to.
+    // The step in words, its values as `shown` gives them, and at the last
+    // step what the press came to; heard, with invisible characters in words.
+    QString stepSaid(const std::function<QString(const Text &)> &shown) const;
     QString heardStep() const;
     // Scrolls to what the present step touched.
     // `refocus`: the focus goes to the step's node too.
