@@ -2343,6 +2343,14 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Predict on: before each pointer or link moves, you pick where it will point.</source>
+        <translation>Угадать включено: перед каждым перемещением указателя или связи вы выбираете, куда он будет указывать.</translation>
+    </message>
+    <message>
+        <source>Predict off.</source>
+        <translation>Угадать выключено.</translation>
+    </message>
 </context>
 <context>
     <name>StepText</name>

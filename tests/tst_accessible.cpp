@@ -245,12 +245,17 @@ void AccessibleTest::predictByEarAndKeys()
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_Home);
     QTest::keyClick(slider, Qt::Key_P);
+    // The box takes no focus: what P did is said on the slider.
+    QVERIFY2(focusIn(slider).name.startsWith(QStringLiteral("Predict on: ")), qPrintable(focusIn(slider).name));
     // The question comes with the focus, the node it is on after it.
     QTest::keyClick(slider, Qt::Key_Right);
     QCOMPARE(window->asking(), 1);
     const QString question = QStringLiteral("Predict: where will probe point after «probe = head;»? Pick its node: "
                                             "click it, or the arrow keys and Return; N for null.");
     QCOMPARE(QApplication::focusWidget(), view);
+    // The keys start at the list's first node, not at the last step's, which
+    // is often the answer.
+    QCOMPARE(view->focusedNode(), 0);
     QAccessibleInterface *viewFace = QAccessible::queryAccessibleInterface(view);
     QCOMPARE(viewFace->text(QAccessible::Name), question + QLatin1Char(' ') + view->spokenName(view->focusedNode()));
     // Keys alone answer: Home, then Return picks «a». The verdict, the score

@@ -156,7 +156,8 @@ public:
     {
         return owner_ ? QRect(owner_->mapToGlobal(QPoint(0, 0)), owner_->size()) : QRect();
     }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    // A role screen readers do not name: Orca would end every step with «label».
+    QAccessible::Role role() const override { return QAccessible::Client; }
     QAccessible::State state() const override
     {
         QAccessible::State s;

@@ -90,7 +90,10 @@ void ReplayPanel::stepTo(int k)
     stepText_->setText(tr("Predict: where will %1 point after «%2»? Pick its node: click it, or the arrow keys "
                           "and Return; N for null.")
                            .arg(CodePanel::unbroken(replay_->storedInto(k)), CodePanel::unbroken(code_->sourceText(line))));
-    // The keys pick in the drawing; a screen reader hears the question there.
+    // The keys pick in the drawing, from the list's first node: left where
+    // the last step put it, the focus is often on the answer. A screen
+    // reader hears the question there.
+    view_->focusNode(0, false);
     view_->setPicking(true, CodePanel::asWritten(stepText_->text()));
     view_->setFocus();
 }

@@ -130,6 +130,11 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
                             "P turns it on and off."));
     predict_->setFocusPolicy(Qt::NoFocus);
     connect(predict_, &QCheckBox::toggled, this, &StepBar::predictingChanged);
+    // The box takes no focus: what P did is said where the keys are.
+    connect(predict_, &QCheckBox::toggled, this, [this](bool on) {
+        speak(on ? tr("Predict on: before each pointer or link moves, you pick where it will point.")
+                 : tr("Predict off."));
+    });
     // P anywhere in the window while the bar is shown (a text box's own P
     // is typed), as the box takes no focus.
     auto *predictKey = new QAction(this);
@@ -359,7 +364,12 @@ void StepBar::setPlaying(bool on)
 void StepBar::say(const QString &said)
 {
     const QString step = tr("Step %L1 of %L2").arg(position()).arg(slider_->maximum());
-    spoken_[++turn_ % 2] = said.isEmpty() ? step : tr("%1: %2").arg(step, said);
+    speak(said.isEmpty() ? step : tr("%1: %2").arg(step, said));
+}
+
+void StepBar::speak(const QString &text)
+{
+    spoken_[++turn_ % 2] = text;
     if (slider_->hasFocus())
         Accessible::focusChild(slider_, 0);
 }

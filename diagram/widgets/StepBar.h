@@ -63,6 +63,8 @@ protected:
 
 private:
     void drawGlyphs();
+    // Says `text` as the next turn (see say()).
+    void speak(const QString &text);
     void showPosition();
     // The position's least width: that of the last step's.
     void fitPosition();
