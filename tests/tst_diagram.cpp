@@ -150,6 +150,7 @@ private slots:
     void elidedToAWidth_data();
     void elidedToAWidth();
     void sliderKeepsItsWidthWhenStepsWereLeftOut();
+    void theScoreMakesRoomOnItsRow();
     void findIsByteForByte();
     void savesWholeListOrVisiblePart();
     void placedBesideTheMainWindow_data();
@@ -563,6 +564,41 @@ void DiagramTest::sliderKeepsItsWidthWhenStepsWereLeftOut()
         said = said || (label->isVisible() && label->text().contains(count) && label->text().contains(after)
                         && label->width() >= label->sizeHint().width());
     QVERIFY(said);
+}
+
+void DiagramTest::theScoreMakesRoomOnItsRow()
+{
+    // Just wide enough for one row, the bar is given the score of the first
+    // answer: the row gives way now, not at the next resize (the slider, at
+    // its least, ran through the position). A child, as in the diagram's
+    // window: a window of its own would widen to its row.
+    QWidget window;
+    StepBar bar(&window);
+    bar.setSteps(24, 0, 0);
+    bar.setPredicting(true);
+    window.resize(1000, 200);
+    bar.setGeometry(0, 0, 1000, bar.sizeHint().height());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int oneRow = bar.oneRowWidth();
+    bar.setGeometry(0, 0, oneRow, bar.sizeHint().height());
+    bar.layout()->activate();
+    QCOMPARE(bar.width(), oneRow);
+    bar.setScore(QStringLiteral("12 of 34 right"));
+    QVERIFY(bar.oneRowWidth() > oneRow);
+    const auto apart = [&bar]() -> QString {
+        const QList<QWidget *> shown = bar.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (const QWidget *a : shown)
+            for (const QWidget *b : shown)
+                if (a != b && a->isVisible() && b->isVisible() && a->geometry().intersects(b->geometry()))
+                    return QStringLiteral("%1 %2,%3 %4x%5 overlaps %6 %7,%8 %9x%10")
+                        .arg(a->metaObject()->className()).arg(a->x()).arg(a->y()).arg(a->width()).arg(a->height())
+                        .arg(b->metaObject()->className()).arg(b->x()).arg(b->y()).arg(b->width()).arg(b->height());
+        return QString();
+    };
+    // Laid out again, as the event loop would.
+    bar.layout()->activate();
+    QCOMPARE(apart(), QString());
 }
 
 void DiagramTest::findIsByteForByte()

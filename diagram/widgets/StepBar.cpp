@@ -334,6 +334,9 @@ void StepBar::setPredicting(bool on)
 void StepBar::setScore(const QString &text)
 {
     score_->setText(text);
+    // A wider score may leave too little room for one row: the bar gives way
+    // now, not at its next resize (squeezed, the slider ran through the position).
+    arrange();
 }
 
 void StepBar::setPosition(int k)
