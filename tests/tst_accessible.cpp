@@ -66,6 +66,7 @@ private slots:
     void marksAreSaidInWords();
     void eachStepIsSpoken();
     void predictByEarAndKeys();
+    void whatAKeyDidIsANotification();
     void helpIsTextToMoveThrough();
     void windowsAndButtonsSayWhatTheyAre();
 };
@@ -279,6 +280,26 @@ void AccessibleTest::predictByEarAndKeys()
                                                      "cursor = head"))
                  && focusIn(QApplication::focusWidget()).name.endsWith(QStringLiteral(" Score: 1 of 2 right.")),
              qPrintable(focusIn(QApplication::focusWidget()).name));
+}
+
+void AccessibleTest::whatAKeyDidIsANotification()
+{
+    // Where the focus does not move (a search that finds nothing, a pointer
+    // that is null), the status line says what happened: a notification,
+    // which a screen reader reads as it shows (the real-window tier hears it).
+    FreshForm form;
+    DiagramWindow *window = transformedAndOpened(form, QStringLiteral("c\nb\na"), QStringLiteral("b"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!window->find(QStringLiteral("zz")));
+    QLabel *status = nullptr;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->text() == QStringLiteral("No node equals «zz»."))
+            status = label;
+    QVERIFY(status);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(status);
+    QCOMPARE(face->role(), QAccessible::Notification);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("No node equals «zz»."));
 }
 
 void AccessibleTest::helpIsTextToMoveThrough()

@@ -4,6 +4,7 @@
 #include "diagram/widgets/StepBar.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPointer>
 #include <QSlider>
 #include <QWindow>
@@ -220,8 +221,25 @@ private:
     QAccessible::Id steps_[2];
 };
 
+// A status line, which says what a key did where the focus did not move
+// (a search that found nothing, a file saved): a notification, which screen
+// readers read as it shows.
+constexpr const char *announcingProperty = "listlabAnnouncing";
+
+class AnnouncingLabel final : public QAccessibleWidget
+{
+public:
+    explicit AnnouncingLabel(QLabel *label) : QAccessibleWidget(label, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<QLabel *>(widget())->text() : QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *made(const QString &, QObject *object)
 {
+    if (auto *label = qobject_cast<QLabel *>(object); label && label->property(announcingProperty).toBool())
+        return new AnnouncingLabel(label);
     if (auto *view = qobject_cast<DiagramView *>(object))
         return new ViewAccessible(view);
     if (auto *slider = qobject_cast<QSlider *>(object); slider && qobject_cast<StepBar *>(slider->parent()))
@@ -247,4 +265,21 @@ void Accessible::focusChild(QWidget *widget, int child)
     QAccessibleEvent event(widget, QAccessible::Focus);
     event.setChild(child);
     QAccessible::updateAccessibility(&event);
+}
+
+void Accessible::announcing(QLabel *label)
+{
+    install();
+    label->setProperty(announcingProperty, true);
+}
+
+void Accessible::announce(QLabel *label)
+{
+    // Shown anew to a screen reader, not on the screen: nothing moves.
+    if (label->text().isEmpty() || !label->isVisible())
+        return;
+    QAccessibleEvent hidden(label, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hidden);
+    QAccessibleEvent shown(label, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }

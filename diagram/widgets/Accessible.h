@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 
+class QLabel;
 class QWidget;
 
 namespace Accessible {
@@ -19,5 +20,11 @@ void install();
 // Tells screen readers that the focus is on `widget`'s child `child` (the
 // node item of a diagram, the step item of a slider).
 void focusChild(QWidget *widget, int child);
+
+// Makes `label` a line whose news a screen reader reads out as it comes
+// (a notification to it); before it is first asked about.
+void announcing(QLabel *label);
+// Tells screen readers that `label`, made announcing, has news.
+void announce(QLabel *label);
 
 } // namespace Accessible

@@ -1,5 +1,7 @@
 #include "diagram/widgets/DiagramWindow.h"
 
+#include "diagram/widgets/Accessible.h"
+
 #include "diagram/widgets/CodePanel.h"
 #include "diagram/widgets/HelpWindow.h"
 #include "diagram/widgets/DiagramSaving.h"
@@ -231,6 +233,7 @@ QWidget *DiagramWindow::createPanel()
     }
     variables_->setTextFormat(Qt::RichText);
     legend_->setTextFormat(Qt::RichText);
+    Accessible::announcing(status_);
     panelLayout->addStretch();
     panel->setMinimumWidth(180);
     return panel;
@@ -571,6 +574,12 @@ QString DiagramWindow::legend(const Colors::Scheme &colors, const std::vector<Li
     return lines.join(QStringLiteral("<br>"));
 }
 
+void DiagramWindow::tell(const QString &text)
+{
+    status_->setText(text);
+    Accessible::announce(status_);
+}
+
 void DiagramWindow::jumpTo(ListSource::Pointer which)
 {
     const ListPicture &picture = view_->picture();
@@ -582,13 +591,13 @@ void DiagramWindow::jumpTo(ListSource::Pointer which)
         view_->setFocus();
         status_->clear();
     } else if (at == ListPicture::null) {
-        status_->setText(tr("%1 is null.").arg(ListSource::name(which)));
+        tell(tr("%1 is null.").arg(ListSource::name(which)));
     } else if (at == ListPicture::notKept) {
-        status_->setText(tr("%1 points to a node of the old list beyond the %L2 drawn.")
+        tell(tr("%1 points to a node of the old list beyond the %L2 drawn.")
                              .arg(ListSource::name(which))
                              .arg(view_->picture().count()));
     } else {
-        status_->setText(tr("%1 points to no node of the list.").arg(ListSource::name(which)));
+        tell(tr("%1 points to no node of the list.").arg(ListSource::name(which)));
     }
 }
 
@@ -596,18 +605,18 @@ bool DiagramWindow::find(const QString &text)
 {
     const int at = view_->picture().find(toText(text));
     if (at < 0) {
-        status_->setText(tr("No node equals «%1».").arg(visibleText(text)));
+        tell(tr("No node equals «%1».").arg(visibleText(text)));
         return false;
     }
     view_->focusNode(at);
-    status_->setText(tr("Found node %1.").arg(at + 1));
+    tell(tr("Found node %1.").arg(at + 1));
     return true;
 }
 
 void DiagramWindow::askToSave()
 {
     const bool whole = view_->picture().count() <= wholeUpTo;
-    const auto say = [this](const QString &text) { status_->setText(text); };
+    const auto say = [this](const QString &text) { tell(text); };
     if (const auto chosen = DiagramSaving::ask(this, whole, wholeUpTo, say))
         save(chosen->fileName, chosen->pixelRatio);
 }
@@ -636,6 +645,6 @@ bool DiagramWindow::save(const QString &fileName, int pixelRatio)
             return step + legend(colors, &values);
         },
         fileName, pixelRatio);
-    status_->setText(outcome.said);
+    tell(outcome.said);
     return outcome.saved;
 }

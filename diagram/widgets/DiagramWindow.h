@@ -90,6 +90,8 @@ private:
     QWidget *createReplayPanel();
     void setTextZoom(qreal zoom);
     void grow(qreal ratio);
+    // Says `text` in the status line, and to a screen reader.
+    void tell(const QString &text);
     void jumpTo(ListSource::Pointer which);
     // Names the tools after the pointers of `source`.
     void nameTools(const ListSource &source);

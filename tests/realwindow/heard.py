@@ -113,7 +113,8 @@ class Ear:
         self.context, self.heard = GLib.MainContext.default(), []
         # Qt says each focus twice, as a state change and as focus:; both are
         # heard (HEARD_VERBOSE shows them), the state change is the one checked.
-        pyatspi.Registry.registerEventListener(self._hear, FOCUSED, "focus:", "object:text-caret-moved")
+        pyatspi.Registry.registerEventListener(self._hear, FOCUSED, "focus:", "object:text-caret-moved",
+                                               "object:state-changed:showing")
 
     def _hear(self, event):
         source = event.source
@@ -229,6 +230,28 @@ def diagram(app, ear):
               node is not None and node.name == name and "Address 0x" in node.description, ear.since(mark))
 
 
+def find_nothing(app, ear):
+    """Ctrl+F, a value no node has, Return: the status line's news shows as a
+    notification, which Orca reads as it shows; Escape closes the bar."""
+    mark = len(ear.heard)
+    app.key("ctrl+f")
+    app.type("zz")
+    app.key("Return")
+    expected = "No node equals «zz»."
+    def told():
+        ear.listen()
+        return next((e for e in ear.heard[mark:] if e.kind == "object:state-changed:showing" and e.detail == 1
+                     and e.role == "notification" and e.name == expected), None)
+    try:
+        heard = wait_for("the notification", told)
+    except AssertionError:
+        heard = None
+    shown = [said(e) for e in ear.heard[mark:] if e.kind == "object:state-changed:showing" and e.detail == 1]
+    check(f"a search that finds nothing is told as a notification: «{expected}»", heard is not None,
+          f"shown: {shown}")
+    press(app, ear, "Escape", lambda e: e.role == "list item")
+
+
 def step_bar(app, ear):
     """Returns the step count, N in «Step k of N»."""
     mark = len(ear.heard)
@@ -298,6 +321,7 @@ def scenario(app, ear):
         (a for a in desktop if a is not None and a.get_process_id() == app.process.pid), None))
     main_window(app, ear, program)
     diagram(app, ear)
+    find_nothing(app, ear)
     window = next((w for w in program if w.name == "List diagram"), None)
     steps = step_bar(app, ear)
     if window is not None and steps:
