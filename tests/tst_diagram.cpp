@@ -152,6 +152,7 @@ private slots:
     void sliderKeepsItsWidthWhenStepsWereLeftOut();
     void theScoreMakesRoomOnItsRow();
     void findIsByteForByte();
+    void theStatusLineIsInSight();
     void savesWholeListOrVisiblePart();
     void placedBesideTheMainWindow_data();
     void placedBesideTheMainWindow();
@@ -613,6 +614,32 @@ void DiagramTest::findIsByteForByte()
         if (c.found >= 0)
             QCOMPARE(window.view()->focusedNode(), c.found);
     }
+}
+
+void DiagramTest::theStatusLineIsInSight()
+{
+    // As beside the main window on 1366x768, after a press: the panel's
+    // variables and legend run below its part in sight, and the status line
+    // after them is scrolled to when it says something.
+    FreshForm form;
+    DiagramWindow *window = transformedAndOpened(form, QStringLiteral("h\ng\nf\ne\nd\nc\nb\na"), QStringLiteral("b"));
+    window->resize(470, 600);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto statusSaying = [window](const QString &said) -> const QLabel * {
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            if (label->text() == said)
+                return label;
+        return nullptr;
+    };
+    QVERIFY(!window->find(QStringLiteral("zz")));
+    const QLabel *status = statusSaying(QStringLiteral("No node equals «zz»."));
+    QVERIFY(status);
+    QVERIFY(wholeInSight(status));
+    QVERIFY(window->find(QStringLiteral("a")));
+    status = statusSaying(QStringLiteral("Found node 1."));
+    QVERIFY(status);
+    QVERIFY(wholeInSight(status));
 }
 
 void DiagramTest::savesWholeListOrVisiblePart()

@@ -577,6 +577,11 @@ QString DiagramWindow::legend(const Colors::Scheme &colors, const std::vector<Li
 void DiagramWindow::tell(const QString &text)
 {
     status_->setText(text);
+    // Under the variables and the legend, it may be below the panel's part
+    // in sight: scrolled to, laid out with its new text first.
+    if (QLayout *layout = status_->parentWidget()->layout())
+        layout->activate();
+    panelScroll_->ensureWidgetVisible(status_);
     Accessible::announce(status_);
 }
 
