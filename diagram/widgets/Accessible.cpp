@@ -37,7 +37,6 @@ class NodeItem final : public Item
 {
 public:
     NodeItem(DiagramView *view, int place) : Item(view), place_(place) {}
-    int place() const { return place_; }
     bool isValid() const override { return view() && place_ < view()->places(); }
     QString text(QAccessible::Text t) const override
     {
