@@ -1,5 +1,6 @@
 // listlab: builds a singly linked list from the lines of a text box and transforms it.
 
+#include "diagram/widgets/Accessible.h"
 #include "diagram/widgets/UnitDiagram.h"
 #include "lab/CommandLine.h"
 #include "labwindow/UnitLab.h"
@@ -19,6 +20,9 @@ int main(int argc, char *argv[])
                                           "shows the list's nodes and each step of a command (F2)."),
         {Lab::addRunOptions, Lab::answerRun});
     Application.Initialize(argc, argv);
+    // Before any window is asked about: what screen readers are told of the
+    // program's windows, the diagram and its steps.
+    Accessible::install();
     Application.CreateForm(Form1);
     // The diagram of the list, opened from the window by F2 or a context
     // menu, and the lab, by F4.

@@ -2213,6 +2213,10 @@
         <source>Score: %1 of %2 right.</source>
         <translation>Счёт: верно %1 из %2.</translation>
     </message>
+    <message>
+        <source>node %1, %2</source>
+        <translation>узел %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2345,11 +2349,11 @@
     </message>
     <message>
         <source>Predict on: before each pointer or link moves, you pick where it will point.</source>
-        <translation>Угадать включено: перед каждым перемещением указателя или связи вы выбираете, куда он будет указывать.</translation>
+        <translation>Режим «Угадать» включён: перед каждым перемещением указателя или связи вы выбираете, куда он будет указывать.</translation>
     </message>
     <message>
         <source>Predict off.</source>
-        <translation>Угадать выключено.</translation>
+        <translation>Режим «Угадать» выключен.</translation>
     </message>
 </context>
 <context>

@@ -21,8 +21,9 @@
 namespace {
 
 // The accessible focus as a screen reader asks for it: the focused widget's
-// focused child (the events that tell of it are sent only with a screen
-// reader there; the real-window tier hears them over AT-SPI).
+// focused child. Qt sends the events that tell of it only with a screen
+// reader there, which the offscreen platform never has: that they are sent,
+// and carry these texts, the real-window tier hears over AT-SPI.
 struct Heard
 {
     QAccessible::Role role;
@@ -229,7 +230,8 @@ void AccessibleTest::eachStepIsSpoken()
         said = h.name;
     }
     QVERIFY2(focusIn(QApplication::focusWidget()).name.endsWith(window->view()->picture().outcome()), qPrintable(focusIn(QApplication::focusWidget()).name));
-    // Tabbed to, the slider says its step too.
+    // Tabbed to, the slider's focused step is the step (that it is said on
+    // focus, the real-window tier hears).
     window->view()->setFocus();
     slider->setFocus();
     QCOMPARE(focusIn(QApplication::focusWidget()).name, QStringLiteral("Step %1 of %1: %2").arg(count).arg(unaddressed(line->text())));
@@ -246,8 +248,12 @@ void AccessibleTest::predictByEarAndKeys()
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_Home);
     QTest::keyClick(slider, Qt::Key_P);
-    // The box takes no focus: what P did is said on the slider.
+    // The box takes no focus: what P did is said on the slider; back on it
+    // later, the slider says its step, not that.
     QVERIFY2(focusIn(slider).name.startsWith(QStringLiteral("Predict on: ")), qPrintable(focusIn(slider).name));
+    view->setFocus();
+    slider->setFocus();
+    QVERIFY2(focusIn(slider).name.startsWith(QStringLiteral("Step 0 of ")), qPrintable(focusIn(slider).name));
     // The question comes with the focus, the node it is on after it.
     QTest::keyClick(slider, Qt::Key_Right);
     QCOMPARE(window->asking(), 1);
@@ -266,20 +272,30 @@ void AccessibleTest::predictByEarAndKeys()
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), slider);
     const Heard h = focusIn(QApplication::focusWidget());
-    QVERIFY2(h.name.startsWith(QStringLiteral("Step 1 of %1: Right: probe points to node «a». probe = head")
+    // Heard, a node is named by its place and value: two nodes of one value
+    // would sound alike.
+    QVERIFY2(h.name.startsWith(QStringLiteral("Step 1 of %1: Right: probe points to node 1, «a». probe = head")
                                    .arg(window->replay()->count())),
              qPrintable(h.name));
     QVERIFY2(h.name.endsWith(QStringLiteral(" Score: 1 of 1 right.")), qPrintable(h.name));
-    // Asked again while the drawing has the focus: said again, the question first.
+    // Asked again from the slider: the question first, the node after it.
     QTest::keyClick(slider, Qt::Key_Right);
     QCOMPARE(window->asking(), 2);
     QVERIFY2(viewFace->text(QAccessible::Name).startsWith(QStringLiteral("Predict: where will cursor point after «cursor = head;»?")),
              qPrintable(viewFace->text(QAccessible::Name)));
     QTest::keyClick(view, Qt::Key_N);
-    QVERIFY2(focusIn(QApplication::focusWidget()).name.contains(QStringLiteral(": Not so: cursor points to node «a», and you picked null. "
+    QVERIFY2(focusIn(QApplication::focusWidget()).name.contains(QStringLiteral(": Not so: cursor points to node 1, «a», and you picked null. "
                                                      "cursor = head"))
                  && focusIn(QApplication::focusWidget()).name.endsWith(QStringLiteral(" Score: 1 of 2 right.")),
              qPrintable(focusIn(QApplication::focusWidget()).name));
+    // P where the slider has not the focus is told by the window.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_P);
+    QVERIFY(!window->stepBar()->predicting());
+    bool told = false;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        told = told || label->text() == QStringLiteral("Predict off.");
+    QVERIFY(told);
 }
 
 void AccessibleTest::whatAKeyDidIsANotification()
@@ -330,15 +346,20 @@ void AccessibleTest::windowsAndButtonsSayWhatTheyAre()
     FreshForm form;
     DiagramWindow *window = transformedAndOpened(form, QStringLiteral("a"), QStringLiteral("a"));
     // The main window keeps its caption for a name (what the program is,
-    // its description, is main()'s: the real-window tier hears it).
+    // read after it, main() says: the real-window tier hears it).
     QCOMPARE(QAccessible::queryAccessibleInterface(form.form.get())->text(QAccessible::Name), QStringLiteral("Form1"));
     for (QWidget *w : std::initializer_list<QWidget *>{form.form.get(), window})
         QCOMPARE(QAccessible::queryAccessibleInterface(w)->role(), QAccessible::Window);
-    // A step button's description adds to its name, not repeats it.
-    for (const QToolButton *b : window->stepBar()->findChildren<QToolButton *>()) {
-        const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(const_cast<QToolButton *>(b));
-        QVERIFY2(face->text(QAccessible::Description) != face->text(QAccessible::Name), qPrintable(face->text(QAccessible::Name)));
+    // A step button is named by what it does, and what is read after its
+    // name is its key (its tooltip, both, was read twice).
+    QStringList said;
+    for (QToolButton *b : window->stepBar()->findChildren<QToolButton *>()) {
+        const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(b);
+        said << face->text(QAccessible::Name) + QStringLiteral(" / ") + face->text(QAccessible::Description);
     }
+    QCOMPARE(said, (QStringList{"First step / The step slider's key: Home.", "Step back / The step slider's key: ←.",
+                                "Play / The step slider's key: Space.", "Step forward / The step slider's key: →.",
+                                "Last step / The step slider's key: End."}));
 }
 
 LISTLAB_TEST_MAIN(AccessibleTest)

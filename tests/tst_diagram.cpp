@@ -164,7 +164,7 @@ private slots:
     void codeAndOutcomeInSightAsOpened();
     void zoomKeepsTheStatementWhole_data();
     void zoomKeepsTheStatementWhole();
-    void keyboardZoomAndScreenReader();
+    void keyboardAndZoom();
     void oneZoomForDiagramAndTexts();
     void opensFromF2AndContextMenu();
     void refreshesAfterCommands();
@@ -951,7 +951,7 @@ void DiagramTest::zoomKeepsTheStatementWhole()
                             .arg(QFontInfo(position->font()).pixelSize()).arg(zoom)));
 }
 
-void DiagramTest::keyboardZoomAndScreenReader()
+void DiagramTest::keyboardAndZoom()
 {
     HandMadeList list({"a", "b", "c", "d", "e", "f", "g"});
     DiagramWindow window;
@@ -973,7 +973,6 @@ void DiagramTest::keyboardZoomAndScreenReader()
         QTest::keyClick(view, s.key);
         QCOMPARE(view->focusedNode(), s.focused);
     }
-
 
     // Zoom stays within its range; fitting brings the whole list in sight.
     for (int i = 0; i < 30; ++i)

@@ -92,8 +92,15 @@ public:
             return nullptr;
         if (const auto found = items_.find(i); found != items_.end())
             return QAccessible::accessibleInterface(found->second);
-        if (items_.size() >= kept)
-            forgetUnseen();
+        // Let go of later, once this turn of the event loop is over: a client
+        // asking for many children at once is handed each one whole.
+        if (items_.size() >= kept && !forgetting_) {
+            forgetting_ = true;
+            QMetaObject::invokeMethod(view(), [view = view()] {
+                if (auto *face = dynamic_cast<ViewAccessible *>(QAccessible::queryAccessibleInterface(view)))
+                    face->forgetUnseen();
+            }, Qt::QueuedConnection);
+        }
         const QAccessible::Id id = QAccessible::registerAccessibleInterface(new NodeItem(view(), i));
         items_.emplace(i, id);
         return QAccessible::accessibleInterface(id);
@@ -128,6 +135,7 @@ private:
     // Lets go of the items neither in sight nor focused.
     void forgetUnseen() const
     {
+        forgetting_ = false;
         const QRect seen = view()->viewport()->rect();
         for (auto i = items_.begin(); i != items_.end();) {
             if (i->first != view()->focusedNode() && !seen.intersects(view()->placeRect(i->first))) {
@@ -138,6 +146,7 @@ private:
         }
     }
     mutable std::map<int, QAccessible::Id> items_;
+    mutable bool forgetting_ = false;
 };
 
 // The step shown, as the step bar says it. Two of them take turns, one for
@@ -199,8 +208,9 @@ public:
     QString text(QAccessible::Text t) const override
     {
         // The slider's number is the step's: "of N" with it.
-        if (t == QAccessible::Description)
-            return StepBar::tr("Step %L1 of %L2").arg(slider()->value()).arg(slider()->maximum());
+        const auto *bar = qobject_cast<const StepBar *>(slider()->parent());
+        if (t == QAccessible::Description && bar)
+            return bar->stepWords();
         return QAccessibleWidget::text(t);
     }
 
@@ -215,7 +225,7 @@ private:
     QAccessibleInterface *shownStep() const
     {
         const auto *bar = qobject_cast<const StepBar *>(slider()->parent());
-        return QAccessible::accessibleInterface(steps_[bar ? bar->spokenTurn() % 2 : 0]);
+        return QAccessible::accessibleInterface(steps_[bar ? bar->spokenTurn() : 0]);
     }
     QAccessible::Id steps_[2];
 };

@@ -144,6 +144,12 @@ void DiagramView::setPicking(bool on, const QString &question)
 {
     picking_ = on;
     announcement_ = on ? question : QString();
+    // The keys pick from the list's first node: left where the last step put
+    // it, the focus is often on the answer. Said with the question, not before.
+    if (on && places() > 0) {
+        focus_ = 0;
+        viewport()->update();
+    }
     // Already focused, the view is said again, the question first; given
     // the focus, it is said as it gets it.
     if (!announcement_.isEmpty() && hasFocus()) {

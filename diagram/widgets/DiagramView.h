@@ -73,8 +73,9 @@ public:
     int placeAt(QPoint viewportPoint) const;
 
     // While picking, a click on a node, Return on the focused one, or N for
-    // null says which node the learner picks. `question` is what a screen
-    // reader is told as the picking starts, with the focused node.
+    // null says which node the learner picks; the focus starts at the first
+    // node. `question` is what a screen reader is told as the picking
+    // starts, with the focused node.
     void setPicking(bool on, const QString &question = {});
     // The question a screen reader hears before the focused node, until
     // the focus moves on.

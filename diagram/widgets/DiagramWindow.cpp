@@ -245,6 +245,7 @@ QWidget *DiagramWindow::createReplayPanel()
     code_ = new CodePanel;
     code_->hide();
     replayPanel_ = new ReplayPanel(view_, code_);
+    connect(replayPanel_->stepBar(), &StepBar::told, this, &DiagramWindow::tell);
     connect(replayPanel_, &ReplayPanel::stepShown, this, [this] {
         refreshPanel();
         emit stepShown();

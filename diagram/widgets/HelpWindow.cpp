@@ -95,8 +95,8 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                "files without a window (--json for a machine); the task file format is in the README."));
     guide_->setHtml(parts.join(QString()));
 
-    // The keys a dialog takes: Tab from the guide to each button (not from
-    // link to link), Return on the focused button, Escape to close.
+    // The keys a dialog takes: Tab from the guide to each button (not into
+    // the text as a tab), Return on the focused button, Escape to close.
     guide_->setTabChangesFocus(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QPushButton *about = buttons->addButton(tr("About"), QDialogButtonBox::ActionRole);

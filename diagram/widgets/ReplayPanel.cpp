@@ -90,10 +90,7 @@ void ReplayPanel::stepTo(int k)
     stepText_->setText(tr("Predict: where will %1 point after «%2»? Pick its node: click it, or the arrow keys "
                           "and Return; N for null.")
                            .arg(CodePanel::unbroken(replay_->storedInto(k)), CodePanel::unbroken(code_->sourceText(line))));
-    // The keys pick in the drawing, from the list's first node: left where
-    // the last step put it, the focus is often on the answer. A screen
-    // reader hears the question there.
-    view_->focusNode(0, false);
+    // The keys pick in the drawing; a screen reader hears the question there.
     view_->setPicking(true, CodePanel::asWritten(stepText_->text()));
     view_->setFocus();
 }
@@ -112,16 +109,23 @@ void ReplayPanel::answer(ListSource::Node node)
     stepBar_->setScore(score);
     stepBar_->holdAt(k);
     showStep(k);
-    // A node by its value as well as its address, as the step line names it;
-    // heard, by its value.
-    auto verdict = [&](const QString &pointer, const std::function<QString(const Text &)> &shown) {
-        auto named = [&](ListSource::Node n) { return n ? nodeText(replay_->state(), n, shown) : QStringLiteral("null"); };
-        return right ? tr("Right: %1 points to %2.").arg(pointer, named(to))
-                     : tr("Not so: %1 points to %2, and you picked %3.").arg(pointer, named(to), named(node));
+    auto verdict = [&](const QString &pointer, const std::function<QString(ListSource::Node)> &named) {
+        auto either = [&](ListSource::Node n) { return n ? named(n) : QStringLiteral("null"); };
+        return right ? tr("Right: %1 points to %2.").arg(pointer, either(to))
+                     : tr("Not so: %1 points to %2, and you picked %3.").arg(pointer, either(to), either(node));
     };
-    stepText_->setText(verdict(CodePanel::unbroken(target), {}) + QLatin1Char(' ') + stepText_->text());
+    // A node by its value as well as its address, as the step line names it.
+    const QString shown = verdict(CodePanel::unbroken(target), [this](ListSource::Node n) { return nodeText(replay_->state(), n); });
+    stepText_->setText(shown + QLatin1Char(' ') + stepText_->text());
+    // Heard, by its place and value: without the address, two nodes of one
+    // value would sound alike, a wrong pick as the right one.
+    const QString heard = verdict(target, [this](ListSource::Node n) {
+        const int at = view_->picture().placeOf(n);
+        return at < 0 ? nodeText(replay_->state(), n, heardValue)
+                      : tr("node %1, %2").arg(QString::number(at + 1), quotedValue(replay_->state().value(n), heardValue));
+    });
     // Heard: the verdict, the step it leads to, then the score, apart from both.
-    stepBar_->say(verdict(target, heardValue) + QLatin1Char(' ') + heardStep() + QLatin1Char(' ')
+    stepBar_->say(heard + QLatin1Char(' ') + heardStep() + QLatin1Char(' ')
                   + tr("Score: %1 of %2 right.").arg(quiz_.right()).arg(quiz_.answered()));
     // The step keys step again: the drawing had them for the answer.
     if (view_->hasFocus())

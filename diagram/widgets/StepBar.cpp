@@ -130,10 +130,15 @@ StepBar::StepBar(QWidget *parent) : QWidget(parent)
                             "P turns it on and off."));
     predict_->setFocusPolicy(Qt::NoFocus);
     connect(predict_, &QCheckBox::toggled, this, &StepBar::predictingChanged);
-    // The box takes no focus: what P did is said where the keys are.
+    // The box takes no focus: what P did is said on the slider, or, where
+    // the keys are elsewhere, told by the window.
     connect(predict_, &QCheckBox::toggled, this, [this](bool on) {
-        speak(on ? tr("Predict on: before each pointer or link moves, you pick where it will point.")
-                 : tr("Predict off."));
+        const QString said = on ? tr("Predict on: before each pointer or link moves, you pick where it will point.")
+                                : tr("Predict off.");
+        if (slider_->hasFocus())
+            speak(said);
+        else
+            emit told(said);
     });
     // P anywhere in the window while the bar is shown (a text box's own P
     // is typed), as the box takes no focus.
@@ -276,10 +281,16 @@ bool StepBar::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    // Focused, the slider says its step in words, once Qt has said the slider.
+    // Focused, the slider says its step in words, once Qt has said the
+    // slider: the step again, not what was said beside it; unless something
+    // was said meanwhile, on the slider.
     if (watched == slider_ && event->type() == QEvent::FocusIn)
-        QMetaObject::invokeMethod(this, [this] {
-            if (slider_->hasFocus())
+        QMetaObject::invokeMethod(this, [this, spokenBefore = spokenCount_] {
+            if (!slider_->hasFocus() || spokenCount_ != spokenBefore)
+                return;
+            if (spoken_[turn_] != step_)
+                speak(step_);
+            else
                 Accessible::focusChild(slider_, 0);
         }, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
@@ -364,15 +375,22 @@ void StepBar::setPlaying(bool on)
     play_->setAccessibleName(name);
 }
 
+QString StepBar::stepWords() const
+{
+    return tr("Step %L1 of %L2").arg(position()).arg(slider_->maximum());
+}
+
 void StepBar::say(const QString &said)
 {
-    const QString step = tr("Step %L1 of %L2").arg(position()).arg(slider_->maximum());
-    speak(said.isEmpty() ? step : tr("%1: %2").arg(step, said));
+    step_ = said.isEmpty() ? stepWords() : tr("%1: %2").arg(stepWords(), said);
+    speak(step_);
 }
 
 void StepBar::speak(const QString &text)
 {
-    spoken_[++turn_ % 2] = text;
+    turn_ = 1 - turn_;
+    spoken_[turn_] = text;
+    ++spokenCount_;
     if (slider_->hasFocus())
         Accessible::focusChild(slider_, 0);
 }

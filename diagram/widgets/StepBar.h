@@ -43,9 +43,11 @@ public:
     // spoken at once when the slider has the focus, and as it gets it.
     void say(const QString &said);
     // Each thing said is the next turn's: the two items that say them take
-    // turns, each keeping what it said.
+    // turns (0 and 1), each keeping what it said.
     int spokenTurn() const { return turn_; }
-    const QString &spoken(int turn) const { return spoken_[turn % 2]; }
+    const QString &spoken(int turn) const { return spoken_[turn]; }
+    // "Step k of N".
+    QString stepWords() const;
     // The least width for the controls on one row.
     int oneRowWidth() const;
     QSize minimumSizeHint() const override;
@@ -55,6 +57,8 @@ public:
 signals:
     void positionChanged(int k);
     void predictingChanged(bool on);
+    // Something to tell a screen reader where the slider has not the focus.
+    void told(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -81,6 +85,8 @@ private:
     QTimer timer_;
     QString spoken_[2];
     int turn_ = 0;
+    QString step_; // the step, as say() was last told it
+    quint32 spokenCount_ = 0; // how many things were said
     QBoxLayout *rows_;
     QHBoxLayout *buttons_ = nullptr; // and the slider
     QBoxLayout *steps_ = nullptr, *more_ = nullptr;

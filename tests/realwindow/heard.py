@@ -106,7 +106,7 @@ def said(event):
 
 class Ear:
     """What a screen reader hears: each focus and caret event, with its
-    source's name, role and description read as the event arrives."""
+    source's name, role and what is read after the name, as the event arrives."""
 
     def __init__(self):
         from gi.repository import GLib
@@ -188,7 +188,7 @@ def main_window(app, ear, program):
     form = next((w for w in program if w.name == "Form1"), None)
     check("the main window «Form1» is a frame", form is not None and form.getRoleName() == "frame",
           f"AT-SPI shows {[(w.getRoleName(), w.name) for w in program]}")
-    check("the main window says what the program is (its description)",
+    check("the main window says what the program is, after its name",
           form is not None and form.description.startswith("Teaches singly linked lists."),
           f"AT-SPI shows {form and form.description!r}")
 
@@ -287,7 +287,7 @@ def predict(app, ear, window, steps):
     # Home picks node «a»; Return answers, and the slider says the verdict.
     app.key("Home")
     answered, mark = press(app, ear, "Return", lambda e: STEP.match(e.name))
-    verdict = f"Step 1 of {steps}: Right: probe points to node «a»"
+    verdict = f"Step 1 of {steps}: Right: probe points to node 1, «a»."
     check(f"Home, Return answers «a»: «{verdict}…»", answered is not None and answered.name.startswith(verdict),
           ear.since(mark))
 
