@@ -640,6 +640,18 @@ void DiagramTest::theStatusLineIsInSight()
     status = statusSaying(QStringLiteral("Found node 1."));
     QVERIFY(status);
     QVERIFY(wholeInSight(status));
+    // News over several lines: the panel grows under it before it is scrolled to.
+    const QString longer = QStringLiteral("no such value among the nodes of this list at all");
+    QVERIFY(!window->find(longer));
+    status = statusSaying(QStringLiteral("No node equals «%1».").arg(longer));
+    QVERIFY(status);
+    QVERIFY(status->height() > 2 * status->fontMetrics().height());
+    QVERIFY(wholeInSight(status));
+    // The room changing after it (the window made smaller), it stays in sight.
+    window->resize(470, 520);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(wholeInSight(status));
 }
 
 void DiagramTest::savesWholeListOrVisiblePart()

@@ -75,6 +75,12 @@ DiagramWindow::DiagramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     panelScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panelScroll_->setFocusPolicy(Qt::NoFocus); // the labels are read, not typed in
     panelScroll_->setMinimumWidth(panel->minimumWidth() + panelScroll_->verticalScrollBar()->sizeHint().width());
+    // News in the status line stays in sight as the panel's room settles
+    // (its lines wrapped, the window resized), until the next step.
+    connect(panelScroll_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (statusNew_)
+            panelScroll_->ensureWidgetVisible(status_);
+    });
     // Narrower, the code would show little more than its line numbers.
     code_->setMinimumWidth(codeWidth(28));
     column_ = new QSplitter(Qt::Vertical);
@@ -452,6 +458,7 @@ void DiagramWindow::nameTools(const ListSource &source)
 
 void DiagramWindow::refreshPanel()
 {
+    statusNew_ = false;
     const ListPicture &p = view_->picture();
     if (!p.source) {
         for (QLabel *label : {variables_, outcome_, legend_})
@@ -580,6 +587,7 @@ void DiagramWindow::tell(const QString &text)
     status_->setText(text);
     // Under the variables and the legend, it may be below the panel's part
     // in sight: scrolled to, laid out with its new text first.
+    statusNew_ = true;
     if (QLayout *layout = status_->parentWidget()->layout())
         layout->activate();
     panelScroll_->ensureWidgetVisible(status_);

@@ -122,6 +122,7 @@ private:
     QLabel *outcome_;
     QLabel *legend_;
     QLabel *status_;
+    bool statusNew_ = false; // told since the last step: kept in sight
     QWidget *findBar_;
     QLineEdit *findText_;
 
